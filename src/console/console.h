@@ -1,0 +1,61 @@
+// The console the whole game draws, reads and sounds through: the text screen with its print
+// rules, the keyboard, the bet entry line, tones, the clock, random numbers and pauses.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/devices.h"
+#include "console/screen_types.h"
+
+namespace quintaro {
+
+class Console {
+ public:
+  explicit Console(Devices devices);
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  // --- Text screen and printing -------------------------------------------------------------
+  void SetTextMode();
+  void ClearScreen();
+  void Locate(int row, int col);
+  void SetColor(int fg, int bg);  // fg 0..31 (16..31 blink), bg 0..7
+  void PrintText(std::string_view text);
+  void PrintLine(std::string_view text);
+  void PrintNumber(float value);      // plain form, then a line end
+  void PrintNumberText(float value);  // plain form, no line end
+  void PrintFormatted(std::string_view format, float value);  // "#"-field form, then a line end
+  static Text CharText(int code);
+  static Text RepeatChar(int count, int code);
+  static Text RepeatChar(int count, std::string_view c);  // the first character of `c`
+
+  // --- Keyboard, bet entry, tones and clock -------------------------------------------------
+  KeyText PollKey();     // returns at once
+  KeyText WaitAnyKey();  // sleeps until a key comes
+  Text ReadEntryLine(std::string_view prompt);
+  static double ParseNumber(std::string_view text);
+  void PlayTone(int hz, double ticks);
+  float ClockSeconds();
+  void SeedRandom(double seed);
+  float NextRandom();  // 0 <= x < 1
+  void Pause(int count);
+
+  // --- For the front end and tests ----------------------------------------------------------
+  const Grid& grid() const;
+  int row() const;  // print position, column 81 meaning the line is full
+  int col() const;
+  int fg() const;  // current colours as last given to SetColor
+  int bg() const;
+  // Replaces the generator's whole state (tests, and the start from system entropy).
+  void SetRandomState(std::uint64_t seed);
+
+ private:
+  // (filled in by the implementation)
+};
+
+// One pause count: Pause(700) lasts about a quarter of a second.
+inline constexpr double kPauseCountSeconds = 0.25 / 700.0;
+
+}  // namespace quintaro

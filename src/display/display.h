@@ -1,0 +1,57 @@
+// The table and card pictures: card faces and back, the fixed frames, the table screen, the
+// message box and the banner places. Every procedure only positions, colours and prints; the
+// numbers they are handed are read, never changed.
+#pragma once
+
+#include <string_view>
+
+#include "console/console.h"
+
+namespace quintaro {
+
+// Card faces, 9 rows by 11 columns from the top-left corner (row, col). Rank 1 is the ace,
+// 11 to 13 jack, queen and king; suit 1 hearts, 2 clubs, 3 diamonds, 4 spades (any other value
+// is drawn as hearts). GET_CARD draws nothing for a rank that is not one of 1 to 13.
+void GET_CARD(Console& con, const float& rank, const float& suit, const float& row, const float& col);
+void CARD_1(Console& con, const float& rank, const float& suit, const float& row, const float& col);
+void CARD_2(Console& con, const float& rank, const float& suit, const float& row, const float& col);
+void CARD_3(Console& con, const float& rank, const float& suit, const float& row, const float& col);
+void CARD_4(Console& con, const float& rank, const float& suit, const float& row, const float& col);
+void CARD_5(Console& con, const float& rank, const float& suit, const float& row, const float& col);
+void CARD_6(Console& con, const float& rank, const float& suit, const float& row, const float& col);
+void CARD_7(Console& con, const float& rank, const float& suit, const float& row, const float& col);
+void CARD_8(Console& con, const float& rank, const float& suit, const float& row, const float& col);
+void CARD_9(Console& con, const float& rank, const float& suit, const float& row, const float& col);
+void CARD_10(Console& con, const float& rank, const float& suit, const float& row, const float& col);
+void CARD_11(Console& con, const float& rank, const float& suit, const float& row, const float& col);
+void CARD_12(Console& con, const float& rank, const float& suit, const float& row, const float& col);
+void CARD_13(Console& con, const float& rank, const float& suit, const float& row, const float& col);
+
+// A face-down card at (row, col); plays Click.
+void CARD_BAK(Console& con, const float& row, const float& col);
+
+// The fixed frames of the screens outside a hand.
+void FRAME_2_22X78(Console& con);   // light grey screen, black double frame, rows 2-23, cols 2-79
+void FRAME_2S_15X62(Console& con);  // black-on-green box, rows 5-19, cols 10-71, with shadow
+void BORDER_2(Console& con);        // black screen, green double frame, rows 2-23, cols 2-79
+
+// The table screen and its boxes.
+void TABLE(Console& con);
+void INFO_BOX(Console& con, const float& row, const float& col);  // the red message box
+void CLEAR_BX(Console& con, const float& row, const float& col);  // blanks its panel
+void ShortenMessageBox(Console& con);                             // the two-line box, rows 20-23
+void INST_BOX(Console& con);  // black-on-green box, rows 4-20, cols 5-76, with shadow
+
+// The four nine-character banner places in the flag boxes.
+struct BannerPlace {
+  int row;
+  int col;
+};
+inline constexpr BannerPlace kBannerPlaces[4] = {{2, 31}, {3, 31}, {2, 70}, {3, 70}};
+
+// A two-line banner in both flag boxes: `line1` at rows 2, `line2` at rows 3, in fg on bg.
+void ShowBanner(Console& con, std::string_view line1, std::string_view line2, int fg, int bg);
+// Nine blanks in 4 on 4 at every banner place: the flag boxes as TABLE drew them.
+void BlankBanners(Console& con);
+
+}  // namespace quintaro

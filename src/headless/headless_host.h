@@ -1,0 +1,86 @@
+// The headless device set for tests: a grid you can read, keys you script, a virtual clock that
+// pauses and tones advance instantly, and a log of every tone.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "console/devices.h"
+
+namespace quintaro {
+
+// Thrown by the headless key source when the game waits for a key and the script is used up:
+// it lets a test run the game up to a point and stop there.
+struct KeysExhausted : std::runtime_error {
+  KeysExhausted() : std::runtime_error("scripted keys exhausted") {}
+};
+
+struct ToneRecord {
+  int hz;
+  double start;    // virtual monotonic seconds
+  double seconds;  // duration
+  friend bool operator==(const ToneRecord&, const ToneRecord&) = default;
+};
+
+class HeadlessHost final : public Display, public KeySource, public ToneSink, public Clock {
+ public:
+  // `time_of_day` is what TimeOfDaySeconds reports at virtual time 0.
+  explicit HeadlessHost(double time_of_day = 12 * 3600.0);
+
+  Devices devices() { return Devices{*this, *this, *this, *this}; }
+
+  // Scripted keys, each available at once, in order. PushChars queues one key per byte.
+  void PushKey(KeyText key);
+  void PushChars(std::string_view chars);
+  // A key that arrives only when the virtual clock reaches `at`.
+  void PushKeyAt(double at, KeyText key);
+  std::size_t keys_left() const;
+
+  // Moves the virtual clock by hand (the clock never moves on its own otherwise).
+  void Advance(double seconds);
+
+  const std::vector<ToneRecord>& tones() const { return tones_; }
+  void ClearTones() { tones_.clear(); }
+  // The grid as last shown, and how many times Show was called.
+  const Grid& shown() const { return shown_; }
+  int show_count() const { return show_count_; }
+
+  // Display
+  void Show(const Grid& grid) override;
+  // KeySource
+  KeyText Poll() override;
+  void SleepUntil(double deadline, WakeOnKey wake) override;
+  // ToneSink
+  void Play(int hz, double start, double seconds) override;
+  // Clock
+  double MonotonicSeconds() override { return now_; }
+  double TimeOfDaySeconds() override;
+
+ private:
+  struct ScriptedKey {
+    double at;
+    KeyText key;
+  };
+  double time_of_day_at_zero_;
+  double now_ = 0;
+  std::deque<ScriptedKey> keys_;
+  std::vector<ToneRecord> tones_;
+  Grid shown_{};
+  int show_count_ = 0;
+};
+
+// A console on a fresh headless host, the fixture most tests start from.
+struct HeadlessConsole {
+  explicit HeadlessConsole(double time_of_day = 12 * 3600.0, std::uint64_t random_state = 1)
+      : host(time_of_day), con(host.devices()) {
+    con.SetRandomState(random_state);
+  }
+  HeadlessHost host;
+  Console con;
+};
+
+}  // namespace quintaro
