@@ -3,7 +3,9 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR  ?= OFF
 CMAKE_FLAGS ?=
 
-.PHONY: play test bench deps clean
+PREFIX  ?= /usr/local
+
+.PHONY: play test bench install deps clean
 
 deps:
 	@scripts/install-deps
@@ -23,6 +25,12 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUINTARO_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build build/bench -j $(JOBS)
 	scripts/run-bench build/bench
+
+install: deps
+	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUINTARO_BUILD_TESTS=OFF \
+	  -DQUINTARO_BUILD_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/release -j $(JOBS) --target quintaro
+	cmake --install build/release --prefix $(PREFIX)
 
 clean:
 	rm -rf build
