@@ -1,0 +1,30 @@
+// How the full screens print: fixed texts at their places in their colours, and pictures of
+// block letters drawn with the dark shade.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "console/console.h"
+
+namespace quintaro {
+
+struct ScreenText {
+  int row;
+  int col;
+  int fg;
+  int bg;
+  std::string_view text;
+};
+
+// Prints each text with its own colours at its own place, in order.
+void PrintTexts(Console& con, std::span<const ScreenText> texts);
+
+inline constexpr int kBlockCode = 178;
+
+// One row of a block picture, '#' a block and ' ' a blank, its first cell at (row, col). It is
+// printed in the current colours from its first block to its last; the blanks between are
+// printed too, so they show the background colour. A row without a block prints nothing.
+void DrawBlockRow(Console& con, int row, int col, std::string_view picture_row);
+
+}  // namespace quintaro
