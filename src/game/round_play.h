@@ -22,7 +22,7 @@ enum class Entry { kRoundStart, kBetPrompt };
 
 class Game {
  public:
-  Game(Console& con, CardSource& cards) : con(con), cards(cards) {}
+  Game(Console& console, CardSource& card_source) : con(console), cards(card_source) {}
 
   // --- session (session.cpp) ----------------------------------------------------------------
   [[noreturn]] void Run();
