@@ -1,0 +1,82 @@
+// Compact screen checks for tests: texts at places in colours, filled areas, and which cells a
+// drawing changed. Each check returns an AssertionResult naming the first cell that differs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include "console/screen_types.h"
+
+namespace quintaro::test {
+
+struct Pos {
+  int row;
+  int col;
+  friend bool operator==(const Pos&, const Pos&) = default;
+};
+
+// Rows top..bottom and columns left..right, both inclusive.
+struct Rect {
+  int top;
+  int left;
+  int bottom;
+  int right;
+  bool Contains(Pos p) const {
+    return p.row >= top && p.row <= bottom && p.col >= left && p.col <= right;
+  }
+};
+
+// `text` (code page 437 codes) from (row, col) rightwards in fg on bg. As with SetColor, a
+// foreground of 16 to 31 means colour fg - 16, blinking.
+struct TextRun {
+  int row;
+  int col;
+  Text text;
+  int fg;
+  int bg;
+};
+
+// Every cell of `area` holds `code` in fg on bg (fg 16..31 blinking). kAnyBlank accepts code 0
+// or 32, the two ways a blank can be written.
+inline constexpr int kAnyBlank = -1;
+struct Fill {
+  Rect area;
+  int code;
+  int fg;
+  int bg;
+};
+
+::testing::AssertionResult Shows(const Grid& grid, std::span<const TextRun> runs);
+::testing::AssertionResult Shows(const Grid& grid, std::initializer_list<TextRun> runs);
+::testing::AssertionResult Filled(const Grid& grid, std::span<const Fill> fills);
+::testing::AssertionResult Filled(const Grid& grid, std::initializer_list<Fill> fills);
+
+// The cells that differ between two grids, row by row.
+std::vector<Pos> ChangedCells(const Grid& before, const Grid& after);
+
+// The changed cells are exactly the union of `areas`.
+::testing::AssertionResult ChangedExactly(const Grid& before, const Grid& after,
+                                          std::span<const Rect> areas);
+::testing::AssertionResult ChangedExactly(const Grid& before, const Grid& after,
+                                          std::initializer_list<Rect> areas);
+// No cell outside `areas` changed (cells inside may keep their value).
+::testing::AssertionResult ChangedOnlyWithin(const Grid& before, const Grid& after,
+                                             std::span<const Rect> areas);
+::testing::AssertionResult ChangedOnlyWithin(const Grid& before, const Grid& after,
+                                             std::initializer_list<Rect> areas);
+
+// The two grids look the same to the player: equal cells, except that blank cells (codes 0, 32
+// and 255, not blinking) need only share their background.
+::testing::AssertionResult LookAlike(const Grid& a, const Grid& b);
+
+// Texts built from character codes: Codes({201, 205, 187}) and Rep(22, 205).
+Text Codes(std::initializer_list<int> codes);
+Text Rep(int count, int code);
+
+// The cell a run or fill asks for: `code` in fg on bg, fg 16..31 meaning blink.
+Cell MakeCell(int code, int fg, int bg);
+
+}  // namespace quintaro::test
