@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/devices.h"
+#include "console/random_generator.h"
 #include "console/screen_types.h"
 
 namespace quintaro {
@@ -24,8 +25,8 @@ class Console {
   void SetColor(int fg, int bg);  // fg 0..31 (16..31 blink), bg 0..7
   void PrintText(std::string_view text);
   void PrintLine(std::string_view text);
-  void PrintNumber(float value);      // plain form, then a line end
-  void PrintNumberText(float value);  // plain form, no line end
+  void PrintNumber(float value);                              // plain form, then a line end
+  void PrintNumberText(float value);                          // plain form, no line end
   void PrintFormatted(std::string_view format, float value);  // "#"-field form, then a line end
   static Text CharText(int code);
   static Text RepeatChar(int count, int code);
@@ -52,7 +53,27 @@ class Console {
   void SetRandomState(std::uint64_t seed);
 
  private:
-  // (filled in by the implementation)
+  struct EntryLine;
+
+  void StoreChar(std::uint8_t code);
+  void LineEnd();
+  void ScrollUp();
+  Cell BlankCell() const;
+  void Beep();
+  // Shows the grid, then waits for a key; Ctrl-C ends the program.
+  KeyText NextKey();
+  [[noreturn]] void Break();
+  bool EditEntry(EntryLine& entry, const KeyText& key);
+  void DrawEntry(EntryLine& entry);
+
+  Devices devices_;
+  Grid grid_{};
+  int row_ = 1;
+  int col_ = 1;
+  int fg_ = 7;
+  int bg_ = 0;
+  double tone_end_ = 0;
+  RandomGenerator random_{};
 };
 
 // One pause count: Pause(700) lasts about a quarter of a second.

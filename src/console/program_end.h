@@ -14,6 +14,8 @@ struct ProgramEnd {
   int status = kExitNormal;
 };
 
-[[noreturn]] inline void EndProgram(int status = kExitNormal) { throw ProgramEnd{status}; }
+[[noreturn]] inline void EndProgram(int status = kExitNormal) {
+  throw ProgramEnd{status};
+}
 
 }  // namespace quintaro

@@ -37,7 +37,9 @@ struct Grid {
   int cursor_row = 1;  // 1-based; meaningful while cursor_shown
   int cursor_col = 1;
 
-  Cell& at(int row, int col) { return cells[static_cast<std::size_t>((row - 1) * kCols + (col - 1))]; }
+  Cell& at(int row, int col) {
+    return cells[static_cast<std::size_t>((row - 1) * kCols + (col - 1))];
+  }
   const Cell& at(int row, int col) const {
     return cells[static_cast<std::size_t>((row - 1) * kCols + (col - 1))];
   }
@@ -57,6 +59,8 @@ inline constexpr std::uint8_t kUp = 72, kDown = 80, kLeft = 75, kRight = 77, kHo
 }  // namespace scan
 
 // The key text of a key without a character.
-inline KeyText ScanKey(std::uint8_t scan_code) { return KeyText{'\0', static_cast<char>(scan_code)}; }
+inline KeyText ScanKey(std::uint8_t scan_code) {
+  return KeyText{'\0', static_cast<char>(scan_code)};
+}
 
 }  // namespace quintaro

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <iosfwd>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -33,12 +34,17 @@ class HeadlessHost final : public Display, public KeySource, public ToneSink, pu
 
   Devices devices() { return Devices{*this, *this, *this, *this}; }
 
-  // Scripted keys, each available at once, in order. PushChars queues one key per byte.
+  // Scripted keys, in order: each is available at once, or as soon as the keys scripted before
+  // it have arrived. PushChars queues one key per byte.
   void PushKey(KeyText key);
   void PushChars(std::string_view chars);
-  // A key that arrives only when the virtual clock reaches `at`.
+  // A key that arrives only when the virtual clock reaches `at` (or when the key before it does).
   void PushKeyAt(double at, KeyText key);
   std::size_t keys_left() const;
+
+  // A game that only polls never waits, so it could spin for ever once the script is used up:
+  // after this many empty polls in a row with no scripted key left, Poll throws KeysExhausted.
+  void set_empty_poll_limit(int polls) { empty_poll_limit_ = polls; }
 
   // Moves the virtual clock by hand (the clock never moves on its own otherwise).
   void Advance(double seconds);
@@ -71,7 +77,18 @@ class HeadlessHost final : public Display, public KeySource, public ToneSink, pu
   std::vector<ToneRecord> tones_;
   Grid shown_{};
   int show_count_ = 0;
+  int empty_polls_ = 0;
+  int empty_poll_limit_ = 100000;
 };
+
+// The codes of `count` cells of a row from `col` on, as a text: what a test compares with a
+// literal. RowText is the whole row.
+Text CellsText(const Grid& grid, int row, int col, int count);
+Text RowText(const Grid& grid, int row);
+
+// Readable printers for failing tests: a cell as {code fg/bg blink}, a tone as {hz at, for}.
+std::ostream& operator<<(std::ostream& out, const Cell& cell);
+std::ostream& operator<<(std::ostream& out, const ToneRecord& tone);
 
 // A console on a fresh headless host, the fixture most tests start from.
 struct HeadlessConsole {

@@ -1,0 +1,132 @@
+// The plain and the "#"-field number forms, rounded on the exact decimal value of the float.
+#include "console/number_format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace quintaro {
+namespace {
+
+// A positive value as 0.d1d2d3... x 10^point, digits without leading or trailing zeros.
+struct Decimal {
+  std::string digits;
+  int point = 0;
+};
+
+Decimal ExactDecimal(float magnitude) {
+  Decimal d;
+  if (magnitude == 0) return d;
+  // Every float has an exact decimal expansion of at most 112 significant digits; asking for
+  // more than that gives it exactly, so no rounding has happened yet.
+  char buffer[160];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
+                                    std::chars_format::scientific, 130);
+  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const std::size_t e = text.find('e');
+  d.digits = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
+  int exponent = 0;
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                  exponent);
+  d.point = exponent + 1;
+  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  return d;
+}
+
+// Keeps `keep` leading digits; a first dropped digit of 5 or more rounds the magnitude up.
+void RoundTo(Decimal& d, int keep) {
+  if (keep >= static_cast<int>(d.digits.size())) return;
+  const bool up = keep >= 0 && d.digits[static_cast<std::size_t>(keep)] >= '5';
+  d.digits.resize(static_cast<std::size_t>(std::max(keep, 0)));
+  if (up) {
+    auto it = d.digits.rbegin();
+    for (; it != d.digits.rend() && *it == '9'; ++it) *it = '0';
+    if (it == d.digits.rend()) {
+      d.digits.insert(d.digits.begin(), '1');
+      ++d.point;
+    } else {
+      ++*it;
+    }
+  }
+  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  if (d.digits.empty()) d.point = 0;
+}
+
+Text NotFiniteText(float value) {
+  return std::isnan(value) ? "NAN" : "INF";
+}
+
+constexpr int kSignificantDigits = 7;
+
+Text ExponentForm(const Decimal& d) {
+  Text text(1, d.digits[0]);
+  if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+  const int exponent = d.point - 1;
+  const std::string power = std::to_string(std::abs(exponent));
+  text += exponent < 0 ? "E-" : "E+";
+  text += (power.size() < 2 ? "0" : "") + power;
+  return text;
+}
+
+Text PlainMagnitude(float magnitude) {
+  Decimal d = ExactDecimal(magnitude);
+  RoundTo(d, kSignificantDigits);
+  if (d.digits.empty()) return "0";
+  const int length = static_cast<int>(d.digits.size());
+  if (d.point > kSignificantDigits) return ExponentForm(d);
+  if (d.point <= 0) {
+    if (-d.point + length > kSignificantDigits) return ExponentForm(d);
+    return "." + std::string(static_cast<std::size_t>(-d.point), '0') + d.digits;
+  }
+  if (length <= d.point)
+    return d.digits + std::string(static_cast<std::size_t>(d.point - length), '0');
+  const auto whole = static_cast<std::size_t>(d.point);
+  return d.digits.substr(0, whole) + "." + d.digits.substr(whole);
+}
+
+Text WholeMagnitude(float magnitude, bool grouped) {
+  Decimal d = ExactDecimal(magnitude);
+  RoundTo(d, d.point);
+  if (d.digits.empty()) return "0";
+  const Text digits =
+      d.digits + std::string(static_cast<std::size_t>(d.point) - d.digits.size(), '0');
+  if (!grouped) return digits;
+  Text text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+Text PlainNumberText(float value) {
+  const Text sign = value < 0 ? "-" : " ";
+  const float magnitude = std::fabs(value);
+  return sign + (std::isfinite(value) ? PlainMagnitude(magnitude) : NotFiniteText(value)) + " ";
+}
+
+Text FormattedNumberText(std::string_view format, float value) {
+  const std::size_t first = format.find('#');
+  if (first == std::string_view::npos) return Text(format);
+  const std::size_t end = std::min(format.find_first_not_of("#,", first), format.size());
+  const std::string_view field = format.substr(first, end - first);
+
+  Text number = NotFiniteText(value);
+  if (std::isfinite(value)) {
+    number = WholeMagnitude(std::fabs(value), field.find(',') != std::string_view::npos);
+    if (value < 0 && number != "0") number.insert(0, "-");
+  } else if (value < 0) {
+    number.insert(0, "-");
+  }
+  if (number.size() < field.size()) {
+    number.insert(0, field.size() - number.size(), ' ');
+  } else if (number.size() > field.size()) {
+    number.insert(0, "%");
+  }
+  return Text(format.substr(0, first)) + number + Text(format.substr(end));
+}
+
+}  // namespace quintaro

@@ -1,0 +1,92 @@
+// The headless device set: scripted keys on a virtual clock, a tone log and the last grid shown.
+#include "headless/headless_host.h"
+
+#include <cmath>
+#include <ostream>
+
+namespace quintaro {
+
+HeadlessHost::HeadlessHost(double time_of_day) : time_of_day_at_zero_(time_of_day) {}
+
+void HeadlessHost::PushKey(KeyText key) {
+  PushKeyAt(now_, std::move(key));
+}
+
+void HeadlessHost::PushChars(std::string_view chars) {
+  for (char c : chars) PushKey(KeyText(1, c));
+}
+
+void HeadlessHost::PushKeyAt(double at, KeyText key) {
+  if (!keys_.empty() && keys_.back().at > at) at = keys_.back().at;
+  keys_.push_back(ScriptedKey{at, std::move(key)});
+}
+
+std::size_t HeadlessHost::keys_left() const {
+  return keys_.size();
+}
+
+void HeadlessHost::Advance(double seconds) {
+  if (seconds > 0) now_ += seconds;
+}
+
+void HeadlessHost::Show(const Grid& grid) {
+  shown_ = grid;
+  ++show_count_;
+}
+
+KeyText HeadlessHost::Poll() {
+  if (!keys_.empty() && keys_.front().at <= now_) {
+    KeyText key = std::move(keys_.front().key);
+    keys_.pop_front();
+    empty_polls_ = 0;
+    return key;
+  }
+  if (keys_.empty() && ++empty_polls_ > empty_poll_limit_) {
+    empty_polls_ = 0;
+    throw KeysExhausted();
+  }
+  return KeyText{};
+}
+
+void HeadlessHost::SleepUntil(double deadline, WakeOnKey wake) {
+  if (wake == WakeOnKey::kYes && !keys_.empty()) {
+    if (keys_.front().at <= now_) return;
+    if (keys_.front().at < deadline) {
+      now_ = keys_.front().at;
+      return;
+    }
+  }
+  if (std::isinf(deadline)) throw KeysExhausted();  // nothing would ever wake this sleep
+  if (deadline > now_) now_ = deadline;
+}
+
+void HeadlessHost::Play(int hz, double start, double seconds) {
+  tones_.push_back(ToneRecord{hz, start, seconds});
+}
+
+double HeadlessHost::TimeOfDaySeconds() {
+  return std::fmod(time_of_day_at_zero_ + now_, 86400.0);
+}
+
+Text CellsText(const Grid& grid, int row, int col, int count) {
+  Text text;
+  for (int c = col; c < col + count && c <= kCols; ++c) {
+    text += static_cast<char>(grid.at(row, c).code);
+  }
+  return text;
+}
+
+Text RowText(const Grid& grid, int row) {
+  return CellsText(grid, row, 1, kCols);
+}
+
+std::ostream& operator<<(std::ostream& out, const Cell& cell) {
+  return out << "{" << int{cell.code} << " " << int{cell.fg} << "/" << int{cell.bg}
+             << (cell.blink ? " blink}" : "}");
+}
+
+std::ostream& operator<<(std::ostream& out, const ToneRecord& tone) {
+  return out << "{" << tone.hz << " Hz at " << tone.start << " for " << tone.seconds << " s}";
+}
+
+}  // namespace quintaro
