@@ -12,7 +12,8 @@ namespace quintaro {
 // Card faces, 9 rows by 11 columns from the top-left corner (row, col). Rank 1 is the ace,
 // 11 to 13 jack, queen and king; suit 1 hearts, 2 clubs, 3 diamonds, 4 spades (any other value
 // is drawn as hearts). GET_CARD draws nothing for a rank that is not one of 1 to 13.
-void GET_CARD(Console& con, const float& rank, const float& suit, const float& row, const float& col);
+void GET_CARD(Console& con, const float& rank, const float& suit, const float& row,
+              const float& col);
 void CARD_1(Console& con, const float& rank, const float& suit, const float& row, const float& col);
 void CARD_2(Console& con, const float& rank, const float& suit, const float& row, const float& col);
 void CARD_3(Console& con, const float& rank, const float& suit, const float& row, const float& col);
@@ -22,10 +23,14 @@ void CARD_6(Console& con, const float& rank, const float& suit, const float& row
 void CARD_7(Console& con, const float& rank, const float& suit, const float& row, const float& col);
 void CARD_8(Console& con, const float& rank, const float& suit, const float& row, const float& col);
 void CARD_9(Console& con, const float& rank, const float& suit, const float& row, const float& col);
-void CARD_10(Console& con, const float& rank, const float& suit, const float& row, const float& col);
-void CARD_11(Console& con, const float& rank, const float& suit, const float& row, const float& col);
-void CARD_12(Console& con, const float& rank, const float& suit, const float& row, const float& col);
-void CARD_13(Console& con, const float& rank, const float& suit, const float& row, const float& col);
+void CARD_10(Console& con, const float& rank, const float& suit, const float& row,
+             const float& col);
+void CARD_11(Console& con, const float& rank, const float& suit, const float& row,
+             const float& col);
+void CARD_12(Console& con, const float& rank, const float& suit, const float& row,
+             const float& col);
+void CARD_13(Console& con, const float& rank, const float& suit, const float& row,
+             const float& col);
 
 // A face-down card at (row, col); plays Click.
 void CARD_BAK(Console& con, const float& row, const float& col);

@@ -1,0 +1,11 @@
+// The red message box beside the table: a double frame 24 columns wide and 8 rows high.
+#include "display/box.h"
+#include "display/display.h"
+
+namespace quintaro {
+
+void INFO_BOX(Console& con, const float& row, const float& col) {
+  DrawBox(con, kDoubleLine, {static_cast<int>(row), static_cast<int>(col), 24, 8}, 15, 4);
+}
+
+}  // namespace quintaro
