@@ -1,0 +1,102 @@
+// The name banner of the title screen: block letters over the green box, centred and spaced.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "display/display.h"
+#include "headless/headless_host.h"
+#include "screens/banner_letters.h"
+#include "screens/screens.h"
+#include "support/screen_check.h"
+
+namespace quintaro {
+namespace {
+
+constexpr int kBlock = 178;
+constexpr int kTop = 9, kBottom = 15, kLeft = 11, kRight = 70;
+
+class TitleBanner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FRAME_2_22X78(h.con);
+    FRAME_2S_15X62(h.con);
+    ShowTitle(h.con);
+  }
+  bool IsBlock(int row, int col) const { return h.con.grid().at(row, col).code == kBlock; }
+  HeadlessConsole h;
+};
+
+TEST_F(TitleBanner, EveryCellIsAWhiteBlockOrStaysGreen) {
+  for (int row = kTop; row <= kBottom; ++row) {
+    for (int col = kLeft; col <= kRight; ++col) {
+      const Cell& cell = h.con.grid().at(row, col);
+      if (cell.code == kBlock) {
+        EXPECT_EQ(cell, test::MakeCell(kBlock, 15, 2)) << "at " << row << ", " << col;
+      } else {
+        EXPECT_TRUE(cell.code == 0 || cell.code == 32) << "at " << row << ", " << col;
+        EXPECT_EQ(cell.bg, 2) << "at " << row << ", " << col;
+      }
+    }
+  }
+}
+
+TEST_F(TitleBanner, IsCentredBetweenColumns11And70) {
+  int first = kRight, last = kLeft;
+  for (int row = kTop; row <= kBottom; ++row) {
+    for (int col = kLeft; col <= kRight; ++col) {
+      if (!IsBlock(row, col)) continue;
+      first = std::min(first, col);
+      last = std::max(last, col);
+    }
+  }
+  // Eight letters of 5 columns with 2 blank columns between them: 54 columns.
+  EXPECT_EQ(last - first + 1, 54);
+  EXPECT_EQ(first - kLeft, kRight - last);
+}
+
+TEST_F(TitleBanner, ShowsTheNameLetterByLetterWithTwoBlankColumnsBetween) {
+  std::string name;
+  for (const BlockLetter& letter : kBannerLetters) name += letter.letter;
+  ASSERT_EQ(name, "QUINTARO");
+  const int first = kLeft + (kRight - kLeft + 1 - 54) / 2;
+  for (std::size_t i = 0; i < std::size(kBannerLetters); ++i) {
+    const BlockLetter& letter = kBannerLetters[i];
+    const int left = first + 7 * static_cast<int>(i);
+    for (int r = 0; r < 7; ++r) {
+      for (int k = 0; k < 5; ++k) {
+        const bool block =
+            letter.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] == '#';
+        EXPECT_EQ(IsBlock(kTop + r, left + k), block)
+            << "letter " << letter.letter << " row " << r << " column " << k;
+      }
+      if (i + 1 < std::size(kBannerLetters)) {
+        EXPECT_FALSE(IsBlock(kTop + r, left + 5)) << "gap after " << letter.letter << " row " << r;
+        EXPECT_FALSE(IsBlock(kTop + r, left + 6)) << "gap after " << letter.letter << " row " << r;
+      }
+    }
+  }
+}
+
+TEST(BannerLetters, EachFillsItsFiveBySevenBoxAndNoTwoAreAlike) {
+  std::set<std::string> shapes;
+  for (const BlockLetter& letter : kBannerLetters) {
+    std::string shape;
+    bool left = false, right = false;
+    for (std::string_view row : letter.rows) {
+      ASSERT_EQ(row.size(), 5u) << "letter " << letter.letter;
+      EXPECT_EQ(row.find_first_not_of("# "), std::string_view::npos) << "letter " << letter.letter;
+      left = left || row.front() == '#';
+      right = right || row.back() == '#';
+      shape += row;
+    }
+    EXPECT_TRUE(left && right) << "letter " << letter.letter << " is narrower than 5";
+    EXPECT_NE(letter.rows.front().find('#'), std::string_view::npos) << "letter " << letter.letter;
+    EXPECT_NE(letter.rows.back().find('#'), std::string_view::npos) << "letter " << letter.letter;
+    EXPECT_TRUE(shapes.insert(shape).second) << "letter " << letter.letter << " repeats a shape";
+  }
+}
+
+}  // namespace
+}  // namespace quintaro
