@@ -1,0 +1,84 @@
+// Reading a typed text as a number: blanks anywhere, letters as capitals, "E" or "D" exponents.
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "console/console.h"
+
+namespace quintaro {
+namespace {
+
+// Walks the text, skipping the blanks that may stand anywhere inside a number.
+class NumberReader {
+ public:
+  explicit NumberReader(std::string_view text) : text_(text) {}
+
+  char Peek() {
+    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+    if (pos_ == text_.size()) return '\0';
+    const char c = text_[pos_];
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  void Take() { ++pos_; }
+  bool TakeIf(char c) {
+    if (Peek() != c) return false;
+    Take();
+    return true;
+  }
+  bool PeekDigit() {
+    const char c = Peek();
+    return c >= '0' && c <= '9';
+  }
+
+ private:
+  static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+// Far beyond any double: a larger exponent gives the same infinity or zero.
+constexpr long kExponentCap = 100000;
+
+}  // namespace
+
+double Console::ParseNumber(std::string_view text) {
+  NumberReader in(text);
+  bool negative = false;
+  if (in.TakeIf('-')) {
+    negative = true;
+  } else {
+    in.TakeIf('+');
+  }
+  std::string mantissa;  // digits only, the point removed
+  long point_shift = 0;  // digits after the point
+  bool any_digit = false;
+  for (; in.PeekDigit(); in.Take(), any_digit = true) mantissa += in.Peek();
+  if (in.TakeIf('.')) {
+    for (; in.PeekDigit(); in.Take(), any_digit = true, ++point_shift) mantissa += in.Peek();
+  }
+  if (!any_digit) return 0.0;
+
+  long exponent = 0;
+  if (in.TakeIf('E') || in.TakeIf('D')) {
+    const bool exponent_negative = in.TakeIf('-');
+    if (!exponent_negative) in.TakeIf('+');
+    for (; in.PeekDigit(); in.Take()) {
+      exponent = std::min(exponent * 10 + (in.Peek() - '0'), kExponentCap);
+    }
+    if (exponent_negative) exponent = -exponent;
+  }
+
+  const std::string normal = mantissa + "e" + std::to_string(exponent - point_shift);
+  double value = 0;
+  const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too large gives infinity, too small zero: tell them apart by the first significant digit.
+    const std::size_t first = mantissa.find_first_not_of('0');
+    const long magnitude = static_cast<long>(mantissa.size() - first) + exponent - point_shift;
+    value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace quintaro
