@@ -2,7 +2,9 @@
 // loops of the two endings, which run until the first key.
 #include <gtest/gtest.h>
 
-#include <set>
+#include <cstdio>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,38 +23,18 @@ using test::TextRun;
 
 constexpr int kBlock = 178;
 
-// The block cells of THE END, row by row, as (first, last) column ranges.
-const std::vector<std::pair<int, std::vector<std::pair<int, int>>>> kTheEndBlocks = {
-    {9, {{12, 18}, {21, 21}, {27, 27}, {30, 36}, {46, 52}, {55, 55}, {61, 61}, {64, 68}}},
-    {10,
-     {{15, 15}, {21, 21}, {27, 27}, {30, 30}, {46, 46}, {55, 56}, {61, 61}, {64, 64}, {69, 69}}},
-    {11,
-     {{15, 15},
-      {21, 21},
-      {27, 27},
-      {30, 30},
-      {46, 46},
-      {55, 55},
-      {57, 57},
-      {61, 61},
-      {64, 64},
-      {70, 70}}},
-    {12,
-     {{15, 15}, {21, 27}, {30, 35}, {46, 51}, {55, 55}, {58, 58}, {61, 61}, {64, 64}, {70, 70}}},
-    {13,
-     {{15, 15},
-      {21, 21},
-      {27, 27},
-      {30, 30},
-      {46, 46},
-      {55, 55},
-      {59, 59},
-      {61, 61},
-      {64, 64},
-      {70, 70}}},
-    {14,
-     {{15, 15}, {21, 21}, {27, 27}, {30, 30}, {46, 46}, {55, 55}, {60, 61}, {64, 64}, {69, 69}}},
-    {15, {{15, 15}, {21, 21}, {27, 27}, {30, 36}, {46, 52}, {55, 55}, {61, 61}, {64, 68}}},
+// The block cells of THE END: for each row the columns holding a block, single or as ranges.
+constexpr struct {
+  int row;
+  const char* columns;
+} kTheEndBlocks[] = {
+    {9, "12-18, 21, 27, 30-36, 46-52, 55, 61, 64-68"},
+    {10, "15, 21, 27, 30, 46, 55-56, 61, 64, 69"},
+    {11, "15, 21, 27, 30, 46, 55, 57, 61, 64, 70"},
+    {12, "15, 21-27, 30-35, 46-51, 55, 58, 61, 64, 70"},
+    {13, "15, 21, 27, 30, 46, 55, 59, 61, 64, 70"},
+    {14, "15, 21, 27, 30, 46, 55, 60-61, 64, 69"},
+    {15, "15, 21, 27, 30-36, 46-52, 55, 61, 64-68"},
 };
 
 const std::vector<TextRun> kFarewellTexts = {
@@ -70,9 +52,13 @@ const std::vector<TextRun> kBankBrokenTexts = {
 const Fill kClearedBlack{{1, 1, 24, 80}, kAnyBlank, 15, 0};
 
 bool Blocked(int row, int col) {
-  for (const auto& [r, ranges] : kTheEndBlocks) {
-    if (r != row) continue;
-    for (auto [first, last] : ranges) {
+  for (const auto& line : kTheEndBlocks) {
+    if (line.row != row) continue;
+    std::istringstream columns(line.columns);
+    for (std::string item; std::getline(columns, item, ',');) {
+      int first = 0, last = 0;
+      const int read = std::sscanf(item.c_str(), "%d-%d", &first, &last);
+      if (read == 1) last = first;
       if (col >= first && col <= last) return true;
     }
   }
