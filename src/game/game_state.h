@@ -84,6 +84,9 @@ struct RoundFields {
 
 struct GameState : SessionFields, RoundFields {};
 
+// The smallest bet the table takes: a bankroll below it can play no more.
+inline constexpr float kMinimumBet = 10.0f;
+
 // The small codes the state uses.
 inline constexpr int kSplitPair = 44;
 inline constexpr int kSplitAny = 66;

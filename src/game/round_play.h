@@ -2,6 +2,7 @@
 // state record, drawing, reading and sounding through the console.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "console/console.h"
@@ -87,10 +88,13 @@ class Game {
   void PrintAt(int row, int col, int fg, int bg, std::string_view text);  // Locate, colour, line
   void ShowMessage(int row, std::string_view line);  // a panel line at column 3, 15 on 4
   void ShowPrompt(std::string_view prompt);          // the key prompt at row 22, 0 on 4
+  void ShowMessages(int first_row, std::span<const std::string_view> lines);
   void ShowPanel(const MessagePanel& panel);
   void ClearBox();                // CLEAR_BX at (boxRow, boxCol)
   void WaitKey();                 // waits for any key into `key`
   bool KeyIs(char letter) const;  // `key` is the letter in either case
+  // Waits until a key is one of the capital `letters` in either case; returns the capital.
+  char WaitForLetter(std::string_view letters);
   // A double-line frame 24 columns wide in 15 on 4 from row `top` to row `bottom` at `col`,
   // its inside blank.
   void DrawResultBox(int top, int bottom, int col);

@@ -1,0 +1,65 @@
+// The bet: the prompt, the checks against the table's range and the bankroll, and the bet line
+// in the player's score box.
+#include "display/display.h"
+#include "game/round_play.h"
+#include "sound/sounds.h"
+
+namespace quintaro {
+namespace {
+
+constexpr float kTooLow = 9.99f;     // a bet at or below it is under $10
+constexpr float kTooHigh = 500.01f;  // a bet at or above it is over $500
+constexpr float kMaximumBet = 500.0f;
+
+constexpr std::string_view kPlaceABet[] = {" READY TO PLACE A BET ", "   ALL BETS MUST BE   ",
+                                           "     EVEN DOLLARS     ", " BETWEEN:  $10 & $500 ",
+                                           "  PLEASE PLACE A BET  "};
+constexpr std::string_view kBetEntryPrompt = "  NOW & ENTER: $ ";
+
+// Below the "  YOUR BET WAS $" line.
+constexpr std::string_view kBetAccepted[] = {"   ALL BETS WILL BE   ", "  HIGHLIGHTED  ABOVE  ",
+                                             "      YOUR CARDS      ", "  IN THE PLAYERS BOX  "};
+
+}  // namespace
+
+void Game::PlaceBet() {
+  for (;;) {
+    TwoNotesSame(con);
+    ShowMessages(17, kPlaceABet);
+    con.Locate(22, 3);
+    con.SetColor(15, 4);
+    gs.betEntry = con.ReadEntryLine(kBetEntryPrompt);
+    HighNote(con);
+    gs.bet = static_cast<float>(Console::ParseNumber(gs.betEntry));
+    gs.baseBet = gs.splitBet1 = gs.splitBet2 = gs.bet;
+
+    if (gs.bet <= kTooLow) {
+      ShowBetTooLow();
+    } else if (gs.bet > gs.bankroll) {
+      ShowBetOverBankroll();
+    } else if (gs.bet >= kTooHigh) {
+      ShowBetTooHigh();
+    } else if (gs.bet >= kMinimumBet && gs.bet <= kMaximumBet) {
+      break;
+    }
+    // Just above $9.99 and just above $500 nothing is shown: the prompt panel stays.
+    WaitKey();
+    ClearBox();
+  }
+
+  ClearBox();
+  con.Locate(17, 3);
+  con.SetColor(15, 4);
+  con.PrintText("  YOUR BET WAS $");
+  con.PrintNumber(gs.bet);
+  ShowMessages(18, kBetAccepted);
+  ShowPrompt("  (JUST HIT ANY KEY)  ");
+  WaitKey();
+  ClearBox();
+  con.Locate(2, 44);
+  con.SetColor(15, 4);
+  con.PrintFormatted(" YOUR BET IS: $##,###", gs.bet);
+  ClearBox();
+}
+
+}  // namespace quintaro

@@ -1,0 +1,86 @@
+// Rounds ended at once by a natural: the dealer's (tested first) and the player's.
+#include "display/display.h"
+#include "game/hand_values.h"
+#include "game/round_play.h"
+#include "sound/sounds.h"
+
+namespace quintaro {
+namespace {
+
+constexpr std::string_view kDealerHasQuintaro[] = {
+    "   Q U I N T A R O    ", " IF YOU DON'T HAVE 21 ", "  YOU WILL LOSE YOUR  ",
+    "     CURRENT  BET     "};
+
+constexpr MessagePanel kBrokeEven = {
+    {" LUCKED OUT THIS TIME ", "    YOU BROKE EVEN    ", "    WITH QUINTAROS    ",
+     "     BEST  DEALER     ", "                      "},
+    "  (JUST HIT ANY KEY)  "};
+
+constexpr MessagePanel kDealerWon = {
+    {"       YOU LOST       ", "  AND THE DEALER WON  ",
+     " ==================== ", " EASY COME -- EASY GO ", " ==================== "},
+    "  (JUST HIT ANY KEY)  "};
+
+constexpr MessagePanel kSeeIfDealerHasIt = {
+    {"                      ", "   LET'S SEE IF THE   ", "      THE DEALER      ",
+     "   HAS QUINTARO TOO   ", "                      "},
+    " (ANY KEY TURNS CARD) "};
+
+constexpr MessagePanel kPlayerWon = {
+    {"      THE DEALER      ", " DIDN'T GET THE CARDS ",
+     " ==================== ", " YOU BEAT  THE DEALER ", " ==================== "},
+    "  (JUST HIT ANY KEY)  "};
+
+constexpr float kHoleRow = 6;
+constexpr float kHoleCol = 2;
+
+}  // namespace
+
+void Game::DealerNatural() {
+  ClearBox();
+  PrintAt(17, 3, 16, 4, "  *                *  ");
+  PrintAt(17, 7, 15, 4, "THE DEALER HAS");
+  ShowMessages(18, kDealerHasQuintaro);
+  ShowPrompt(" (ANY KEY - SEE CARD) ");
+  ShrillLong(con);
+  WaitKey();
+  ClearBox();
+
+  // The opening deal drew the hole card last, so the drawn card is still the hole card.
+  ShowDrawnCard(kHoleRow, kHoleCol);
+
+  if (IsNatural(gs.playerCard1, gs.playerCard2)) {
+    ShowPanel(kBrokeEven);
+    EnglishSiren(con);
+    WaitKey();
+  } else {
+    ShowPanel(kDealerWon);
+    RingLow(con);
+    WaitKey();
+    SettleHand();
+  }
+  ShortenMessageBox(con);
+  EndRound();
+}
+
+void Game::PlayerNatural() {
+  ShowBanner(con, " YOU HIT ", " * 2 1 * ", 31, 4);
+  ShowPanel(kSeeIfDealerHasIt);
+  HighNote(con);
+  WaitKey();
+
+  gs.cardRank = static_cast<float>(gs.holeRank);
+  gs.cardSuit = static_cast<float>(gs.holeSuit);
+  ShowDrawnCard(kHoleRow, kHoleCol);
+
+  ShowPanel(kPlayerWon);
+  RingMedium(con);
+  WaitKey();
+  BlankBanners(con);
+  ShortenMessageBox(con);
+  ShowHandResult();
+  SettleHand();
+  EndRound();
+}
+
+}  // namespace quintaro

@@ -1,0 +1,139 @@
+// Settlement of an unsplit hand, the bankroll line with the session's two money endings, and
+// the end of every round with its quit key.
+#include "console/program_end.h"
+#include "display/display.h"
+#include "game/hand_values.h"
+#include "game/round_play.h"
+#include "screens/screens.h"
+#include "sound/sounds.h"
+
+namespace quintaro {
+namespace {
+
+constexpr std::string_view kAnotherHand[] = {"                     ", "  HOW ABOUT ANOTHER  ",
+                                             "       HAND OF       ", "   Q U I N T A R O   ",
+                                             "                     "};
+
+// The payout of a hand without a dealer's natural, by the first rule that holds.
+float PayoutOf(const GameState& gs, int p, int d) {
+  const float stake = gs.bet;
+  if (IsNatural(gs.playerCard1, gs.playerCard2) && d <= 20) return 2 * stake;
+  if (gs.playerCard1 >= 1 && gs.playerCard2 >= 1 && gs.playerCard3 >= 1 && gs.playerCard4 >= 1 &&
+      gs.playerCard5 >= 1 &&
+      PlainSum({gs.playerCard1, gs.playerCard2, gs.playerCard3, gs.playerCard4, gs.playerCard5}) <=
+          21) {
+    return 1.5f * stake;
+  }
+  if (p <= 21 && d == p) return 0;
+  if (p >= kBust) return -stake;  // a busted hand loses, even against a busted dealer
+  if (d <= 21 && d > p) return -stake;
+  return stake;  // the higher total, or a dealer bust against a standing hand
+}
+
+[[noreturn]] void EndWithTheEnd(Console& con) {
+  BORDER_2(con);
+  INST_BOX(con);
+  ShowTheEnd(con);
+  EndProgram(kExitNormal);
+}
+
+}  // namespace
+
+void Game::SettleHand() {
+  gs.playerFinalTotal =
+      HandTotal({gs.playerCard1, gs.playerCard2, gs.playerCard3, gs.playerCard4, gs.playerCard5});
+  gs.dealerFinalTotal = HandTotal({gs.dealerCard1, gs.dealerCard2, gs.dealerCard3, gs.dealerCard4,
+                                   gs.dealerCard5, gs.dealerCard6, gs.dealerCard7, gs.dealerCard8});
+  const int p = gs.playerFinalTotal;
+  const int d = gs.dealerFinalTotal;
+
+  if (IsNatural(gs.dealerCard1, gs.dealerCard2)) {
+    DrawResultBox(21, 23, 43);
+    if (p == 21 && d == 21) {
+      gs.payout = 0;
+      return;
+    }
+    gs.payout = -gs.bet;
+    gs.bankroll = gs.bankroll + gs.payout;
+    con.Locate(22, 44);
+    con.SetColor(15, 4);
+    con.PrintFormatted("    YOU LOST: $#,###", gs.bet);
+    FogHorn(con);
+  } else {
+    gs.payout = PayoutOf(gs, p, d);
+    gs.bankroll = gs.bankroll + gs.payout;
+    ShowSettlementResult(gs.payout, 44);
+  }
+  ShowBankroll();
+}
+
+void Game::ShowSettlementResult(float amount, int col) {
+  con.Locate(22, col);
+  con.SetColor(15, 4);
+  if (amount > 0) {
+    con.PrintFormatted("   YOU WON:  $#,###", amount);
+    WinCall(con);
+  } else if (amount < 0) {
+    con.PrintFormatted("   YOU LOST: $#,###", -amount);
+    FogHorn(con);
+  } else {
+    con.PrintLine(" YOU TIED THE DEALER!");
+    LowHighLow(con);
+  }
+}
+
+void Game::ShowBankroll() {
+  ShowBankrollLine();
+  EndIfBankBrokenOrMoneyGone();
+}
+
+void Game::ShowBankrollLine() {
+  con.Locate(3, 44);
+  con.SetColor(15, 4);
+  con.PrintFormatted(" BANKROLL IS: $##,###", gs.bankroll);
+}
+
+void Game::EndIfBankBrokenOrMoneyGone() {
+  if (gs.bankroll >= gs.bankLimit) ShowBankBroken(con);
+  // Less than the smallest bet can never be staked again: the money is gone.
+  if (gs.bankroll < kMinimumBet) {
+    BORDER_2(con);
+    INST_BOX(con);
+    ShowBusted(con);
+    EndWithTheEnd(con);
+  }
+}
+
+void Game::ShowDealerHasLine() {
+  con.Locate(21, 3);
+  con.SetColor(15, 4);
+  con.PrintText("  THE DEALER HAS:");
+  con.PrintNumberText(static_cast<float>(gs.dealerFinalTotal));
+  con.PrintLine(" ");
+  ShowPrompt("  (JUST HIT ANY KEY)  ");
+}
+
+void Game::EndRound() {
+  if (gs.playerFinalTotal >= kBust) {
+    ShortenMessageBox(con);
+    ShowDealerHasLine();
+    WaitKey();
+    BlankBanners(con);
+  }
+  ShowMessage(21, " TO CLEAR THIS SCREEN ");
+  ShowPrompt("  (JUST HIT ANY KEY)  ");
+  WaitKey();
+
+  TABLE(con);
+  ShowBankroll();
+  INFO_BOX(con, gs.boxRow, gs.boxCol);
+  for (int i = 0; i < 5; ++i) PrintAt(17 + i, 4, 15, 4, kAnotherHand[i]);
+  PrintAt(22, 4, 0, 4, "ANY KEY     Q = QUIT ");
+  HighNote(con);
+  WaitKey();
+  if (KeyIs('Q')) EndWithTheEnd(con);
+
+  static_cast<RoundFields&>(gs) = RoundFields{};
+}
+
+}  // namespace quintaro
