@@ -167,6 +167,11 @@ namespace {
   return ::testing::AssertionSuccess();
 }
 
+void PaintBackdrop(Console& con) {
+  con.SetColor(13, 5);
+  con.ClearScreen();
+}
+
 Text Codes(std::initializer_list<int> codes) {
   Text text;
   for (int code : codes) text += static_cast<char>(code);

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "console/console.h"
 #include "console/screen_types.h"
 
 namespace quintaro::test {
@@ -75,6 +76,10 @@ std::vector<Pos> ChangedCells(const Grid& before, const Grid& after);
 // Texts built from character codes: Codes({201, 205, 187}) and Rep(22, 205).
 Text Codes(std::initializer_list<int> codes);
 Text Rep(int count, int code);
+
+// Clears rows 1 to 24 to blanks in 13 on 5, colours no picture of the game uses, so that every
+// cell a drawing writes shows up as changed; the current colours become 13 on 5.
+void PaintBackdrop(Console& con);
 
 // The cell a run or fill asks for: `code` in fg on bg, fg 16..31 meaning blink.
 Cell MakeCell(int code, int fg, int bg);

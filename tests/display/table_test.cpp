@@ -1,0 +1,197 @@
+// The table screen, the message box and its panel, the two-line box and the flag-box banners.
+#include <gtest/gtest.h>
+
+#include "display/display.h"
+#include "headless/headless_host.h"
+#include "support/screen_check.h"
+
+namespace quintaro {
+namespace {
+
+using test::Codes;
+using test::Fill;
+using test::kAnyBlank;
+using test::Rep;
+using test::TextRun;
+
+constexpr int kDark = 178;
+constexpr int kLight = 176;
+
+// Every region of the table screen, by rectangle, character and colours.
+const Fill kTableRegions[] = {
+    // Top border of dark shade behind the four boxes, light shade in columns 27 and 28.
+    {{1, 1, 4, 1}, kDark, 2, 0},
+    {{1, 26, 4, 26}, kDark, 2, 0},
+    {{1, 27, 4, 28}, kLight, 2, 0},
+    {{1, 29, 4, 29}, kDark, 2, 0},
+    {{1, 41, 4, 42}, kDark, 2, 0},
+    {{1, 67, 4, 68}, kDark, 2, 0},
+    {{1, 80, 4, 80}, kDark, 2, 0},
+    // The insides of the title, flag and score boxes (row 3 of the score box is blank).
+    {{2, 31, 3, 39}, kAnyBlank, 15, 4},
+    {{2, 70, 3, 78}, kAnyBlank, 15, 4},
+    {{3, 44, 3, 65}, kAnyBlank, 15, 4},
+    // Side borders and the divider.
+    {{5, 1, 23, 1}, kDark, 2, 0},
+    {{5, 80, 23, 80}, kDark, 2, 0},
+    {{5, 26, 23, 26}, kDark, 2, 0},
+    {{5, 27, 23, 28}, kLight, 2, 0},
+    {{5, 29, 23, 29}, kDark, 2, 0},
+    // The green area beside the divider and the playing field.
+    {{5, 2, 23, 25}, kAnyBlank, 0, 2},
+    {{5, 30, 20, 79}, kAnyBlank, 0, 2},
+    // The bottom band.
+    {{21, 30, 21, 80}, kDark, 2, 0},
+    {{22, 30, 22, 79}, kLight, 2, 0},
+    {{23, 30, 23, 80}, kDark, 2, 0},
+    // Row 24 is cleared to green.
+    {{24, 1, 24, 80}, kAnyBlank, 0, 2},
+};
+
+std::vector<TextRun> FourRowBox(int col, int inner, int fg, int bg) {
+  return {
+      {1, col, Codes({201}) + Rep(inner, 205) + Codes({187}), fg, bg},
+      {2, col, Codes({186}), fg, bg},
+      {2, col + inner + 1, Codes({186}), fg, bg},
+      {3, col, Codes({186}), fg, bg},
+      {3, col + inner + 1, Codes({186}), fg, bg},
+      {4, col, Codes({200}) + Rep(inner, 205) + Codes({188}), fg, bg},
+  };
+}
+
+TEST(Table, DrawsEveryRegionInItsColours) {
+  HeadlessConsole hc;
+  test::PaintBackdrop(hc.con);
+  hc.con.Locate(25, 1);
+  hc.con.PrintText("row 25 stays");
+  const Grid before = hc.con.grid();
+  TABLE(hc.con);
+  const Grid& g = hc.con.grid();
+  EXPECT_TRUE(test::Filled(g, kTableRegions));
+  struct {
+    const char* name;
+    std::vector<TextRun> runs;
+  } kBoxes[] = {
+      {"title box", FourRowBox(2, 22, 0, 7)},
+      {"left flag box", FourRowBox(30, 9, 15, 4)},
+      {"score box", FourRowBox(43, 22, 15, 4)},
+      {"right flag box", FourRowBox(69, 9, 15, 4)},
+      {"box texts",
+       {{2, 3, "  Q U I N T A R O' S  ", 0, 7},
+        {3, 3, "      C A S I N O     ", 0, 7},
+        {2, 44, " PLAYER'S  SCORE  BOX ", 15, 4}}},
+  };
+  for (const auto& box : kBoxes) EXPECT_TRUE(test::Shows(g, box.runs)) << "case " << box.name;
+  EXPECT_TRUE(test::ChangedExactly(before, g, {{1, 1, 24, 80}}));
+  EXPECT_EQ(hc.con.fg(), 2);
+  EXPECT_EQ(hc.con.bg(), 0);
+}
+
+TEST(InfoBox, DrawsTheRedBoxInExactlyItsCells) {
+  struct {
+    float row;
+    float col;
+  } kCorners[] = {{16, 2}, {5, 40}};
+  for (const auto& corner : kCorners) {
+    HeadlessConsole hc;
+    TABLE(hc.con);
+    const Grid before = hc.con.grid();
+    INFO_BOX(hc.con, corner.row, corner.col);
+    const int r = static_cast<int>(corner.row);
+    const int c = static_cast<int>(corner.col);
+    std::vector<TextRun> frame = {
+        {r, c, Codes({201}) + Rep(22, 205) + Codes({187}), 15, 4},
+        {r + 7, c, Codes({200}) + Rep(22, 205) + Codes({188}), 15, 4},
+    };
+    for (int k = 1; k <= 6; ++k) {
+      frame.push_back({r + k, c, Codes({186}), 15, 4});
+      frame.push_back({r + k, c + 23, Codes({186}), 15, 4});
+    }
+    EXPECT_TRUE(test::Shows(hc.con.grid(), frame)) << "case " << r << "," << c;
+    EXPECT_TRUE(test::Filled(hc.con.grid(), {{{r + 1, c + 1, r + 6, c + 22}, kAnyBlank, 15, 4}}))
+        << "case " << r << "," << c;
+    EXPECT_TRUE(test::ChangedExactly(before, hc.con.grid(), {{r, c, r + 7, c + 23}}))
+        << "case " << r << "," << c;
+    EXPECT_EQ(hc.con.fg(), 15);
+    EXPECT_EQ(hc.con.bg(), 4);
+  }
+}
+
+// The table with the message box and a message in its panel, as during a hand.
+void TableWithMessage(Console& con) {
+  TABLE(con);
+  INFO_BOX(con, 16, 2);
+  con.SetColor(15, 4);
+  con.Locate(17, 3);
+  con.PrintLine("   AT THE BEGINNING   ");
+  con.SetColor(0, 4);
+  con.Locate(22, 3);
+  con.PrintLine("  (JUST HIT ANY KEY)  ");
+}
+
+TEST(MessagePanel, ATwentyTwoCharacterLineEndsBesideTheRightEdge) {
+  HeadlessConsole hc;
+  TableWithMessage(hc.con);
+  EXPECT_TRUE(test::Shows(
+      hc.con.grid(), {{17, 2, Codes({186}) + "   AT THE BEGINNING   " + Codes({186}), 15, 4}}));
+}
+
+TEST(ClearBx, BlanksExactlyThePanelInRed) {
+  HeadlessConsole hc;
+  TableWithMessage(hc.con);
+  const Grid before = hc.con.grid();
+  const float row = 16;
+  const float col = 2;
+  CLEAR_BX(hc.con, row, col);
+  EXPECT_TRUE(test::Filled(hc.con.grid(), {{{17, 3, 22, 24}, kAnyBlank, 4, 4}}));
+  EXPECT_TRUE(test::ChangedExactly(before, hc.con.grid(), {{17, 3, 22, 24}}));
+  EXPECT_EQ(hc.con.fg(), 4);
+  EXPECT_EQ(hc.con.bg(), 4);
+}
+
+TEST(ShortenMessageBox, LeavesTheTwoLineBoxAndGreenAbove) {
+  HeadlessConsole hc;
+  TableWithMessage(hc.con);
+  const Grid before = hc.con.grid();
+  ShortenMessageBox(hc.con);
+  const Grid& g = hc.con.grid();
+  EXPECT_TRUE(
+      test::Filled(g, {{{16, 2, 19, 25}, kAnyBlank, 2, 2}, {{21, 3, 22, 24}, kAnyBlank, 15, 4}}));
+  EXPECT_TRUE(test::Shows(g, {{20, 2, Codes({201}) + Rep(22, 205) + Codes({187}), 15, 4},
+                              {21, 2, Codes({186}), 15, 4},
+                              {21, 25, Codes({186}), 15, 4},
+                              {22, 2, Codes({186}), 15, 4},
+                              {22, 25, Codes({186}), 15, 4},
+                              {23, 2, Codes({200}) + Rep(22, 205) + Codes({188}), 15, 4}}));
+  EXPECT_TRUE(test::ChangedOnlyWithin(before, g, {{16, 2, 23, 25}}));
+  EXPECT_EQ(hc.con.fg(), 15);
+  EXPECT_EQ(hc.con.bg(), 4);
+}
+
+TEST(Banners, ShowInBothFlagBoxesAndBlankBackToTheEmptyBoxes) {
+  HeadlessConsole hc;
+  TABLE(hc.con);
+  const Grid table = hc.con.grid();
+  ShowBanner(hc.con, "  BUST!  ", " DEALER  ", 30, 4);
+  const test::Rect places[] = {{2, 31, 2, 39}, {3, 31, 3, 39}, {2, 70, 2, 78}, {3, 70, 3, 78}};
+  EXPECT_TRUE(test::Shows(hc.con.grid(), {{2, 31, "  BUST!  ", 30, 4},
+                                          {3, 31, " DEALER  ", 30, 4},
+                                          {2, 70, "  BUST!  ", 30, 4},
+                                          {3, 70, " DEALER  ", 30, 4}}));
+  EXPECT_TRUE(test::ChangedExactly(table, hc.con.grid(), places));
+  EXPECT_EQ(hc.con.fg(), 30);
+
+  const Grid with_banner = hc.con.grid();
+  BlankBanners(hc.con);
+  EXPECT_TRUE(test::Filled(hc.con.grid(), {{places[0], ' ', 4, 4},
+                                           {places[1], ' ', 4, 4},
+                                           {places[2], ' ', 4, 4},
+                                           {places[3], ' ', 4, 4}}));
+  EXPECT_TRUE(test::ChangedOnlyWithin(with_banner, hc.con.grid(), places));
+  EXPECT_TRUE(test::LookAlike(hc.con.grid(), table));
+  EXPECT_EQ(hc.con.fg(), 4);
+  EXPECT_EQ(hc.con.bg(), 4);
+}
+
+}  // namespace
+}  // namespace quintaro
