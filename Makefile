@@ -5,7 +5,10 @@ CMAKE_FLAGS ?=
 
 PREFIX  ?= /usr/local
 
-.PHONY: play test bench install deps clean
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := fuzz_key_decoder fuzz_entry_line fuzz_parse_number fuzz_print_formatted
+
+.PHONY: play test bench fuzz install deps clean
 
 deps:
 	@scripts/install-deps
@@ -25,6 +28,13 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUINTARO_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build build/bench -j $(JOBS)
 	scripts/run-bench build/bench
+
+fuzz:
+	@scripts/install-deps ci
+	CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARO_FUZZ=ON \
+	  -DQUINTARO_SANITIZE=ON -DQUINTARO_BUILD_TESTS=OFF -DQUINTARO_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build build/fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
+	scripts/run-fuzz build/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 install: deps
 	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUINTARO_BUILD_TESTS=OFF \
