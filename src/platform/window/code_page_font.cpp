@@ -1,0 +1,33 @@
+// Code page 437 code -> Unicode -> the font's glyph: fonts keep their glyphs in any order.
+#include "platform/window/code_page_font.h"
+
+#include "platform/window/cp437.h"
+
+namespace quintaro {
+
+std::optional<CodePageFont> MapCodePage(const PsfFont& font, std::string* error) {
+  if (font.width != kGlyphWidth || font.height != kGlyphHeight) {
+    if (error) {
+      *error = "the font's glyphs are " + std::to_string(font.width) + " x " +
+               std::to_string(font.height) + " pixels; the text screen needs 8 x 16";
+    }
+    return std::nullopt;
+  }
+  const auto replacement = font.glyph_of.find(U'\uFFFD');
+  CodePageFont out;
+  for (int code = 1; code < 256; ++code) {
+    auto found = font.glyph_of.find(Cp437ToUnicode(static_cast<std::uint8_t>(code)));
+    if (found == font.glyph_of.end()) {
+      out.missing.push_back(static_cast<std::uint8_t>(code));
+      found = replacement;
+      if (found == font.glyph_of.end()) continue;
+    }
+    for (int y = 0; y < kGlyphHeight; ++y) {
+      out.rows[static_cast<std::size_t>(code)][static_cast<std::size_t>(y)] =
+          font.bitmaps[static_cast<std::size_t>(found->second * kGlyphHeight + y)];
+    }
+  }
+  return out;
+}
+
+}  // namespace quintaro

@@ -1,0 +1,27 @@
+// The 256 glyphs of the text screen, picked from a PSF font by the character each code stands for.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/window/psf_font.h"
+
+namespace quintaro {
+
+inline constexpr int kGlyphWidth = 8;
+inline constexpr int kGlyphHeight = 16;
+
+struct CodePageFont {
+  // Per code, 16 rows of 8 pixels, the leftmost in the top bit.
+  std::array<std::array<std::uint8_t, kGlyphHeight>, 256> rows{};
+  // Codes the font has no glyph for (drawn as its replacement glyph, or blank without one).
+  std::vector<std::uint8_t> missing;
+};
+
+// Code 0 is always an empty cell. The font must have 8 x 16 glyphs, as the text mode's own.
+std::optional<CodePageFont> MapCodePage(const PsfFont& font, std::string* error);
+
+}  // namespace quintaro

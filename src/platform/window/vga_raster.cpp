@@ -1,0 +1,64 @@
+// The VGA text-mode picture of the grid, pixel by pixel.
+#include "platform/window/vga_raster.h"
+
+#include <cmath>
+
+namespace quintaro {
+namespace {
+
+constexpr double kCursorHalfPeriodSeconds = kBlinkHalfPeriodSeconds / 2;
+
+// Line-drawing codes carry their eighth pixel column into the ninth so that lines join.
+bool ExtendsIntoNinthColumn(std::uint8_t code) {
+  return code >= 0xC0 && code <= 0xDF;
+}
+
+// The cursor is the text mode's underline, scan lines 13 and 14 of the cell.
+constexpr int kCursorTop = 13, kCursorBottom = 14;
+
+bool EvenHalfPeriod(double seconds, double half_period) {
+  return static_cast<long long>(std::floor(seconds / half_period)) % 2 == 0;
+}
+
+}  // namespace
+
+BlinkPhase BlinkPhaseAt(double seconds) {
+  return {EvenHalfPeriod(seconds, kBlinkHalfPeriodSeconds),
+          EvenHalfPeriod(seconds, kCursorHalfPeriodSeconds)};
+}
+
+double NextBlinkFlip(double seconds, bool cursor) {
+  const double period = cursor ? kCursorHalfPeriodSeconds : kBlinkHalfPeriodSeconds;
+  double next = (std::floor(seconds / period) + 1) * period;
+  if (next <= seconds) next += period;
+  return next;
+}
+
+void RasteriseGrid(const Grid& grid, const CodePageFont& font, BlinkPhase phase,
+                   std::span<std::uint32_t, kFramePixels> pixels) {
+  for (int row = 1; row <= kRows; ++row) {
+    for (int col = 1; col <= kCols; ++col) {
+      const Cell& cell = grid.at(row, col);
+      const std::uint32_t fg = kVgaPalette[cell.fg & 15u];
+      const std::uint32_t bg = kVgaPalette[cell.bg & 15u];
+      const bool glyph_shown = !cell.blink || phase.glyphs_on;
+      const bool cursor_here =
+          grid.cursor_shown && phase.cursor_on && grid.cursor_row == row && grid.cursor_col == col;
+      const auto& glyph = font.rows[cell.code];
+      std::uint32_t* out = pixels.data() +
+                           static_cast<std::size_t>((row - 1) * kCellHeight) * kFrameWidth +
+                           static_cast<std::size_t>((col - 1) * kCellWidth);
+      for (int y = 0; y < kCellHeight; ++y, out += kFrameWidth) {
+        if (cursor_here && y >= kCursorTop && y <= kCursorBottom) {
+          for (int x = 0; x < kCellWidth; ++x) out[x] = fg;
+          continue;
+        }
+        const unsigned bits = glyph_shown ? glyph[static_cast<std::size_t>(y)] : 0u;
+        for (int x = 0; x < kGlyphWidth; ++x) out[x] = (bits >> (7 - x)) & 1u ? fg : bg;
+        out[kGlyphWidth] = ExtendsIntoNinthColumn(cell.code) && (bits & 1u) ? fg : bg;
+      }
+    }
+  }
+}
+
+}  // namespace quintaro

@@ -1,0 +1,40 @@
+// Draws the grid as the VGA text mode shows it: 9 x 16 cells, the VGA palette, blinking.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "console/screen_types.h"
+#include "platform/window/code_page_font.h"
+
+namespace quintaro {
+
+inline constexpr int kCellWidth = 9;
+inline constexpr int kCellHeight = kGlyphHeight;
+inline constexpr int kFrameWidth = kCols * kCellWidth;    // 720
+inline constexpr int kFrameHeight = kRows * kCellHeight;  // 400
+inline constexpr std::size_t kFramePixels = std::size_t{kFrameWidth} * kFrameHeight;
+
+// The sixteen text colours as 0xAARRGGBB, in the screen's own numbering.
+inline constexpr std::array<std::uint32_t, 16> kVgaPalette = {
+    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
+    0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF};
+
+// What blinks is shown in this frame: blinking glyphs, and the cursor, which blinks twice as fast.
+struct BlinkPhase {
+  bool glyphs_on = true;
+  bool cursor_on = true;
+  friend bool operator==(const BlinkPhase&, const BlinkPhase&) = default;
+};
+
+// The phase at `seconds` since the display started.
+BlinkPhase BlinkPhaseAt(double seconds);
+// When the phase after `seconds` next changes; with `cursor`, the cursor's flips count too.
+double NextBlinkFlip(double seconds, bool cursor);
+
+// Renders every cell into `pixels` (kFrameWidth x kFrameHeight, rows top to bottom, 0xAARRGGBB).
+void RasteriseGrid(const Grid& grid, const CodePageFont& font, BlinkPhase phase,
+                   std::span<std::uint32_t, kFramePixels> pixels);
+
+}  // namespace quintaro

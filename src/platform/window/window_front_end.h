@@ -1,0 +1,61 @@
+// The game in a desktop window that looks like the VGA text screen: the display and the keyboard.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/devices.h"
+#include "platform/window/code_page_font.h"
+
+namespace quintaro {
+
+// The console fonts read when no font is given, the first one that can be read.
+inline constexpr const char* kSystemFontPaths[] = {
+    "/usr/share/consolefonts/default8x16.psf.gz",
+    "/usr/share/consolefonts/FullGreek-VGA16.psf.gz",
+};
+
+struct WindowOptions {
+  std::string font_path;               // empty: the system's console fonts
+  std::function<void()> toggle_sound;  // F12
+  bool full_screen = false;            // start full screen (F11 and Alt-Enter toggle it)
+  int scale = 0;                       // the window's first size in whole multiples; 0: fit
+};
+
+class WindowFrontEnd final : public Display, public KeySource {
+ public:
+  ~WindowFrontEnd() override;
+  WindowFrontEnd(const WindowFrontEnd&) = delete;
+  WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+  void Show(const Grid& grid) override;
+  // The queued key; once the window has been closed, "\x03" (Ctrl-C) every time, so the game
+  // ends the way Ctrl-C ends it.
+  KeyText Poll() override;
+  void SleepUntil(double deadline, WakeOnKey wake) override;
+
+  // For tests and benchmarks: frames presented so far, and the window's picture read back
+  // (output width x height pixels, 0xAARRGGBB).
+  std::uint64_t frames_presented() const;
+  bool ReadWindowPixels(std::vector<std::uint32_t>& pixels, int& width, int& height);
+
+ private:
+  struct Impl;
+  explicit WindowFrontEnd(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+  friend std::unique_ptr<WindowFrontEnd> OpenWindow(const WindowOptions&, Clock&, std::string*);
+};
+
+// Reads the font the window draws with: `font_path`, or else the first readable system font.
+std::optional<CodePageFont> LoadWindowFont(const std::string& font_path, std::string* error);
+
+// Opens the window (SDL's video subsystem, shared with any other SDL user in the process). On
+// failure returns null with one line in `error` saying why.
+std::unique_ptr<WindowFrontEnd> OpenWindow(const WindowOptions& options, Clock& clock,
+                                           std::string* error);
+
+}  // namespace quintaro
