@@ -75,7 +75,9 @@ double Console::ParseNumber(std::string_view text) {
   if (result.ec == std::errc::result_out_of_range) {
     // Too large gives infinity, too small zero: tell them apart by the first significant digit.
     const std::size_t first = mantissa.find_first_not_of('0');
-    const long magnitude = static_cast<long>(mantissa.size() - first) + exponent - point_shift;
+    const long magnitude = first == std::string::npos ? 0
+                                                      : static_cast<long>(mantissa.size() - first) +
+                                                            exponent - point_shift;
     value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   }
   return negative ? -value : value;
