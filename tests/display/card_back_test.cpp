@@ -10,7 +10,6 @@
 namespace quintaro {
 namespace {
 
-using test::Codes;
 using test::Rep;
 
 TEST(CardBak, DrawsTheStripedBackInItsNinetyNineCellsAndClicks) {
@@ -25,27 +24,18 @@ TEST(CardBak, DrawsTheStripedBackInItsNinetyNineCellsAndClicks) {
     CARD_BAK(hc.con, corner.row, corner.col);
     const int r = static_cast<int>(corner.row);
     const int c = static_cast<int>(corner.col);
-    const Text red = Rep(9, 178);
+    const Text stripe = Rep(9, 178);
     std::vector<test::TextRun> expected = {
-        {r, c, Codes({218}) + Rep(9, 196) + Codes({191}), 15, 0},
-        {r + 1, c + 1, red, 4, 0},
-        {r + 2, c + 1, red, 8, 7},
-        {r + 3, c + 1, red, 4, 0},
-        {r + 4, c + 1, red, 8, 7},
-        {r + 5, c + 1, red, 4, 0},
-        {r + 6, c + 1, red, 8, 7},
-        {r + 7, c + 1, red, 4, 0},
-        {r + 8, c, Codes({192}) + Rep(9, 196) + Codes({217}), 15, 0},
+        {r + 1, c + 1, stripe, 4, 0}, {r + 2, c + 1, stripe, 8, 7}, {r + 3, c + 1, stripe, 4, 0},
+        {r + 4, c + 1, stripe, 8, 7}, {r + 5, c + 1, stripe, 4, 0}, {r + 6, c + 1, stripe, 8, 7},
+        {r + 7, c + 1, stripe, 4, 0},
     };
-    for (int k = 1; k <= 7; ++k) {
-      expected.push_back({r + k, c, Codes({179}), 15, 0});
-      expected.push_back({r + k, c + 10, Codes({179}), 15, 0});
-    }
-    EXPECT_TRUE(test::Shows(hc.con.grid(), expected)) << "case " << r << "," << c;
-    EXPECT_TRUE(test::ChangedExactly(before, hc.con.grid(), {{r, c, r + 8, c + 10}}))
+    const test::Rect area{r, c, r + 8, c + 10};
+    EXPECT_TRUE(test::Shows(hc.con.grid(), test::Outline(area, test::Lines::kSingle, 15, 0)))
         << "case " << r << "," << c;
-    EXPECT_EQ(hc.con.fg(), 8) << "case " << r << "," << c;
-    EXPECT_EQ(hc.con.bg(), 7) << "case " << r << "," << c;
+    EXPECT_TRUE(test::Shows(hc.con.grid(), expected)) << "case " << r << "," << c;
+    EXPECT_TRUE(test::ChangedExactly(before, hc.con.grid(), {area})) << "case " << r << "," << c;
+    EXPECT_TRUE(test::ColoursInForce(hc.con, 8, 7)) << "case " << r << "," << c;
     ASSERT_EQ(hc.host.tones().size(), 1u) << "case " << r << "," << c;
     EXPECT_EQ(hc.host.tones()[0].hz, 13000);
     EXPECT_DOUBLE_EQ(hc.host.tones()[0].seconds, kTickSeconds);

@@ -72,16 +72,9 @@ SuitLook LookOf(float suit) {
 // Every cell of the face of `rank` in `suit` at (r, c).
 std::vector<TextRun> ExpectedFace(int rank, float suit, int r, int c) {
   const SuitLook look = LookOf(suit);
-  std::vector<TextRun> cells = {
-      {r, c, Codes({218}) + Rep(9, 196) + Codes({191}), 15, 0},
-      {r + 8, c, Codes({192}) + Rep(9, 196) + Codes({217}), 15, 0},
-      {r + 1, c + 1, kLabels[rank].top, look.label_fg, 7},
-      {r + 7, c + 1, kLabels[rank].bottom, look.label_fg, 7},
-  };
-  for (int k = 1; k <= 7; ++k) {
-    cells.push_back({r + k, c, Codes({179}), 15, 0});
-    cells.push_back({r + k, c + 10, Codes({179}), 15, 0});
-  }
+  std::vector<TextRun> cells = test::Outline({r, c, r + 8, c + 10}, test::Lines::kSingle, 15, 0);
+  cells.push_back({r + 1, c + 1, kLabels[rank].top, look.label_fg, 7});
+  cells.push_back({r + 7, c + 1, kLabels[rank].bottom, look.label_fg, 7});
   for (int k = 0; k < 5; ++k) {
     Text row(9, ' ');
     for (int col : kPips[rank][static_cast<std::size_t>(k)]) {
@@ -119,8 +112,8 @@ TEST(GetCard, DrawsEachFaceCellForCellAndOnlyItsArea) {
         << "case rank " << c.rank << " suit " << c.suit << " at " << r << "," << col;
     EXPECT_TRUE(test::ChangedExactly(before, hc.con.grid(), {{r, col, r + 8, col + 10}}))
         << "case rank " << c.rank << " suit " << c.suit;
-    EXPECT_EQ(hc.con.fg(), LookOf(c.suit).pip_fg) << "case rank " << c.rank << " suit " << c.suit;
-    EXPECT_EQ(hc.con.bg(), 7) << "case rank " << c.rank << " suit " << c.suit;
+    EXPECT_TRUE(test::ColoursInForce(hc.con, LookOf(c.suit).pip_fg, 7))
+        << "case rank " << c.rank << " suit " << c.suit;
     EXPECT_TRUE(hc.host.tones().empty()) << "a face makes no sound";
   }
 }
@@ -158,7 +151,7 @@ TEST(GetCard, RanksOutsideOneToThirteenDrawNothing) {
     const Grid before = hc.con.grid();
     GET_CARD(hc.con, rank, 1, 6, 30);
     EXPECT_EQ(hc.con.grid(), before) << "case rank " << rank;
-    EXPECT_EQ(hc.con.fg(), 13) << "case rank " << rank;
+    EXPECT_TRUE(test::ColoursInForce(hc.con, 13, 5)) << "case rank " << rank;
   }
 }
 

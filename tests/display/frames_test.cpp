@@ -8,21 +8,11 @@
 namespace quintaro {
 namespace {
 
-using test::Codes;
 using test::Fill;
 using test::kAnyBlank;
-using test::Rep;
 
-// A double frame of outer size w x h at (r, c) in fg on bg, its inside blank.
-std::vector<test::TextRun> DoubleFrame(int r, int c, int w, int h, int fg, int bg) {
-  std::vector<test::TextRun> runs = {
-      {r, c, Codes({201}) + Rep(w - 2, 205) + Codes({187}), fg, bg},
-      {r + h - 1, c, Codes({200}) + Rep(w - 2, 205) + Codes({188}), fg, bg}};
-  for (int row = r + 1; row < r + h - 1; ++row) {
-    runs.push_back({row, c, Codes({186}), fg, bg});
-    runs.push_back({row, c + w - 1, Codes({186}), fg, bg});
-  }
-  return runs;
+std::vector<test::TextRun> DoubleFrame(const test::Rect& box, int fg, int bg) {
+  return test::Outline(box, test::Lines::kDouble, fg, bg);
 }
 
 TEST(FramedScreens, ClearTheScreenAndFrameItWhateverTheColoursBefore) {
@@ -48,7 +38,7 @@ TEST(FramedScreens, ClearTheScreenAndFrameItWhateverTheColoursBefore) {
       const Grid before = hc.con.grid();
       s.draw(hc.con);
       const Grid& g = hc.con.grid();
-      EXPECT_TRUE(test::Shows(g, DoubleFrame(2, 2, 78, 22, s.fg, s.bg)))
+      EXPECT_TRUE(test::Shows(g, DoubleFrame({2, 2, 23, 79}, s.fg, s.bg)))
           << "case " << s.name << " after " << b.fg << " on " << b.bg;
       EXPECT_TRUE(test::Filled(g, {{{3, 3, 22, 78}, kAnyBlank, s.fg, s.bg},
                                    {{1, 1, 1, 80}, kAnyBlank, s.fg, s.bg},
@@ -58,8 +48,7 @@ TEST(FramedScreens, ClearTheScreenAndFrameItWhateverTheColoursBefore) {
           << "case " << s.name << " after " << b.fg << " on " << b.bg;
       EXPECT_TRUE(test::ChangedOnlyWithin(before, g, {{1, 1, 24, 80}}))
           << "row 25 is never cleared";
-      EXPECT_EQ(hc.con.fg(), s.fg) << "case " << s.name;
-      EXPECT_EQ(hc.con.bg(), s.bg) << "case " << s.name;
+      EXPECT_TRUE(test::ColoursInForce(hc.con, s.fg, s.bg)) << "case " << s.name;
     }
   }
 }
@@ -85,9 +74,7 @@ TEST(ShadowedBoxes, DrawTheGreenBoxAndItsShadowOverTheFrame) {
       const test::Rect& b = s.box;
       const test::Rect shadow_column{b.top + 1, b.right + 1, b.bottom + 1, b.right + 1};
       const test::Rect shadow_row{b.bottom + 1, b.left + 1, b.bottom + 1, b.right + 1};
-      EXPECT_TRUE(test::Shows(
-          g, DoubleFrame(b.top, b.left, b.right - b.left + 1, b.bottom - b.top + 1, 0, 2)))
-          << "case " << s.name;
+      EXPECT_TRUE(test::Shows(g, DoubleFrame(b, 0, 2))) << "case " << s.name;
       EXPECT_TRUE(
           test::Filled(g, {{{b.top + 1, b.left + 1, b.bottom - 1, b.right - 1}, kAnyBlank, 0, 2},
                            {shadow_column, 176, 8, 0},
@@ -99,8 +86,7 @@ TEST(ShadowedBoxes, DrawTheGreenBoxAndItsShadowOverTheFrame) {
           << "case " << s.name << ": the shadow starts one row down";
       EXPECT_EQ(g.at(b.bottom + 1, b.left), before.at(b.bottom + 1, b.left))
           << "case " << s.name << ": the shadow starts one column right";
-      EXPECT_EQ(hc.con.fg(), 8) << "case " << s.name;
-      EXPECT_EQ(hc.con.bg(), 0) << "case " << s.name;
+      EXPECT_TRUE(test::ColoursInForce(hc.con, 8, 0)) << "case " << s.name;
     }
   }
 }
@@ -109,8 +95,8 @@ TEST(ShadowedBoxes, FrameTwoSOverTheGreyScreenShowsBothFrames) {
   HeadlessConsole hc;
   FRAME_2_22X78(hc.con);
   FRAME_2S_15X62(hc.con);
-  EXPECT_TRUE(test::Shows(hc.con.grid(), DoubleFrame(2, 2, 78, 22, 0, 7)));
-  EXPECT_TRUE(test::Shows(hc.con.grid(), DoubleFrame(5, 10, 62, 15, 0, 2)));
+  EXPECT_TRUE(test::Shows(hc.con.grid(), DoubleFrame({2, 2, 23, 79}, 0, 7)));
+  EXPECT_TRUE(test::Shows(hc.con.grid(), DoubleFrame({5, 10, 19, 71}, 0, 2)));
   EXPECT_TRUE(test::Filled(hc.con.grid(), {{{3, 3, 4, 78}, kAnyBlank, 0, 7},
                                            {{21, 3, 22, 78}, kAnyBlank, 0, 7},
                                            {{5, 3, 20, 9}, kAnyBlank, 0, 7},

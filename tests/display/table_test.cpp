@@ -11,7 +11,6 @@ namespace {
 using test::Codes;
 using test::Fill;
 using test::kAnyBlank;
-using test::Rep;
 using test::TextRun;
 
 constexpr int kDark = 178;
@@ -48,15 +47,8 @@ const Fill kTableRegions[] = {
     {{24, 1, 24, 80}, kAnyBlank, 0, 2},
 };
 
-std::vector<TextRun> FourRowBox(int col, int inner, int fg, int bg) {
-  return {
-      {1, col, Codes({201}) + Rep(inner, 205) + Codes({187}), fg, bg},
-      {2, col, Codes({186}), fg, bg},
-      {2, col + inner + 1, Codes({186}), fg, bg},
-      {3, col, Codes({186}), fg, bg},
-      {3, col + inner + 1, Codes({186}), fg, bg},
-      {4, col, Codes({200}) + Rep(inner, 205) + Codes({188}), fg, bg},
-  };
+std::vector<TextRun> DoubleFrame(const test::Rect& box, int fg, int bg) {
+  return test::Outline(box, test::Lines::kDouble, fg, bg);
 }
 
 TEST(Table, DrawsEveryRegionInItsColours) {
@@ -72,10 +64,10 @@ TEST(Table, DrawsEveryRegionInItsColours) {
     const char* name;
     std::vector<TextRun> runs;
   } kBoxes[] = {
-      {"title box", FourRowBox(2, 22, 0, 7)},
-      {"left flag box", FourRowBox(30, 9, 15, 4)},
-      {"score box", FourRowBox(43, 22, 15, 4)},
-      {"right flag box", FourRowBox(69, 9, 15, 4)},
+      {"title box", DoubleFrame({1, 2, 4, 25}, 0, 7)},
+      {"left flag box", DoubleFrame({1, 30, 4, 40}, 15, 4)},
+      {"score box", DoubleFrame({1, 43, 4, 66}, 15, 4)},
+      {"right flag box", DoubleFrame({1, 69, 4, 79}, 15, 4)},
       {"box texts",
        {{2, 3, "  Q U I N T A R O' S  ", 0, 7},
         {3, 3, "      C A S I N O     ", 0, 7},
@@ -83,8 +75,7 @@ TEST(Table, DrawsEveryRegionInItsColours) {
   };
   for (const auto& box : kBoxes) EXPECT_TRUE(test::Shows(g, box.runs)) << "case " << box.name;
   EXPECT_TRUE(test::ChangedExactly(before, g, {{1, 1, 24, 80}}));
-  EXPECT_EQ(hc.con.fg(), 2);
-  EXPECT_EQ(hc.con.bg(), 0);
+  EXPECT_TRUE(test::ColoursInForce(hc.con, 2, 0));
 }
 
 TEST(InfoBox, DrawsTheRedBoxInExactlyItsCells) {
@@ -99,21 +90,13 @@ TEST(InfoBox, DrawsTheRedBoxInExactlyItsCells) {
     INFO_BOX(hc.con, corner.row, corner.col);
     const int r = static_cast<int>(corner.row);
     const int c = static_cast<int>(corner.col);
-    std::vector<TextRun> frame = {
-        {r, c, Codes({201}) + Rep(22, 205) + Codes({187}), 15, 4},
-        {r + 7, c, Codes({200}) + Rep(22, 205) + Codes({188}), 15, 4},
-    };
-    for (int k = 1; k <= 6; ++k) {
-      frame.push_back({r + k, c, Codes({186}), 15, 4});
-      frame.push_back({r + k, c + 23, Codes({186}), 15, 4});
-    }
-    EXPECT_TRUE(test::Shows(hc.con.grid(), frame)) << "case " << r << "," << c;
+    EXPECT_TRUE(test::Shows(hc.con.grid(), DoubleFrame({r, c, r + 7, c + 23}, 15, 4)))
+        << "case " << r << "," << c;
     EXPECT_TRUE(test::Filled(hc.con.grid(), {{{r + 1, c + 1, r + 6, c + 22}, kAnyBlank, 15, 4}}))
         << "case " << r << "," << c;
     EXPECT_TRUE(test::ChangedExactly(before, hc.con.grid(), {{r, c, r + 7, c + 23}}))
         << "case " << r << "," << c;
-    EXPECT_EQ(hc.con.fg(), 15);
-    EXPECT_EQ(hc.con.bg(), 4);
+    EXPECT_TRUE(test::ColoursInForce(hc.con, 15, 4));
   }
 }
 
@@ -145,8 +128,7 @@ TEST(ClearBx, BlanksExactlyThePanelInRed) {
   CLEAR_BX(hc.con, row, col);
   EXPECT_TRUE(test::Filled(hc.con.grid(), {{{17, 3, 22, 24}, kAnyBlank, 4, 4}}));
   EXPECT_TRUE(test::ChangedExactly(before, hc.con.grid(), {{17, 3, 22, 24}}));
-  EXPECT_EQ(hc.con.fg(), 4);
-  EXPECT_EQ(hc.con.bg(), 4);
+  EXPECT_TRUE(test::ColoursInForce(hc.con, 4, 4));
 }
 
 TEST(ShortenMessageBox, LeavesTheTwoLineBoxAndGreenAbove) {
@@ -157,15 +139,9 @@ TEST(ShortenMessageBox, LeavesTheTwoLineBoxAndGreenAbove) {
   const Grid& g = hc.con.grid();
   EXPECT_TRUE(
       test::Filled(g, {{{16, 2, 19, 25}, kAnyBlank, 2, 2}, {{21, 3, 22, 24}, kAnyBlank, 15, 4}}));
-  EXPECT_TRUE(test::Shows(g, {{20, 2, Codes({201}) + Rep(22, 205) + Codes({187}), 15, 4},
-                              {21, 2, Codes({186}), 15, 4},
-                              {21, 25, Codes({186}), 15, 4},
-                              {22, 2, Codes({186}), 15, 4},
-                              {22, 25, Codes({186}), 15, 4},
-                              {23, 2, Codes({200}) + Rep(22, 205) + Codes({188}), 15, 4}}));
+  EXPECT_TRUE(test::Shows(g, DoubleFrame({20, 2, 23, 25}, 15, 4)));
   EXPECT_TRUE(test::ChangedOnlyWithin(before, g, {{16, 2, 23, 25}}));
-  EXPECT_EQ(hc.con.fg(), 15);
-  EXPECT_EQ(hc.con.bg(), 4);
+  EXPECT_TRUE(test::ColoursInForce(hc.con, 15, 4));
 }
 
 TEST(Banners, ShowInBothFlagBoxesAndBlankBackToTheEmptyBoxes) {
@@ -179,7 +155,7 @@ TEST(Banners, ShowInBothFlagBoxesAndBlankBackToTheEmptyBoxes) {
                                           {2, 70, "  BUST!  ", 30, 4},
                                           {3, 70, " DEALER  ", 30, 4}}));
   EXPECT_TRUE(test::ChangedExactly(table, hc.con.grid(), places));
-  EXPECT_EQ(hc.con.fg(), 30);
+  EXPECT_TRUE(test::ColoursInForce(hc.con, 30, 4));
 
   const Grid with_banner = hc.con.grid();
   BlankBanners(hc.con);
@@ -189,8 +165,7 @@ TEST(Banners, ShowInBothFlagBoxesAndBlankBackToTheEmptyBoxes) {
                                            {places[3], ' ', 4, 4}}));
   EXPECT_TRUE(test::ChangedOnlyWithin(with_banner, hc.con.grid(), places));
   EXPECT_TRUE(test::LookAlike(hc.con.grid(), table));
-  EXPECT_EQ(hc.con.fg(), 4);
-  EXPECT_EQ(hc.con.bg(), 4);
+  EXPECT_TRUE(test::ColoursInForce(hc.con, 4, 4));
 }
 
 }  // namespace

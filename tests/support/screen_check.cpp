@@ -167,6 +167,31 @@ namespace {
   return ::testing::AssertionSuccess();
 }
 
+std::vector<TextRun> Outline(const Rect& box, Lines lines, int fg, int bg) {
+  const bool twin = lines == Lines::kDouble;
+  const int inner = box.right - box.left - 1;
+  std::vector<TextRun> runs = {
+      {box.top, box.left,
+       Codes({twin ? 201 : 218}) + Rep(inner, twin ? 205 : 196) + Codes({twin ? 187 : 191}), fg,
+       bg},
+      {box.bottom, box.left,
+       Codes({twin ? 200 : 192}) + Rep(inner, twin ? 205 : 196) + Codes({twin ? 188 : 217}), fg,
+       bg},
+  };
+  const Text edge = Codes({twin ? 186 : 179});
+  for (int row = box.top + 1; row < box.bottom; ++row) {
+    runs.push_back({row, box.left, edge, fg, bg});
+    runs.push_back({row, box.right, edge, fg, bg});
+  }
+  return runs;
+}
+
+::testing::AssertionResult ColoursInForce(const Console& con, int fg, int bg) {
+  if (con.fg() == fg && con.bg() == bg) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "colours in force are " << con.fg() << " on " << con.bg()
+                                       << ", expected " << fg << " on " << bg;
+}
+
 void PaintBackdrop(Console& con) {
   con.SetColor(13, 5);
   con.ClearScreen();

@@ -73,6 +73,14 @@ std::vector<Pos> ChangedCells(const Grid& before, const Grid& after);
 // and 255, not blinking) need only share their background.
 ::testing::AssertionResult LookAlike(const Grid& a, const Grid& b);
 
+// The edges of a box over `box`, in fg on bg: double lines (201 205 187 186 200 188) or the
+// single lines of a card outline (218 196 191 179 192 217). The inside is not stated.
+enum class Lines { kSingle, kDouble };
+std::vector<TextRun> Outline(const Rect& box, Lines lines, int fg, int bg);
+
+// The colours last given to SetColor are fg on bg.
+::testing::AssertionResult ColoursInForce(const Console& con, int fg, int bg);
+
 // Texts built from character codes: Codes({201, 205, 187}) and Rep(22, 205).
 Text Codes(std::initializer_list<int> codes);
 Text Rep(int count, int code);

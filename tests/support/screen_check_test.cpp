@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "headless/headless_host.h"
 #include "support/printers.h"
 
 namespace quintaro::test {
@@ -136,6 +137,40 @@ TEST(TextBuilders, MakeTheCodesAsked) {
   EXPECT_EQ(Codes({201, 0, 187}), std::string("\xC9\0\xBB", 3));
   EXPECT_EQ(Rep(3, 205), "\xCD\xCD\xCD");
   EXPECT_EQ(Rep(0, 205), "");
+}
+
+TEST(Outline, StatesTheEdgesOfSingleAndDoubleBoxes) {
+  const auto single = Outline({2, 3, 4, 6}, Lines::kSingle, 15, 0);
+  const std::vector<std::pair<Pos, Text>> kSingle = {{{2, 3}, Codes({218, 196, 196, 191})},
+                                                     {{4, 3}, Codes({192, 196, 196, 217})},
+                                                     {{3, 3}, Codes({179})},
+                                                     {{3, 6}, Codes({179})}};
+  ASSERT_EQ(single.size(), kSingle.size());
+  for (std::size_t i = 0; i < kSingle.size(); ++i) {
+    EXPECT_EQ((Pos{single[i].row, single[i].col}), kSingle[i].first) << "case " << i;
+    EXPECT_EQ(single[i].text, kSingle[i].second) << "case " << i;
+    EXPECT_EQ(single[i].fg, 15) << "case " << i;
+    EXPECT_EQ(single[i].bg, 0) << "case " << i;
+  }
+  const auto twin = Outline({1, 1, 3, 3}, Lines::kDouble, 0, 2);
+  ASSERT_EQ(twin.size(), 4u);
+  EXPECT_EQ(twin[0].text, Codes({201, 205, 187}));
+  EXPECT_EQ(twin[1].text, Codes({200, 205, 188}));
+  EXPECT_EQ(twin[2].text, Codes({186}));
+}
+
+TEST(ColoursInForce, ComparesTheLastColoursSet) {
+  HeadlessConsole hc;
+  hc.con.SetColor(31, 4);
+  EXPECT_TRUE(ColoursInForce(hc.con, 31, 4));
+  EXPECT_FALSE(ColoursInForce(hc.con, 15, 4));
+  EXPECT_FALSE(ColoursInForce(hc.con, 31, 0));
+}
+
+TEST(PaintBackdrop, LeavesEveryDrawnCellDistinguishable) {
+  HeadlessConsole hc;
+  PaintBackdrop(hc.con);
+  EXPECT_TRUE(Filled(hc.con.grid(), {{{1, 1, 24, 80}, ' ', 13, 5}}));
 }
 
 TEST(PrintTo, ShowsCodeGlyphColoursAndBlink) {
