@@ -80,11 +80,6 @@ Text RowText(const Grid& grid, int row) {
   return CellsText(grid, row, 1, kCols);
 }
 
-std::ostream& operator<<(std::ostream& out, const Cell& cell) {
-  return out << "{" << int{cell.code} << " " << int{cell.fg} << "/" << int{cell.bg}
-             << (cell.blink ? " blink}" : "}");
-}
-
 std::ostream& operator<<(std::ostream& out, const ToneRecord& tone) {
   return out << "{" << tone.hz << " Hz at " << tone.start << " for " << tone.seconds << " s}";
 }

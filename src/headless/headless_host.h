@@ -86,8 +86,7 @@ class HeadlessHost final : public Display, public KeySource, public ToneSink, pu
 Text CellsText(const Grid& grid, int row, int col, int count);
 Text RowText(const Grid& grid, int row);
 
-// Readable printers for failing tests: a cell as {code fg/bg blink}, a tone as {hz at, for}.
-std::ostream& operator<<(std::ostream& out, const Cell& cell);
+// A tone as {hz Hz at start for seconds s}, so that a failing check on the log reads well.
 std::ostream& operator<<(std::ostream& out, const ToneRecord& tone);
 
 // A console on a fresh headless host, the fixture most tests start from.

@@ -8,6 +8,7 @@
 #include "console/entry_item.h"
 #include "console/program_end.h"
 #include "headless/headless_host.h"
+#include "support/printers.h"
 
 namespace quintaro {
 namespace {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/printers.h"
+
 namespace quintaro {
 namespace {
 

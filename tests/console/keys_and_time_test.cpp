@@ -3,6 +3,7 @@
 
 #include "console/program_end.h"
 #include "headless/headless_host.h"
+#include "support/printers.h"
 
 namespace quintaro {
 namespace {

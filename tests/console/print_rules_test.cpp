@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "headless/headless_host.h"
+#include "support/printers.h"
 
 namespace quintaro {
 namespace {
