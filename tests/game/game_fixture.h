@@ -16,7 +16,7 @@
 namespace quintaro::test {
 
 // Cards by rank, dealt in this order; suits go round 1 to 4 so that faces differ.
-inline std::vector<ScriptedCard> Ranks(std::initializer_list<int> ranks) {
+inline std::vector<ScriptedCard> Ranks(const std::vector<int>& ranks) {
   std::vector<ScriptedCard> cards;
   int suit = 0;
   for (int rank : ranks) cards.push_back({rank, suit++ % 4 + 1});
@@ -26,7 +26,9 @@ inline std::vector<ScriptedCard> Ranks(std::initializer_list<int> ranks) {
 // Keys of a session's start: play, the sharing notice, the $10,000 limit, the opening credit.
 inline constexpr std::string_view kToFirstBet = "PxAx";
 // A bet typed and confirmed, and the key that turns up the opening cards.
-inline std::string Bet(std::string_view amount) { return std::string(amount) + "\rxx"; }
+inline std::string Bet(std::string_view amount) {
+  return std::string(amount) + "\rxx";
+}
 
 enum class Stop { kWaitingForKey, kProgramEnded };
 
@@ -69,15 +71,23 @@ inline std::vector<int> EffectTones(void (*effect)(Console&)) {
   return hz;
 }
 
-// The last tones played are exactly `effect`.
-inline bool LastSoundWas(const HeadlessHost& host, void (*effect)(Console&)) {
-  const std::vector<int> want = EffectTones(effect);
+// The last tones played are exactly these effects, one after another.
+using Effect = void (*)(Console&);
+inline bool LastSoundsWere(const HeadlessHost& host, const std::vector<Effect>& effects) {
+  std::vector<int> want;
+  for (auto* effect : effects) {
+    const std::vector<int> hz = EffectTones(effect);
+    want.insert(want.end(), hz.begin(), hz.end());
+  }
   const auto& log = host.tones();
   if (log.size() < want.size()) return false;
   for (std::size_t i = 0; i < want.size(); ++i) {
     if (log[log.size() - want.size() + i].hz != want[i]) return false;
   }
   return true;
+}
+inline bool LastSoundWas(const HeadlessHost& host, void (*effect)(Console&)) {
+  return LastSoundsWere(host, {effect});
 }
 
 // The text of `length` cells from (row, col), codes as they are.
