@@ -1,0 +1,377 @@
+// The tone synthesiser rendered on scripted timelines: lengths, gaps, pitch, spectrum, jolt,
+// level, muting and the tie between its sample clock and the monotonic clock.
+#include "platform/audio/tone_synth.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "platform/audio/tone_probe.h"
+
+namespace quintaro {
+namespace {
+
+using namespace tone_probe;
+
+constexpr ToneSynth::Voice kSquareOnly{0.2f, 0.0f};  // measures the square's own edges
+constexpr ToneSynth::Voice kVoice{};
+constexpr float kHalfLevel = 0.1f;
+constexpr double kSampleSlack = 2.0;  // band-limited edges are found within two samples
+
+struct Tone {
+  int hz;
+  double ticks;
+};
+
+// Schedules `tones` back to back from `start`; returns the end.
+double ScheduleRun(ToneSynth& synth, double start, std::initializer_list<Tone> tones) {
+  for (const Tone& t : tones) {
+    synth.Schedule(t.hz, start, t.ticks * kTick);
+    start += t.ticks * kTick;
+  }
+  return start;
+}
+
+std::span<const float> Window(const std::vector<float>& x, double from, double to) {
+  const auto begin = static_cast<size_t>(std::max(0.0, from));
+  const auto end = std::min(x.size(), static_cast<size_t>(std::max(0.0, to)));
+  return std::span(x).subspan(begin, end > begin ? end - begin : 0);
+}
+
+TEST(ToneSynthTest, EveryToneLastsItsDurationInSamples) {
+  const int kHz[] = {37, 440, 2000, 13000};
+  const double kTicks[] = {0.075, 0.15, 0.5, 1.0, 2.5, 20.0};
+  for (int hz : kHz) {
+    for (double ticks : kTicks) {
+      ToneSynth synth(kRate, kDelay, kSquareOnly);
+      const double start = 0.0123457;  // between two samples
+      const double end = start + ticks * kTick;
+      synth.Schedule(hz, start, end - start);
+      const auto x = RenderOnTime(synth, end + 0.01);
+      const auto sounds = FindSounds(x, kHalfLevel, 8);
+      ASSERT_EQ(sounds.size(), 1u) << "case " << hz << " Hz, " << ticks << " ticks";
+      EXPECT_NEAR(sounds[0].begin, IndexOf(synth, start), kSampleSlack)
+          << "case " << hz << " Hz, " << ticks << " ticks";
+      EXPECT_NEAR(sounds[0].end, IndexOf(synth, end), kSampleSlack)
+          << "case " << hz << " Hz, " << ticks << " ticks";
+    }
+  }
+}
+
+TEST(ToneSynthTest, BackToBackTonesJoinWithoutGapOrJolt) {
+  const struct {
+    const char* name;
+    std::initializer_list<Tone> tones;
+  } kCases[] = {
+      {"ring", {{1260, 1}, {1530, 1}, {1260, 1}, {1530, 1}, {1260, 1}}},
+      {"win call", {{400, 1.5}, {525, 1.5}, {600, 1.5}, {400, 1.5}, {540, 3}}},
+      {"sweep", {{550, 300.0 / 550}, {560, 300.0 / 560}, {570, 300.0 / 570}, {580, 300.0 / 580}}},
+      {"fog horn", {{65, 10}, {40, 20}}},
+      {"click pair", {{13000, 1}, {13000, 1}}},
+  };
+  for (const auto& c : kCases) {
+    const double start = 0.01;
+    ToneSynth square(kRate, kDelay, kSquareOnly);
+    const double end = ScheduleRun(square, start, c.tones);
+    const auto sounds = FindSounds(RenderOnTime(square, end + 0.01), 0.05f, 4);
+    ASSERT_EQ(sounds.size(), 1u) << "case " << c.name;
+    EXPECT_NEAR(sounds[0].begin, IndexOf(square, start), kSampleSlack) << "case " << c.name;
+    EXPECT_NEAR(sounds[0].end, IndexOf(square, end), kSampleSlack) << "case " << c.name;
+
+    // The cone kicks where the sound starts, and nowhere inside the run.
+    ToneSynth synth(kRate, kDelay, kVoice);
+    ScheduleRun(synth, start, c.tones);
+    const auto x = RenderOnTime(synth, end + 0.01);
+    const double first = IndexOf(synth, start);
+    EXPECT_GT(Peak(Window(x, first, first + 48)), 0.45) << "case " << c.name;
+    double t = start;
+    for (const Tone& tone : c.tones) {
+      t += tone.ticks * kTick;
+      if (t >= end) break;
+      const double at = IndexOf(synth, t);
+      EXPECT_LT(Peak(Window(x, at - 96, at + 96)), 0.3) << "case " << c.name << " at " << t;
+    }
+  }
+}
+
+TEST(ToneSynthTest, SilenceBetweenSeparateTones) {
+  const struct {
+    Tone first;
+    double gap_seconds;
+    Tone second;
+  } kCases[] = {
+      {{790, 1}, 0.02, {790, 1}},
+      {{13000, 1}, 0.01, {13000, 1}},
+      {{37, 0.075}, 0.05, {1750, 2}},
+  };
+  for (const auto& c : kCases) {
+    ToneSynth synth(kRate, kDelay, kVoice);
+    const double end1 = 0.01 + c.first.ticks * kTick;
+    const double start2 = end1 + c.gap_seconds;
+    const double end2 = start2 + c.second.ticks * kTick;
+    synth.Schedule(c.first.hz, 0.01, end1 - 0.01);
+    synth.Schedule(c.second.hz, start2, end2 - start2);
+    const auto x = RenderOnTime(synth, end2 + 0.01);
+    // The cone rings out within 3 ms; after that, nothing until the next tone.
+    const auto quiet = Window(x, IndexOf(synth, end1 + 0.003),
+                              IndexOf(synth, start2) - BandLimitedStep::kHalfWidth);
+    EXPECT_LT(Peak(quiet), 1e-3) << "case " << c.first.hz << " then " << c.second.hz;
+    EXPECT_LT(Peak(Window(x, 0, IndexOf(synth, 0.01) - BandLimitedStep::kHalfWidth)), 1e-6)
+        << "case " << c.first.hz << " then " << c.second.hz;
+    const auto sounds = FindSounds(Window(x, IndexOf(synth, start2) - 4, x.size()), 0.05f, 4);
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_NEAR(sounds[0].begin, 4.0, kSampleSlack) << "case " << c.first.hz;
+  }
+}
+
+TEST(ToneSynthTest, PitchIsTheRequestedFrequency) {
+  const int kHz[] = {37, 40, 440, 1750, 9000, 13000};
+  for (int hz : kHz) {
+    ToneSynth synth(kRate, kDelay, kVoice);
+    synth.Schedule(hz, 0.0, 1.0);
+    const auto x = RenderOnTime(synth, 1.0);
+    const auto inside = Window(x, IndexOf(synth, 0.1), IndexOf(synth, 0.9));
+    EXPECT_NEAR(ZeroCrossingHz(inside, kRate), hz, hz * 1e-4) << "case " << hz;
+  }
+}
+
+TEST(ToneSynthTest, HighTonesDoNotAlias) {
+  // Odd harmonics above the Nyquist frequency would fold back to these frequencies.
+  const struct {
+    int hz;
+    std::vector<double> aliases;
+  } kCases[] = {
+      {9000, {3000, 15000, 21000}},
+      {13000, {1000, 5000, 9000, 17000, 21000, 23000}},
+      {7000, {1000, 3000, 5000, 11000, 13000, 15000, 19000}},
+  };
+  for (const auto& c : kCases) {
+    ToneSynth synth(kRate, kDelay, kVoice);
+    synth.Schedule(c.hz, 0.0, 1.0);
+    const auto x = RenderOnTime(synth, 1.0);
+    const auto inside = Window(x, IndexOf(synth, 0.2), IndexOf(synth, 0.7));
+    // The same square drawn sample by sample, as a yardstick for how loud aliases would be.
+    std::vector<float> naive(inside.size());
+    for (size_t i = 0; i < naive.size(); ++i) {
+      naive[i] = std::fmod(static_cast<double>(i) * c.hz / kRate, 1.0) < 0.5 ? 0.2f : -0.2f;
+    }
+    const double fundamental = Amplitude(inside, c.hz, kRate);
+    EXPECT_NEAR(fundamental, 0.2 * 4 / std::numbers::pi, 0.01) << "case " << c.hz;
+    for (double alias : c.aliases) {
+      EXPECT_GT(Amplitude(naive, alias, kRate), fundamental / 100)
+          << "case " << c.hz << " yardstick at " << alias;
+      EXPECT_LT(Amplitude(inside, alias, kRate), fundamental / 1000)
+          << "case " << c.hz << " alias at " << alias;
+    }
+  }
+}
+
+// A second-order low-pass at 2 kHz: what is left of a 13 kHz tone is what many ears hear of it.
+std::vector<float> LowPass(std::span<const float> x) {
+  const double w0 = 2.0 * std::numbers::pi * 2000.0 / kRate;
+  const double alpha = std::sin(w0) / std::numbers::sqrt2;
+  const double cosw = std::cos(w0);
+  const double a0 = 1.0 + alpha;
+  const double b0 = (1.0 - cosw) / 2.0 / a0, b1 = (1.0 - cosw) / a0, b2 = b0;
+  const double a1 = -2.0 * cosw / a0, a2 = (1.0 - alpha) / a0;
+  std::vector<float> y(x.size());
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  for (size_t i = 0; i < x.size(); ++i) {
+    const double v = b0 * x[i] + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1, x1 = x[i], y2 = y1, y1 = v;
+    y[i] = static_cast<float>(v);
+  }
+  return y;
+}
+
+TEST(ToneSynthTest, CardClickIsHeardAtBothEdges) {
+  const double start = 0.01;
+  const double end = start + kTick;
+  const struct {
+    const char* name;
+    ToneSynth::Voice voice;
+    bool clicks;
+  } kCases[] = {{"with the cone", kVoice, true}, {"square alone", kSquareOnly, false}};
+  for (const auto& c : kCases) {
+    ToneSynth synth(kRate, kDelay, c.voice);
+    synth.Schedule(13000, start, kTick);
+    const auto heard = LowPass(RenderOnTime(synth, end + 0.02));
+    const double at_start =
+        Peak(Window(heard, IndexOf(synth, start), IndexOf(synth, start + 0.002)));
+    const double at_end = Peak(Window(heard, IndexOf(synth, end), IndexOf(synth, end + 0.002)));
+    const double middle =
+        Peak(Window(heard, IndexOf(synth, start + 0.02), IndexOf(synth, end - 0.02)));
+    EXPECT_LT(middle, 0.02) << "case " << c.name;
+    if (c.clicks) {
+      EXPECT_GT(at_start, 0.12) << "case " << c.name;
+      EXPECT_GT(at_end, 0.12) << "case " << c.name;
+    } else {
+      EXPECT_LT(std::max(at_start, at_end), 0.05) << "case " << c.name;
+    }
+  }
+}
+
+TEST(ToneSynthTest, LevelIsModerate) {
+  const int kHz[] = {37, 440, 1750, 13000};
+  for (int hz : kHz) {
+    ToneSynth synth(kRate, kDelay, kVoice);
+    synth.Schedule(hz, 0.01, 0.5);
+    const auto x = RenderOnTime(synth, 0.52);
+    EXPECT_LT(Peak(x), 0.7) << "case " << hz;
+    EXPECT_NEAR(Rms(Window(x, IndexOf(synth, 0.1), IndexOf(synth, 0.5))), 0.19, 0.03)
+        << "case " << hz;
+  }
+}
+
+TEST(ToneSynthTest, ToneAboveNyquistLeavesOnlyTheJolt) {
+  ToneSynth synth(kRate, kDelay, kVoice);
+  synth.Schedule(32767, 0.01, 0.1);
+  const auto x = RenderOnTime(synth, 0.12);
+  EXPECT_GT(Peak(Window(x, IndexOf(synth, 0.01), IndexOf(synth, 0.012))), 0.2);
+  EXPECT_LT(Peak(Window(x, IndexOf(synth, 0.02), IndexOf(synth, 0.1))), 1e-3);
+}
+
+// Room for `seconds` of stream in whole blocks.
+std::vector<float> Blocks(double seconds) {
+  return std::vector<float>(static_cast<size_t>(std::ceil(seconds * kRate / kBlock)) * kBlock);
+}
+
+// Renders on time in blocks, calling `between(block)` before each block.
+template <typename Between>
+std::vector<float> RenderWith(ToneSynth& synth, double seconds, Between between) {
+  auto out = Blocks(seconds);
+  for (size_t at = 0, block = 0; at < out.size(); at += kBlock, ++block) {
+    between(block);
+    synth.Render(std::span(out).subspan(at, kBlock), static_cast<double>(at) / kRate);
+  }
+  return out;
+}
+
+TEST(ToneSynthTest, MutingSilencesWithoutMovingTheTimeline) {
+  ToneSynth synth(kRate, kDelay, kSquareOnly);
+  synth.SetMuted(true);
+  synth.Schedule(440, 0.01, 0.2);
+  const size_t unmute_block = 40;  // about 0.2 s into the stream, in the middle of the tone
+  const auto x = RenderWith(synth, 0.3, [&](size_t block) {
+    if (block == unmute_block) synth.SetMuted(false);
+  });
+  const size_t unmuted = unmute_block * kBlock;
+  EXPECT_EQ(Peak(std::span(x).first(unmuted)), 0.0);
+  const auto sounds = FindSounds(x, 0.05f, 64, unmuted);
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_NEAR(sounds[0].end, IndexOf(synth, 0.21), kSampleSlack);
+
+  // Muting in the middle of a tone fades out within the ramp.
+  ToneSynth other(kRate, kDelay, kSquareOnly);
+  other.Schedule(440, 0.01, 0.2);
+  const auto y = RenderWith(other, 0.3, [&](size_t block) {
+    if (block == unmute_block) other.SetMuted(true);
+  });
+  EXPECT_GT(Peak(Window(y, unmuted - 480, unmuted)), 0.15);
+  EXPECT_EQ(Peak(Window(y, unmuted + kBlock, y.size())), 0.0);
+  EXPECT_TRUE(other.muted());
+}
+
+TEST(ToneSynthTest, TonesArrivingLateAreClippedNotShifted) {
+  const struct {
+    const char* name;
+    double start, seconds;
+    bool heard;
+  } kCases[] = {
+      {"started before the render reached it", 0.05, 0.1, true},
+      {"already over", 0.01, 0.05, false},
+  };
+  for (const auto& c : kCases) {
+    ToneSynth synth(kRate, kDelay, kSquareOnly);
+    const size_t arrive_block = 20;  // the renderer is then past 0.09 s of the timeline
+    const auto x = RenderWith(synth, 0.3, [&](size_t block) {
+      if (block == arrive_block) synth.Schedule(880, c.start, c.seconds);
+    });
+    const auto sounds = FindSounds(x, kHalfLevel, 8);
+    if (!c.heard) {
+      EXPECT_TRUE(sounds.empty()) << "case " << c.name;
+      continue;
+    }
+    ASSERT_EQ(sounds.size(), 1u) << "case " << c.name;
+    EXPECT_NEAR(sounds[0].begin, arrive_block * kBlock + BandLimitedStep::kHalfWidth, kSampleSlack)
+        << "case " << c.name;
+    EXPECT_NEAR(sounds[0].end, IndexOf(synth, c.start + c.seconds), kSampleSlack)
+        << "case " << c.name;
+  }
+}
+
+TEST(ToneSynthTest, BlockSizesDoNotChangeTheStream) {
+  const auto render = [](size_t block) {
+    ToneSynth synth(kRate, kDelay, kVoice);
+    ScheduleRun(synth, 0.005, {{13000, 1}, {790, 0.5}, {37, 0.075}});
+    synth.Schedule(2000, 0.12, 0.01);
+    std::vector<float> out(static_cast<size_t>(0.15 * kRate));
+    for (size_t at = 0; at < out.size(); at += block) {
+      synth.Render(std::span(out).subspan(at, std::min(block, out.size() - at)),
+                   static_cast<double>(at) / kRate);
+    }
+    return out;
+  };
+  const auto reference = render(kBlock);
+  for (size_t block : {1u, 37u, 100u, 512u, 1000u, 4096u}) {
+    const auto x = render(block);
+    double worst = 0.0;
+    for (size_t i = 0; i < x.size(); ++i)
+      worst = std::max(worst, std::abs(double{x[i]} - reference[i]));
+    EXPECT_LT(worst, 1e-6) << "case block of " << block;
+  }
+}
+
+// Callbacks that come early or late by up to `jitter`, tones played the moment they start, as
+// the console does: a run must still sound whole and without gaps.
+TEST(ToneSynthTest, JitteryCallbacksKeepRunsWholeAndTimed) {
+  const struct {
+    double jitter;
+    double stall_at;  // a callback this late once in the run (0: none)
+    double stall;
+  } kCases[] = {{0.0, 0, 0}, {0.001, 0, 0}, {0.0025, 0, 0}, {0.002, 0.1, 0.015}};
+  const Tone kRun[] = {{400, 1.5}, {525, 1.5}, {600, 1.5}, {400, 1.5}, {540, 3}};
+  for (const auto& c : kCases) {
+    ToneSynth synth(kRate, kDelay, kSquareOnly);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> jitter(-c.jitter, c.jitter);
+    const double start = 0.02;
+    double next_start = start;
+    size_t next = 0;
+    auto x = Blocks(0.6);
+    for (size_t at = 0; at < x.size(); at += kBlock) {
+      double now = static_cast<double>(at) / kRate + jitter(random);
+      if (c.stall_at > 0 && std::abs(now - c.stall_at) < 0.5 * kBlock / kRate) now += c.stall;
+      while (next < std::size(kRun) && next_start <= now) {
+        synth.Schedule(kRun[next].hz, next_start, kRun[next].ticks * kTick);
+        next_start += kRun[next].ticks * kTick;
+        ++next;
+      }
+      synth.Render(std::span(x).subspan(at, kBlock), now);
+    }
+    const auto sounds = FindSounds(x, kHalfLevel, 64);
+    ASSERT_EQ(sounds.size(), 1u) << "case jitter " << c.jitter << " stall " << c.stall;
+    EXPECT_NEAR(sounds[0].length(), (next_start - start) * kRate, kSampleSlack)
+        << "case jitter " << c.jitter << " stall " << c.stall;
+  }
+}
+
+TEST(ToneSynthTest, LongStallJumpsToThePresent) {
+  ToneSynth synth(kRate, kDelay, kSquareOnly);
+  synth.Schedule(440, 0.01, 1.0);
+  const double stall = 0.2;
+  const size_t stall_block = 40;
+  auto x = Blocks(1.0);
+  for (size_t at = 0, block = 0; at < x.size(); at += kBlock, ++block) {
+    const double now = static_cast<double>(at) / kRate + (block >= stall_block ? stall : 0.0);
+    synth.Render(std::span(x).subspan(at, kBlock), now);
+  }
+  // The tone still ends where the timeline says, so the stream lost the stalled stretch.
+  const auto sounds = FindSounds(x, kHalfLevel, 64);
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_NEAR(sounds[0].end, IndexOf(synth, 1.01 - stall), kSampleSlack);
+}
+
+}  // namespace
+}  // namespace quintaro
