@@ -94,7 +94,8 @@ bool Console::EditEntry(EntryLine& e, const KeyText& key) {
         e.text.erase(0, 1);
       }
     } else if (c == kTab) {
-      for (std::size_t n = 8 - e.cursor % 8; n > 0 && type(' '); --n) {
+      for (std::size_t n = 8 - e.cursor % 8; n > 0; --n) {
+        if (!type(' ')) break;
       }
     } else if (c == kEscape || c == kCtrlU) {
       e.text.clear();
@@ -121,8 +122,8 @@ bool Console::EditEntry(EntryLine& e, const KeyText& key) {
     case scan::kRight:
       if (e.cursor < e.text.size()) {
         ++e.cursor;
-      } else if (!type(' ')) {
-        return true;
+      } else {
+        type(' ');  // beeps when the entry is full
       }
       break;
     case scan::kCtrlLeft:
