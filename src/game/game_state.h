@@ -80,6 +80,8 @@ struct RoundFields {
   int split1FinalTotal = 0, split2FinalTotal = 0;
   float split1Payout = 0, split2Payout = 0;
   int split1Won = 0, split2Won = 0;  // 88 for a hand settled as a win
+
+  friend bool operator==(const RoundFields&, const RoundFields&) = default;
 };
 
 struct GameState : SessionFields, RoundFields {};
