@@ -1,0 +1,96 @@
+// The split round from the option panel to the end: both new hands laid face down and played
+// one after the other, then the dealer, the recap with the settlement, and the end of the round.
+#include "game/split_hands.h"
+
+#include "display/display.h"
+#include "game/round_play.h"
+#include "game/split_panel.h"
+#include "sound/sounds.h"
+
+namespace quintaro {
+namespace {
+
+constexpr MessagePanel kDealBothNewHands = {
+    {"                      ", "    DEAL ALL CARDS    ", "  NEEDED TO COMPLETE  ",
+     "    BOTH NEW HANDS    ", "                      "},
+    "  (JUST HIT ANY KEY)  "};
+
+constexpr int kDealPause = 700;
+
+// The notice before hand h is played, up to the player's key.
+void ShowPlayNotice(Game& game, int h) {
+  game.ShowPanel({{"                      ", "  WHEN YOU ARE READY  ", SplitHandOf(h).playNotice,
+                   "       NEW HAND       ", "                      "},
+                  "  (JUST HIT ANY KEY)  "});
+  MediumLowHigh(game.con);
+  game.WaitKey();
+}
+
+void ShowPlaysNowBanner(Game& game, int h) {
+  const int col = SplitHandOf(h).bannerCol;
+  game.PrintAt(2, col, 31, 4, "THIS HAND");
+  game.PrintAt(3, col, 31, 4, "PLAYS NOW");
+}
+
+void BlankBannerColumn(Game& game, int h) {
+  const int col = SplitHandOf(h).bannerCol;
+  game.PrintAt(2, col, 4, 4, "         ");
+  game.PrintAt(3, col, 4, 4, "         ");
+}
+
+}  // namespace
+
+void Game::PlaySplitHands() {
+  ShowSplitPanel();
+  ShowStakeLine(*this, "   EACH HAND: $##,###", gs.bet, 15);
+  DealBothNewHands();
+
+  ShowPlayNotice(*this, 1);
+  ShowPlaysNowBanner(*this, 1);
+  PlaySplitHand(1);
+  ShowSplitHandResult(1);
+
+  ShowPlayNotice(*this, 2);
+  ClearBox();
+  if (gs.split1DoubledBet > gs.baseBet) {
+    gs.bet = gs.bet / 2;
+    ShowStakeLine(*this, " YOUR BET IS: $##,###", gs.bet, 0);
+  }
+  BlankBannerColumn(*this, 1);
+  ShowPlaysNowBanner(*this, 2);
+  PlaySplitHand(2);
+  ShowSplitHandResult(2);
+
+  DealerTurn();
+  RecapSplitHands();
+  EndRound();
+}
+
+void ShowStakeLine(Game& game, std::string_view format, float stake, int fg) {
+  game.con.Locate(2, 44);
+  game.con.SetColor(fg, 4);
+  game.con.PrintFormatted(format, stake);
+}
+
+void Game::ShowSplitPanel() {
+  ClearBox();
+  if (gs.handMode == kSplitPair) {
+    SPLIT_PR(con);
+  } else {
+    SPLIT_CD(con);
+  }
+}
+
+void Game::DealBothNewHands() {
+  ShowPanel(kDealBothNewHands);
+  TwoNotesSame(con);
+  WaitKey();
+  for (int h = 1; h <= 2; ++h) {
+    gs.backRow = SplitHandOf(h).slots[2].row;
+    gs.backCol = SplitHandOf(h).slots[2].col;
+    CARD_BAK(con, gs.backRow, gs.backCol);
+    con.Pause(kDealPause);
+  }
+}
+
+}  // namespace quintaro
