@@ -1,6 +1,7 @@
 // Measuring helpers for rendered tone streams: a scripted render loop, edges, frequency, spectrum.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -56,6 +57,13 @@ inline std::vector<Span> FindSounds(std::span<const float> x, float threshold, s
     }
   }
   return found;
+}
+
+// Samples [from, to) of `x`, clamped to its length.
+inline std::span<const float> Window(const std::vector<float>& x, double from, double to) {
+  const auto begin = std::min(x.size(), static_cast<size_t>(std::max(0.0, from)));
+  const auto end = std::min(x.size(), static_cast<size_t>(std::max(0.0, to)));
+  return std::span(x).subspan(begin, end > begin ? end - begin : 0);
 }
 
 inline double Peak(std::span<const float> x) {

@@ -33,12 +33,6 @@ double ScheduleRun(ToneSynth& synth, double start, std::initializer_list<Tone> t
   return start;
 }
 
-std::span<const float> Window(const std::vector<float>& x, double from, double to) {
-  const auto begin = static_cast<size_t>(std::max(0.0, from));
-  const auto end = std::min(x.size(), static_cast<size_t>(std::max(0.0, to)));
-  return std::span(x).subspan(begin, end > begin ? end - begin : 0);
-}
-
 TEST(ToneSynthTest, EveryToneLastsItsDurationInSamples) {
   const int kHz[] = {37, 440, 2000, 13000};
   const double kTicks[] = {0.075, 0.15, 0.5, 1.0, 2.5, 20.0};
@@ -92,6 +86,28 @@ TEST(ToneSynthTest, BackToBackTonesJoinWithoutGapOrJolt) {
       const double at = IndexOf(synth, t);
       EXPECT_LT(Peak(Window(x, at - 96, at + 96)), 0.3) << "case " << c.name << " at " << t;
     }
+  }
+}
+
+TEST(ToneSynthTest, SamePitchBackToBackSoundsAsOneTone) {
+  const struct {
+    int hz;
+    std::initializer_list<Tone> pieces;
+  } kCases[] = {
+      {790, {{790, 1}, {790, 1}}},
+      {13000, {{13000, 1}, {13000, 0.3}, {13000, 0.7}}},
+      {40, {{40, 0.15}, {40, 0.2}, {40, 10}}},
+  };
+  for (const auto& c : kCases) {
+    ToneSynth pieces(kRate, kDelay, kVoice);
+    const double end = ScheduleRun(pieces, 0.01, c.pieces);
+    ToneSynth whole(kRate, kDelay, kVoice);
+    whole.Schedule(c.hz, 0.01, end - 0.01);
+    const auto x = RenderOnTime(pieces, end + 0.01);
+    const auto y = RenderOnTime(whole, end + 0.01);
+    double worst = 0.0;
+    for (size_t i = 0; i < x.size(); ++i) worst = std::max(worst, std::abs(double{x[i]} - y[i]));
+    EXPECT_LT(worst, 1e-5) << "case " << c.hz;
   }
 }
 
