@@ -16,7 +16,7 @@ std::optional<CodePageFont> MapCodePage(const PsfFont& font, std::string* error)
   const auto replacement = font.glyph_of.find(U'\uFFFD');
   CodePageFont out;
   for (int code = 1; code < 256; ++code) {
-    auto found = font.glyph_of.find(Cp437ToUnicode(static_cast<std::uint8_t>(code)));
+    auto found = font.glyph_of.find(window::Cp437ToUnicode(static_cast<std::uint8_t>(code)));
     if (found == font.glyph_of.end()) {
       out.missing.push_back(static_cast<std::uint8_t>(code));
       found = replacement;

@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace quintaro {
+namespace quintaro::window {
 namespace {
 
 constexpr std::array<char32_t, 256> kUnicodeOf = {
@@ -55,4 +55,4 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t ch) {
   return std::nullopt;
 }
 
-}  // namespace quintaro
+}  // namespace quintaro::window

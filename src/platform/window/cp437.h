@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-namespace quintaro {
+// The terminal front end keeps a table of its own; this one lives apart so both can link.
+namespace quintaro::window {
 
 // The Unicode character shown for a code page 437 code (codes 1 to 31 and 127 as their glyphs;
 // code 0 maps to U+0000, which the screen shows as an empty cell).
@@ -13,4 +14,4 @@ char32_t Cp437ToUnicode(std::uint8_t code);
 // The code page 437 code of a Unicode character, or nothing when the code page lacks it.
 std::optional<std::uint8_t> UnicodeToCp437(char32_t ch);
 
-}  // namespace quintaro
+}  // namespace quintaro::window

@@ -84,7 +84,7 @@ std::vector<KeyText> MapText(const std::string& text) {
   for (std::size_t at = 0; at < bytes.size();) {
     const auto ch = DecodeUtf8(bytes, at);
     if (!ch) break;
-    const auto code = UnicodeToCp437(*ch);
+    const auto code = window::UnicodeToCp437(*ch);
     if (code && *code >= 32 && *code != 127) keys.emplace_back(1, static_cast<char>(*code));
   }
   return keys;

@@ -1,6 +1,7 @@
 // The VGA text-mode picture of the grid, pixel by pixel.
 #include "platform/window/vga_raster.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quintaro {
@@ -32,6 +33,11 @@ double NextBlinkFlip(double seconds, bool cursor) {
   double next = (std::floor(seconds / period) + 1) * period;
   if (next <= seconds) next += period;
   return next;
+}
+
+FramePlacement PlaceFrame(int width, int height) {
+  const int scale = std::max(1, std::min(width / kFrameWidth, height / kFrameHeight));
+  return {(width - kFrameWidth * scale) / 2, (height - kFrameHeight * scale) / 2, scale};
 }
 
 void RasteriseGrid(const Grid& grid, const CodePageFont& font, BlinkPhase phase,

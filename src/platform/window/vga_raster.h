@@ -28,10 +28,18 @@ struct BlinkPhase {
   friend bool operator==(const BlinkPhase&, const BlinkPhase&) = default;
 };
 
-// The phase at `seconds` since the display started.
+// The phase at `seconds` on the monotonic clock.
 BlinkPhase BlinkPhaseAt(double seconds);
 // When the phase after `seconds` next changes; with `cursor`, the cursor's flips count too.
 double NextBlinkFlip(double seconds, bool cursor);
+
+// Where the frame goes in an output of width x height pixels: scaled by the largest whole
+// multiple that fits (at least 1), centred, black bars around it.
+struct FramePlacement {
+  int x, y, scale;
+  friend bool operator==(const FramePlacement&, const FramePlacement&) = default;
+};
+FramePlacement PlaceFrame(int width, int height);
 
 // Renders every cell into `pixels` (kFrameWidth x kFrameHeight, rows top to bottom, 0xAARRGGBB).
 void RasteriseGrid(const Grid& grid, const CodePageFont& font, BlinkPhase phase,

@@ -36,10 +36,6 @@ constexpr Uint32 kIgnoredEvents[] = {
     SDL_FINGERMOTION,  SDL_MULTIGESTURE, SDL_DOLLARGESTURE,
 };
 
-int FittingScale(int width, int height) {
-  return std::max(1, std::min(width / kFrameWidth, height / kFrameHeight));
-}
-
 }  // namespace
 
 struct WindowFrontEnd::Impl {
@@ -71,7 +67,6 @@ struct WindowFrontEnd::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
-  double start = 0;
   Grid grid{};
   bool has_blinking_cells = false;
   bool dirty = true;
@@ -91,7 +86,7 @@ bool WindowFrontEnd::Impl::Open(const WindowOptions& options, std::string* error
   int scale = options.scale;
   if (scale <= 0) {
     SDL_Rect usable;
-    scale = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? FittingScale(usable.w, usable.h) : 1;
+    scale = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? PlaceFrame(usable.w, usable.h).scale : 1;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.full_screen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -107,23 +102,21 @@ bool WindowFrontEnd::Impl::Open(const WindowOptions& options, std::string* error
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   for (Uint32 type : kIgnoredEvents) SDL_EventState(type, SDL_IGNORE);
   SDL_StartTextInput();
-  start = clock.MonotonicSeconds();
   return true;
 }
 
 BlinkPhase WindowFrontEnd::Impl::PhaseNow() {
-  const BlinkPhase now = BlinkPhaseAt(clock.MonotonicSeconds() - start);
+  const BlinkPhase now = BlinkPhaseAt(clock.MonotonicSeconds());
   // A phase that shows nothing on this grid is held, so its flips cost no frame.
   return {has_blinking_cells ? now.glyphs_on : true, grid.cursor_shown ? now.cursor_on : true};
 }
 
-// The last rasterised frame, scaled by the largest whole multiple that fits, black around it.
+// The last rasterised frame in its place, black around it.
 void WindowFrontEnd::Impl::Draw() {
   int width = kFrameWidth, height = kFrameHeight;
   SDL_GetRendererOutputSize(renderer, &width, &height);
-  const int scale = FittingScale(width, height);
-  const SDL_Rect target{(width - kFrameWidth * scale) / 2, (height - kFrameHeight * scale) / 2,
-                        kFrameWidth * scale, kFrameHeight * scale};
+  const FramePlacement place = PlaceFrame(width, height);
+  const SDL_Rect target{place.x, place.y, kFrameWidth * place.scale, kFrameHeight * place.scale};
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, &target);
@@ -229,7 +222,7 @@ void WindowFrontEnd::SleepUntil(double deadline, WakeOnKey wake) {
     if (now >= deadline) return;
     double until = deadline;
     if (w.BlinkMatters() && !w.closed) {
-      until = std::min(until, w.start + NextBlinkFlip(now - w.start, w.grid.cursor_shown));
+      until = std::min(until, NextBlinkFlip(now, w.grid.cursor_shown));
     }
     int timeout_ms = -1;  // no deadline and nothing blinking: wait for an event alone
     if (std::isfinite(until)) {

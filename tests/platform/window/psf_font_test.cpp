@@ -240,6 +240,8 @@ TEST(CodePageFont, RejectsGlyphsOfAnotherSize) {
 }
 
 TEST(CodePage437, KnownCharactersAndTheWayBack) {
+  using window::Cp437ToUnicode;
+  using window::UnicodeToCp437;
   struct {
     std::uint8_t code;
     char32_t ch;

@@ -162,5 +162,19 @@ TEST(BlinkPhase, FollowsTheHalfPeriodAndNamesTheNextFlip) {
   }
 }
 
+TEST(FramePlacement, WholeMultiplesCentredWithBlackBars) {
+  struct {
+    int width, height;
+    FramePlacement place;
+  } cases[] = {
+      {720, 400, {0, 0, 1}},       {1439, 799, {359, 199, 1}},  {1440, 800, {0, 0, 2}},
+      {1920, 1080, {240, 140, 2}}, {2560, 1440, {200, 120, 3}}, {3840, 2160, {120, 80, 5}},
+      {1440, 400, {360, 0, 1}},    {640, 480, {-40, 40, 1}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlaceFrame(c.width, c.height), c.place) << "case " << c.width << "x" << c.height;
+  }
+}
+
 }  // namespace
 }  // namespace quintaro

@@ -1,0 +1,288 @@
+// The window end to end under SDL's offscreen video driver: what the window shows is read back
+// and compared pixel for pixel with the rasteriser's frame of the console's grid.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "console/console.h"
+#include "console/program_end.h"
+#include "display/display.h"
+#include "game/game.h"
+#include "game/scripted_cards.h"
+#include "headless/headless_host.h"
+#include "platform/system_clock.h"
+#include "platform/window/vga_raster.h"
+#include "platform/window/window_front_end.h"
+#include "png_file.h"
+#include "psf_fixture.h"
+#include "screens/screens.h"
+
+namespace quintaro {
+namespace {
+
+struct SilentTones final : ToneSink {
+  void Play(int, double, double) override {}
+};
+
+// Virtual time for whole game runs: every sleep lets the window take its events and redraw,
+// then jumps to the deadline. A wait for a key that finds none ends the run (KeysExhausted).
+class VirtualTime final : public Clock, public KeySource {
+ public:
+  double MonotonicSeconds() override { return now_; }
+  double TimeOfDaySeconds() override { return 12 * 3600.0 + now_; }
+  KeyText Poll() override {
+    KeyText key = window->Poll();
+    if (!key.empty()) idle_waits_ = 0;
+    return key;
+  }
+  void SleepUntil(double deadline, WakeOnKey wake) override {
+    window->SleepUntil(now_, wake);  // events and redraw only: the deadline has come
+    if (std::isinf(deadline)) {
+      if (++idle_waits_ > 2) throw KeysExhausted();
+      return;
+    }
+    now_ = std::max(now_, deadline);
+  }
+  WindowFrontEnd* window = nullptr;
+
+ private:
+  double now_ = 0;
+  int idle_waits_ = 0;
+};
+
+// The real clock counted from a moment the test sets, so the blink phases start there.
+struct FromZeroClock final : Clock {
+  double MonotonicSeconds() override { return real.MonotonicSeconds() - zero; }
+  double TimeOfDaySeconds() override { return real.TimeOfDaySeconds(); }
+  SystemClock real;
+  double zero = real.MonotonicSeconds();
+};
+
+class Window : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // The system's console font where it is installed; otherwise a code page font of our own.
+    if (LoadWindowFont("", nullptr)) return;
+    font_file_ = (std::filesystem::temp_directory_path() /
+                  ("quintaro_window_font_" + std::to_string(::getpid()) + ".psf"))
+                     .string();
+    const auto bytes = testing::MakeCodePageFixture();
+    std::ofstream(font_file_, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+  static void TearDownTestSuite() {
+    if (!font_file_.empty()) std::filesystem::remove(font_file_);
+  }
+
+  std::unique_ptr<WindowFrontEnd> Open(Clock& clock, int scale = 1) {
+    WindowOptions options;
+    options.font_path = font_file_;
+    options.scale = scale;
+    options.toggle_sound = [this] { ++sound_toggles_; };
+    std::string error;
+    auto window = OpenWindow(options, clock, &error);
+    EXPECT_TRUE(window) << error;
+    return window;
+  }
+
+  // The window's pixels against the rasteriser's frame of `grid`: the frame scaled by `scale`
+  // and centred, black outside it. Returns the number of pixels that differ.
+  static long Mismatches(WindowFrontEnd& window, const Grid& grid, BlinkPhase phase) {
+    std::vector<std::uint32_t> shown;
+    int width = 0, height = 0;
+    EXPECT_TRUE(window.ReadWindowPixels(shown, width, height)) << SDL_GetError();
+    std::vector<std::uint32_t> frame(kFramePixels);
+    RasteriseGrid(grid, *LoadWindowFont(font_file_, nullptr), phase,
+                  std::span<std::uint32_t, kFramePixels>(frame));
+    const FramePlacement place = PlaceFrame(width, height);
+    long wrong = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const int fx = (x - place.x) / place.scale, fy = (y - place.y) / place.scale;
+        const bool inside = x >= place.x && y >= place.y && fx < kFrameWidth && fy < kFrameHeight;
+        const std::uint32_t want =
+            inside ? frame[static_cast<std::size_t>(fy * kFrameWidth + fx)] : 0xFF000000;
+        wrong += shown[static_cast<std::size_t>(y * width + x)] != want;
+      }
+    }
+    return wrong;
+  }
+
+  static void PushText(const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+    SDL_PushEvent(&event);
+  }
+  static void PushKeyDown(SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+  }
+  static void PushQuit() {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+  }
+
+  static std::string font_file_;
+  int sound_toggles_ = 0;
+};
+std::string Window::font_file_;
+
+std::string RowText(const Grid& grid, int row, int col, std::size_t length) {
+  std::string text;
+  for (std::size_t i = 0; i < length; ++i)
+    text += static_cast<char>(grid.at(row, col + static_cast<int>(i)).code);
+  return text;
+}
+
+TEST_F(Window, ShowsTheTitleScreenPixelForPixelAtEveryScale) {
+  for (int scale : {1, 2}) {
+    SystemClock clock;
+    auto window = Open(clock, scale);
+    ASSERT_TRUE(window);
+    SilentTones tones;
+    Console con(Devices{*window, *window, tones, clock});
+    con.SetTextMode();
+    FRAME_2_22X78(con);
+    FRAME_2S_15X62(con);
+    ShowTitle(con);
+    EXPECT_EQ(con.PollKey(), "");  // the console shows the grid before it polls
+    EXPECT_EQ(window->frames_presented(), 1u) << "scale " << scale;
+    EXPECT_EQ(Mismatches(*window, con.grid(), {}), 0) << "scale " << scale;
+    // The frame really holds the picture: the banner's green and the frame's grey are there.
+    std::vector<std::uint32_t> pixels;
+    int width, height;
+    ASSERT_TRUE(window->ReadWindowPixels(pixels, width, height));
+    EXPECT_EQ(width, 720 * scale);
+    EXPECT_EQ(height, 400 * scale);
+    EXPECT_GT(std::count(pixels.begin(), pixels.end(), kVgaPalette[2]), 10000 * scale * scale);
+    EXPECT_GT(std::count(pixels.begin(), pixels.end(), kVgaPalette[7]), 10000 * scale * scale);
+  }
+}
+
+TEST_F(Window, ScriptedKeysReachTheLimitScreen) {
+  VirtualTime time;
+  auto window = Open(time);
+  ASSERT_TRUE(window);
+  time.window = window.get();
+  SilentTones tones;
+  Console con(Devices{*window, time, tones, time});
+  PushKeyDown(SDLK_p);  // a key-down with text is not a key: only its text counts
+  PushText("p");
+  PushKeyDown(SDLK_F12);  // the window's own: the sound, never the game's
+  PushKeyDown(SDLK_RETURN);
+  EXPECT_THROW(RunGame(con), KeysExhausted);
+  EXPECT_EQ(RowText(con.grid(), 6, 28, 27), "S E T    T H E    L I M I T");
+  EXPECT_EQ(sound_toggles_, 1);
+  EXPECT_EQ(Mismatches(*window, con.grid(), {}), 0);
+}
+
+TEST_F(Window, ClosingTheWindowEndsTheGameLikeCtrlC) {
+  VirtualTime time;
+  auto window = Open(time);
+  ASSERT_TRUE(window);
+  time.window = window.get();
+  SilentTones tones;
+  Console con(Devices{*window, time, tones, time});
+  PushText("P");
+  PushQuit();
+  PushText("x");  // typed after the close: never reaches the game
+  int status = -1;
+  try {
+    RunGame(con);
+  } catch (const ProgramEnd& end) {
+    status = end.status;
+  }
+  EXPECT_EQ(status, kExitBreak);
+  EXPECT_EQ(RowText(con.grid(), con.row(), con.col() - 7, 7), "*Break*");
+  EXPECT_EQ(window->Poll(), "\x03") << "a closed window keeps answering Ctrl-C";
+}
+
+TEST_F(Window, RedrawsOnlyForAChangeABlinkFlipOrAnExposure) {
+  FromZeroClock clock;
+  auto window = Open(clock);
+  ASSERT_TRUE(window);
+  clock.zero = clock.real.MonotonicSeconds();
+  Grid grid;
+  window->Show(grid);
+  window->Show(grid);
+  EXPECT_EQ(window->frames_presented(), 1u) << "the same grid twice";
+  window->SleepUntil(clock.MonotonicSeconds() + 0.1, WakeOnKey::kNo);
+  EXPECT_EQ(window->frames_presented(), 1u) << "nothing blinks: waiting draws nothing";
+
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&exposed);
+  window->SleepUntil(clock.MonotonicSeconds() + 0.01, WakeOnKey::kNo);
+  EXPECT_EQ(window->frames_presented(), 2u) << "exposed";
+
+  grid.at(10, 10) = Cell{'*', 31 - 16, 4, true};
+  window->Show(grid);
+  EXPECT_EQ(window->frames_presented(), 3u) << "changed";
+  // Up to 0.5 s the glyph phase flips at each multiple of the half period, 0.229 s and 0.458 s
+  // (the next, at 0.687 s, lies well past the deadline).
+  const double from = clock.MonotonicSeconds();
+  ASSERT_LT(from, kBlinkHalfPeriodSeconds) << "the test machine stalled";
+  window->SleepUntil(0.5, WakeOnKey::kNo);
+  EXPECT_EQ(window->frames_presented(), 3u + 2u);
+  EXPECT_EQ(Mismatches(*window, grid, BlinkPhaseAt(clock.MonotonicSeconds())), 0);
+}
+
+TEST_F(Window, KeyWakesTheWaitAndArrivesOnce) {
+  SystemClock clock;
+  auto window = Open(clock);
+  ASSERT_TRUE(window);
+  window->Show(Grid{});
+  PushKeyDown(SDLK_a);
+  PushText("a");
+  PushKeyDown(SDLK_LEFT);
+  window->SleepUntil(kForever, WakeOnKey::kYes);
+  EXPECT_EQ(window->Poll(), "a");
+  EXPECT_EQ(window->Poll(), ScanKey(scan::kLeft));
+  EXPECT_EQ(window->Poll(), "");
+  const double before = clock.MonotonicSeconds();
+  window->SleepUntil(before + 0.02, WakeOnKey::kYes);
+  EXPECT_GE(clock.MonotonicSeconds(), before + 0.02) << "no key: sleeps to the deadline";
+}
+
+// The table in the middle of a hand. With QUINTARO_WRITE_SCREENSHOT=file.png the window's
+// picture is written there: the screenshot the README shows.
+TEST_F(Window, ShowsTheTableMidHand) {
+  VirtualTime time;
+  auto window = Open(time);
+  ASSERT_TRUE(window);
+  time.window = window.get();
+  SilentTones tones;
+  Console con(Devices{*window, time, tones, time});
+  ScriptedCards cards({{10, 1}, {9, 3}, {6, 2}, {12, 4}});
+  for (const char* key : {"P", "x", "A", "x", "1", "5", "0"}) PushText(key);
+  PushKeyDown(SDLK_RETURN);
+  PushText("x");
+  PushText("x");
+  EXPECT_THROW(RunGame(con, &cards), KeysExhausted);
+  EXPECT_EQ(cards.dealt(), 4u);
+  EXPECT_EQ(Mismatches(*window, con.grid(), BlinkPhaseAt(time.MonotonicSeconds())), 0);
+  if (const char* path = std::getenv("QUINTARO_WRITE_SCREENSHOT")) {
+    std::vector<std::uint32_t> pixels;
+    int width, height;
+    ASSERT_TRUE(window->ReadWindowPixels(pixels, width, height));
+    EXPECT_TRUE(testing::WritePng(path, pixels, width, height)) << path;
+  }
+}
+
+}  // namespace
+}  // namespace quintaro
