@@ -1,0 +1,10 @@
+// A seed for the card generator from the operating system's entropy.
+#pragma once
+
+#include <cstdint>
+
+namespace quintaro {
+
+std::uint64_t EntropySeed();
+
+}  // namespace quintaro

@@ -1,0 +1,37 @@
+// The front ends the game can be shown on, and the one place that picks one.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/command_line.h"
+#include "console/devices.h"
+
+namespace quintaro {
+
+// A front end taken over for the game: the grid's display and the keyboard.
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;  // gives the terminal or window back
+  virtual Display& display() = 0;
+  virtual KeySource& keys() = 0;
+  // Gives the terminal or window back before the program writes its last words.
+  virtual void Restore() = 0;
+};
+
+enum class FrontEndKind { kTerminal };
+
+struct FrontEndChoice {
+  FrontEndKind kind = FrontEndKind::kTerminal;
+  std::string refusal;  // not empty when the game cannot run here: one line for stderr
+};
+
+// Picks the front end from the command line and the surroundings, touching nothing.
+FrontEndChoice ChooseFrontEnd(const CommandLine& line);
+
+// Takes the chosen front end over. `toggle_sound` is what F12 does.
+std::unique_ptr<FrontEnd> OpenFrontEnd(FrontEndKind kind, Clock& clock,
+                                       std::function<void()> toggle_sound);
+
+}  // namespace quintaro

@@ -1,0 +1,30 @@
+// The program around the game: command line, sound, front end, the console, and the ending.
+// The real game and its test builds share it, so every build ends and restores the same way.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "console/console.h"
+#include "console/devices.h"
+
+namespace quintaro {
+
+// The speaker as the entry point holds it: the tone sink and what F12 does to it.
+struct Sound {
+  std::shared_ptr<ToneSink> tones;
+  std::function<void()> toggle_mute;
+};
+
+struct ProgramParts {
+  // Runs the session; it ends by ProgramEnd (console/program_end.h).
+  std::function<void(Console&)> run_game;
+  // Opens the sound, before the front end takes the terminal over.
+  std::function<Sound(Clock&, bool muted)> open_sound;
+};
+
+// Returns the exit status: 0 for every ending of the game, 130 for Ctrl-C, 1 when the game
+// cannot run here, 2 for a wrong command line.
+int RunProgram(int argc, const char* const* argv, const ProgramParts& parts);
+
+}  // namespace quintaro

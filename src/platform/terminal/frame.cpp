@@ -1,0 +1,81 @@
+// Composes the terminal's picture of the grid.
+#include "platform/terminal/frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/terminal/cp437.h"
+
+namespace quintaro {
+namespace {
+
+void PutText(Frame& frame, int row, const std::string& text) {
+  if (row < 0 || row >= frame.rows) return;
+  const int length = std::min(static_cast<int>(text.size()), frame.cols);
+  const int left = (frame.cols - length) / 2;
+  for (int i = 0; i < length; ++i) {
+    frame.cells[static_cast<std::size_t>(row * frame.cols + left + i)].ch =
+        static_cast<unsigned char>(text[static_cast<std::size_t>(i)]);
+  }
+}
+
+void ComposeNotice(Frame& frame) {
+  const std::string lines[] = {
+      "Terminal too small",
+      "needs " + std::to_string(kNeededCols) + " x " + std::to_string(kNeededRows),
+      "has " + std::to_string(frame.cols) + " x " + std::to_string(frame.rows),
+  };
+  const int top = std::max(0, (frame.rows - 3) / 2);
+  for (int i = 0; i < 3; ++i) PutText(frame, top + i, lines[i]);
+}
+
+}  // namespace
+
+BlinkPhase BlinkPhaseAt(double seconds) {
+  const auto half_periods = static_cast<long long>(std::floor(seconds / kBlinkHalfPeriodSeconds));
+  return half_periods % 2 == 0 ? BlinkPhase::kShown : BlinkPhase::kHidden;
+}
+
+double NextBlinkFlip(double seconds) {
+  return (std::floor(seconds / kBlinkHalfPeriodSeconds) + 1) * kBlinkHalfPeriodSeconds;
+}
+
+bool HasBlink(const Grid& grid) {
+  return std::any_of(grid.cells.begin(), grid.cells.end(), [](const Cell& c) { return c.blink; });
+}
+
+Frame ComposeFrame(const Grid& grid, int rows, int cols, BlinkPhase phase, GlyphSet glyphs) {
+  Frame frame;
+  frame.rows = std::max(rows, 0);
+  frame.cols = std::max(cols, 0);
+  frame.cells.assign(static_cast<std::size_t>(frame.rows * frame.cols), TermCell{});
+  if (frame.rows < kNeededRows || frame.cols < kNeededCols) {
+    frame.too_small = true;
+    ComposeNotice(frame);
+    return frame;
+  }
+  const int shown_rows = std::min(frame.rows, kRows);
+  const int top = (frame.rows - shown_rows) / 2;
+  const int left = (frame.cols - kCols) / 2;
+  for (int r = 1; r <= shown_rows; ++r) {
+    for (int c = 1; c <= kCols; ++c) {
+      const Cell& cell = grid.at(r, c);
+      TermCell& out =
+          frame.cells[static_cast<std::size_t>((top + r - 1) * frame.cols + left + c - 1)];
+      out.fg = cell.fg;
+      out.bg = cell.bg;
+      if (cell.blink && phase == BlinkPhase::kHidden) continue;  // only the background shows
+      out.ch = glyphs == GlyphSet::kUnicode ? Cp437ToUnicode(cell.code)
+                                            : static_cast<char32_t>(Cp437ToAscii(cell.code));
+    }
+  }
+  if (grid.cursor_shown && grid.cursor_row >= 1 && grid.cursor_row <= shown_rows) {
+    frame.cursor_shown = true;
+    frame.cursor_row = top + grid.cursor_row - 1;
+    frame.cursor_col = left + std::clamp(grid.cursor_col, 1, kCols) - 1;
+  }
+  return frame;
+}
+
+}  // namespace quintaro

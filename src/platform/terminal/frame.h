@@ -1,0 +1,51 @@
+// What the terminal should show for a grid: the grid centred in the terminal with its blink
+// phase applied and its glyphs chosen, or a notice when the terminal is too small for it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "console/screen_types.h"
+
+namespace quintaro {
+
+inline constexpr int kNeededRows = 24;  // the game never writes row 25
+inline constexpr int kNeededCols = kCols;
+
+enum class GlyphSet : std::uint8_t { kUnicode, kAscii };
+enum class BlinkPhase : std::uint8_t { kShown, kHidden };
+
+BlinkPhase BlinkPhaseAt(double seconds);
+double NextBlinkFlip(double seconds);
+
+// One terminal cell. Colours are the text screen's numbers; kTerminalDefault is the terminal's
+// own colour, used around the grid and for the notice.
+inline constexpr std::uint8_t kTerminalDefault = 0xFF;
+struct TermCell {
+  char32_t ch = U' ';
+  std::uint8_t fg = kTerminalDefault;
+  std::uint8_t bg = kTerminalDefault;
+  friend bool operator==(const TermCell&, const TermCell&) = default;
+};
+
+struct Frame {
+  int rows = 0;
+  int cols = 0;
+  std::vector<TermCell> cells;  // rows * cols
+  bool cursor_shown = false;
+  int cursor_row = 0;  // 0-based terminal position
+  int cursor_col = 0;
+  bool too_small = false;
+
+  const TermCell& at(int row, int col) const {
+    return cells[static_cast<std::size_t>(row * cols + col)];
+  }
+  friend bool operator==(const Frame&, const Frame&) = default;
+};
+
+// Whether the grid shows any blinking cell (only then does the blink phase matter).
+bool HasBlink(const Grid& grid);
+
+Frame ComposeFrame(const Grid& grid, int rows, int cols, BlinkPhase phase, GlyphSet glyphs);
+
+}  // namespace quintaro

@@ -1,0 +1,73 @@
+// Turns the bytes a terminal sends into the game's key texts: characters, control keys, escape
+// sequences of the cursor and function keys, and a lone Esc told apart by a short delay.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/screen_types.h"
+
+namespace quintaro {
+
+// What one finished piece of input means.
+struct KeyEvent {
+  enum class Kind : std::uint8_t {
+    kKey,          // a key for the game: `key` holds its key text
+    kToggleSound,  // F12, taken by the front end
+    kSyncOutput,   // the terminal answered whether it supports synchronized output
+  };
+  Kind kind = Kind::kKey;
+  KeyText key;
+  bool supported = false;  // for kSyncOutput
+
+  friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
+};
+
+// A key sequence a terminal sends, and the key text it stands for ("" with kToggleSound).
+struct KeySequence {
+  std::string bytes;
+  KeyEvent event;
+};
+
+// Seconds to wait after an Esc before it counts as the Esc key: 25 ms, or ESCDELAY (in ms).
+double EscapeDelaySeconds(const char* escdelay_env);
+
+class KeyDecoder {
+ public:
+  // `sequences` (from the terminal's description) are tried before the common xterm forms.
+  explicit KeyDecoder(std::vector<KeySequence> sequences = {}, double escape_delay = 0.025);
+
+  // Feeds one input byte received at monotonic time `now`.
+  void Feed(std::uint8_t byte, double now);
+  // Settles a pending Esc (or a sequence cut short) whose delay has run out by `now`.
+  void Expire(double now);
+  // When Expire has something to settle, or kForever.
+  double Deadline() const;
+
+  bool HasEvent() const { return !events_.empty(); }
+  KeyEvent TakeEvent();
+
+ private:
+  void FeedPlain(std::uint8_t byte);
+  void FeedUtf8(std::uint8_t byte);
+  void FeedEscape(std::uint8_t byte);
+  bool IsPrefixOfTable(std::string_view bytes) const;
+  const KeyEvent* FindInTable(std::string_view bytes) const;
+  void FinishSequence();
+  void EmitKey(KeyText key);
+  void EmitCharacter(char32_t ch);
+
+  std::vector<KeySequence> table_;
+  double escape_delay_;
+  std::string pending_;  // an escape sequence under way, starting with Esc
+  double pending_since_ = 0;
+  char32_t utf8_value_ = 0;
+  int utf8_left_ = 0;
+  char32_t utf8_min_ = 0;
+  std::deque<KeyEvent> events_;
+};
+
+}  // namespace quintaro

@@ -1,0 +1,359 @@
+// The terminal front end: curses draws the composed frame, the key decoder reads the raw input,
+// and every wait is one ppoll on the input and the signal pipe.
+#define NCURSES_WIDECHAR 1
+#include "platform/terminal/terminal.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "console/program_end.h"
+#include "platform/terminal/terminal_signals.h"
+
+namespace quintaro {
+namespace {
+
+constexpr int kInputFd = STDIN_FILENO;
+constexpr int kOutputFd = STDOUT_FILENO;
+constexpr std::size_t kQueueCapacity = 1024;
+
+constexpr char kBeginSync[] = "\x1b[?2026h";
+constexpr char kEndSync[] = "\x1b[?2026l";
+constexpr char kAskSync[] = "\x1b[?2026$p";  // answered by CSI ? 2026 ; state $ y
+
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  return value;
+}
+
+// The key sequences the terminal's description gives, for the decoder's table.
+std::vector<KeySequence> TerminfoSequences() {
+  struct Row {
+    const char* capability;
+    std::uint8_t scan;
+  };
+  static constexpr Row kRows[] = {
+      {"kcuu1", scan::kUp},
+      {"kcud1", scan::kDown},
+      {"kcub1", scan::kLeft},
+      {"kcuf1", scan::kRight},
+      {"khome", scan::kHome},
+      {"kend", scan::kEnd},
+      {"kpp", scan::kPgUp},
+      {"knp", scan::kPgDn},
+      {"kich1", scan::kIns},
+      {"kdch1", scan::kDel},
+      {"kLFT5", scan::kCtrlLeft},
+      {"kRIT5", scan::kCtrlRight},
+      {"kEND5", scan::kCtrlEnd},
+      {"kf1", 59},
+      {"kf2", 60},
+      {"kf3", 61},
+      {"kf4", 62},
+      {"kf5", 63},
+      {"kf6", 64},
+      {"kf7", 65},
+      {"kf8", 66},
+      {"kf9", 67},
+      {"kf10", 68},
+  };
+  std::vector<KeySequence> table;
+  for (const Row& row : kRows) {
+    std::string bytes = Capability(row.capability);
+    if (!bytes.empty()) table.push_back({bytes, {KeyEvent::Kind::kKey, ScanKey(row.scan), false}});
+  }
+  if (std::string f12 = Capability("kf12"); !f12.empty()) {
+    table.push_back({f12, {KeyEvent::Kind::kToggleSound, {}, false}});
+  }
+  if (std::string enter = Capability("kent"); !enter.empty()) {
+    table.push_back({enter, {KeyEvent::Kind::kKey, "\r", false}});
+  }
+  return table;
+}
+
+// What puts the terminal back from any state the game leaves it in, as raw bytes.
+std::string RestoreBytes() {
+  return kEndSync + Capability("sgr0") + Capability("cnorm") + Capability("rmkx") +
+         Capability("rmcup");
+}
+
+bool LocaleIsUtf8() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr &&
+         (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+void WriteAll(const char* bytes, std::size_t length) {
+  while (length > 0) {
+    ssize_t n = write(kOutputFd, bytes, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes += n;
+    length -= static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
+    : clock_(clock),
+      toggle_sound_(std::move(toggle_sound)),
+      decoder_({}, EscapeDelaySeconds(std::getenv("ESCDELAY"))) {
+  tcgetattr(kInputFd, &original_modes_);
+  terminal_signals::Install();
+  use_tioctl(TRUE);
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) {
+    terminal_signals::Uninstall();
+    throw std::runtime_error("cannot take over the terminal");
+  }
+  set_term(screen_);
+  start_color();
+  use_default_colors();
+  depth_ = DepthForColors(COLORS).value_or(ColorDepth::k8);
+  glyphs_ = LocaleIsUtf8() ? GlyphSet::kUnicode : GlyphSet::kAscii;
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  typeahead(-1);
+  leaveok(stdscr, TRUE);
+  curs_set(0);
+
+  // Ctrl-C and Ctrl-\ arrive as keys; Ctrl-Z still suspends; Ctrl-S and Ctrl-V are plain keys.
+  termios modes{};
+  tcgetattr(kInputFd, &modes);
+  modes.c_cc[VINTR] = _POSIX_VDISABLE;
+  modes.c_cc[VQUIT] = _POSIX_VDISABLE;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  modes.c_lflag &= ~static_cast<tcflag_t>(IEXTEN);
+  modes.c_lflag |= ISIG;
+  tcsetattr(kInputFd, TCSANOW, &modes);
+  def_prog_mode();
+
+  decoder_ = KeyDecoder(TerminfoSequences(), EscapeDelaySeconds(std::getenv("ESCDELAY")));
+  terminal_signals::PrepareCrashRestore(kOutputFd, original_modes_, RestoreBytes());
+  WriteAll(kAskSync, sizeof kAskSync - 1);
+  rows_ = LINES;
+  cols_ = COLS;
+}
+
+Terminal::~Terminal() {
+  Restore();
+}
+
+void Terminal::Restore() {
+  if (restored_ || screen_ == nullptr) return;
+  restored_ = true;
+  keypad(stdscr, FALSE);
+  curs_set(1);
+  endwin();
+  tcsetattr(kInputFd, TCSADRAIN, &original_modes_);
+  terminal_signals::Uninstall();
+  delscreen(screen_);
+  screen_ = nullptr;
+}
+
+void Terminal::Show(const Grid& grid) {
+  if (!(grid == grid_)) {
+    grid_ = grid;
+    grid_blinks_ = HasBlink(grid_);
+    dirty_ = true;
+  }
+  Render();
+  WaitWhileTooSmall();
+}
+
+KeyText Terminal::Poll() {
+  Pump(clock_.MonotonicSeconds());
+  Render();
+  if (keys_.empty()) return {};
+  KeyText key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+void Terminal::SleepUntil(double deadline, WakeOnKey wake) {
+  while (true) {
+    WaitWhileTooSmall();
+    if (wake == WakeOnKey::kYes && !keys_.empty()) return;
+    if (clock_.MonotonicSeconds() >= deadline) return;
+    Pump(deadline);
+    Render();
+  }
+}
+
+// Sleeps until input, a signal, `until`, the next blink flip or the decoder's deadline, and
+// handles whatever came.
+void Terminal::Pump(double until) {
+  double now = clock_.MonotonicSeconds();
+  double wake = std::min(until, decoder_.Deadline());
+  if (grid_blinks_ && !drawn_.too_small) wake = std::min(wake, NextBlinkFlip(now));
+  timespec timeout{};
+  timespec* timeout_ptr = nullptr;
+  if (wake != kForever) {
+    const double seconds = std::max(0.0, wake - now);
+    timeout.tv_sec = static_cast<time_t>(seconds);
+    timeout.tv_nsec = static_cast<long>((seconds - static_cast<double>(timeout.tv_sec)) * 1e9);
+    timeout_ptr = &timeout;
+  }
+  pollfd fds[2] = {{kInputFd, POLLIN, 0}, {terminal_signals::WakeFd(), POLLIN, 0}};
+  const int ready = ppoll(fds, 2, timeout_ptr, nullptr);
+  now = clock_.MonotonicSeconds();
+  if (ready > 0 && (fds[1].revents & POLLIN) != 0) HandleSignals();
+  if (ready > 0 && (fds[0].revents & POLLIN) != 0) ReadInput(now);
+  if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
+      (fds[0].revents & POLLIN) == 0) {
+    EndBySignal(SIGHUP);  // the terminal has gone away
+  }
+  decoder_.Expire(now);
+  TakeEvents();
+}
+
+void Terminal::ReadInput(double now) {
+  unsigned char buffer[256];
+  const ssize_t n = read(kInputFd, buffer, sizeof buffer);
+  if (n == 0) EndBySignal(SIGHUP);
+  for (ssize_t i = 0; i < n; ++i) decoder_.Feed(buffer[i], now);
+}
+
+void Terminal::TakeEvents() {
+  while (decoder_.HasEvent()) {
+    KeyEvent event = decoder_.TakeEvent();
+    switch (event.kind) {
+      case KeyEvent::Kind::kKey:
+        if (keys_.size() < kQueueCapacity) keys_.push_back(std::move(event.key));
+        break;
+      case KeyEvent::Kind::kToggleSound:
+        if (toggle_sound_) toggle_sound_();
+        break;
+      case KeyEvent::Kind::kSyncOutput:
+        sync_output_ = event.supported;
+        break;
+    }
+  }
+}
+
+void Terminal::HandleSignals() {
+  for (int signo : terminal_signals::Take()) {
+    switch (signo) {
+      case SIGWINCH:
+        UpdateSize();
+        break;
+      case SIGTSTP:
+        Suspend();
+        break;
+      case SIGCONT:
+        reset_prog_mode();
+        UpdateSize();
+        break;
+      default:
+        EndBySignal(signo);
+    }
+  }
+}
+
+void Terminal::Suspend() {
+  endwin();
+  terminal_signals::StopSelf();
+  // Continued: the next update takes the terminal over again and draws everything.
+  UpdateSize();
+}
+
+void Terminal::EndBySignal(int signo) {
+  Restore();
+  terminal_signals::RaiseDefault(signo);
+}
+
+void Terminal::UpdateSize() {
+  winsize size{};
+  if (ioctl(kOutputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resize_term(size.ws_row, size.ws_col);
+  }
+  rows_ = LINES;
+  cols_ = COLS;
+  full_redraw_ = true;
+  dirty_ = true;
+}
+
+void Terminal::Render() {
+  const double now = clock_.MonotonicSeconds();
+  const BlinkPhase phase = grid_blinks_ ? BlinkPhaseAt(now) : BlinkPhase::kShown;
+  if (!dirty_ && !full_redraw_ && phase == drawn_phase_) return;
+  Frame frame = ComposeFrame(grid_, rows_, cols_, phase, glyphs_);
+  drawn_phase_ = phase;
+  dirty_ = false;
+  if (!full_redraw_ && frame == drawn_) return;
+  Draw(frame);
+  drawn_ = std::move(frame);
+}
+
+void Terminal::Draw(const Frame& frame) {
+  const bool full = full_redraw_ || frame.rows != drawn_.rows || frame.cols != drawn_.cols;
+  if (full) clearok(curscr, TRUE);
+  for (int row = 0; row < frame.rows; ++row) {
+    for (int col = 0; col < frame.cols; ++col) {
+      const TermCell& cell = frame.at(row, col);
+      if (!full && cell == drawn_.at(row, col)) continue;
+      int attrs = A_NORMAL;
+      const short pair = PairFor(cell, attrs);
+      const wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
+      cchar_t cc{};
+      setcchar(&cc, text, static_cast<attr_t>(attrs), pair, nullptr);
+      mvwadd_wch(stdscr, row, col, &cc);
+    }
+  }
+  if (frame.cursor_shown) {
+    leaveok(stdscr, FALSE);
+    wmove(stdscr, frame.cursor_row, frame.cursor_col);
+  } else {
+    leaveok(stdscr, TRUE);
+  }
+  wnoutrefresh(stdscr);
+  if (frame.cursor_shown != drawn_.cursor_shown || full) curs_set(frame.cursor_shown ? 1 : 0);
+  // Curses writes the frame in one piece at the end of doupdate: the brackets go around it.
+  if (sync_output_) WriteAll(kBeginSync, sizeof kBeginSync - 1);
+  doupdate();
+  if (sync_output_) WriteAll(kEndSync, sizeof kEndSync - 1);
+  full_redraw_ = false;
+}
+
+short Terminal::PairFor(const TermCell& cell, int& attrs) {
+  if (cell.fg == kTerminalDefault) return 0;
+  const TermColor fg = ForegroundColor(cell.fg, depth_);
+  const int bg = BackgroundColor(cell.bg, depth_);
+  if (fg.bold) attrs |= A_BOLD;
+  const int key = fg.index << 8 | bg;
+  if (auto found = pairs_.find(key); found != pairs_.end()) return found->second;
+  if (next_pair_ >= COLOR_PAIRS) return 0;
+  const short pair = next_pair_++;
+  init_pair(pair, static_cast<short>(fg.index), static_cast<short>(bg));
+  pairs_.emplace(key, pair);
+  return pair;
+}
+
+// The game waits, its state intact, until the terminal is large enough again. Ctrl-C still ends
+// the program meanwhile.
+void Terminal::WaitWhileTooSmall() {
+  while (drawn_.too_small) {
+    if (std::find(keys_.begin(), keys_.end(), KeyText("\x03")) != keys_.end()) {
+      keys_.clear();
+      EndProgram(kExitBreak);
+    }
+    Pump(kForever);
+    Render();
+  }
+}
+
+}  // namespace quintaro

@@ -1,0 +1,114 @@
+// Signal handlers of the terminal front end: a self-pipe for the main loop, and an
+// async-signal-safe restore for crashes.
+#include "platform/terminal/terminal_signals.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace quintaro::terminal_signals {
+namespace {
+
+constexpr std::array kPipedSignals = {SIGWINCH, SIGTSTP, SIGCONT, SIGTERM, SIGHUP, SIGQUIT, SIGINT};
+constexpr std::array kCrashSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+
+int g_pipe[2] = {-1, -1};
+
+// What the crash handler writes; filled before the handlers can run, read only by them.
+char g_restore[512];
+std::size_t g_restore_length = 0;
+int g_tty_fd = -1;
+termios g_modes{};
+volatile sig_atomic_t g_crash_armed = 0;
+
+alignas(16) char g_alt_stack[64 * 1024];
+
+void OnPipedSignal(int signo) {
+  const int saved = errno;
+  const auto byte = static_cast<unsigned char>(signo);
+  [[maybe_unused]] ssize_t n = write(g_pipe[1], &byte, 1);
+  errno = saved;
+}
+
+void OnCrash(int signo) {
+  if (g_crash_armed) {
+    [[maybe_unused]] ssize_t n = write(g_tty_fd, g_restore, g_restore_length);
+    tcsetattr(g_tty_fd, TCSANOW, &g_modes);
+  }
+  // The handler was reset on entry and the signal is not blocked: this ends the process.
+  raise(signo);
+}
+
+void SetHandler(int signo, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = flags;
+  sigemptyset(&action.sa_mask);
+  sigaction(signo, &action, nullptr);
+}
+
+}  // namespace
+
+void Install() {
+  if (g_pipe[0] < 0) {
+    if (pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) g_pipe[0] = g_pipe[1] = -1;
+    stack_t stack{};
+    stack.ss_sp = g_alt_stack;
+    stack.ss_size = sizeof g_alt_stack;
+    sigaltstack(&stack, nullptr);
+  }
+  for (int signo : kPipedSignals) SetHandler(signo, OnPipedSignal, SA_RESTART);
+  for (int signo : kCrashSignals)
+    SetHandler(signo, OnCrash, SA_RESETHAND | SA_NODEFER | SA_ONSTACK);
+}
+
+void PrepareCrashRestore(int tty_fd, const termios& modes, const std::string& restore_bytes) {
+  g_crash_armed = 0;
+  g_restore_length = std::min(restore_bytes.size(), sizeof g_restore);
+  std::memcpy(g_restore, restore_bytes.data(), g_restore_length);
+  g_tty_fd = tty_fd;
+  g_modes = modes;
+  g_crash_armed = 1;
+}
+
+void Uninstall() {
+  g_crash_armed = 0;
+  for (int signo : kPipedSignals) SetHandler(signo, SIG_DFL, 0);
+  for (int signo : kCrashSignals) SetHandler(signo, SIG_DFL, 0);
+}
+
+int WakeFd() {
+  return g_pipe[0];
+}
+
+std::vector<int> Take() {
+  std::vector<int> signals;
+  unsigned char buffer[64];
+  ssize_t n;
+  while ((n = read(g_pipe[0], buffer, sizeof buffer)) > 0) {
+    for (ssize_t i = 0; i < n; ++i) signals.push_back(buffer[i]);
+  }
+  return signals;
+}
+
+void RaiseDefault(int signo) {
+  SetHandler(signo, SIG_DFL, 0);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signo);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(signo);
+  _exit(128 + signo);  // a signal whose default is to be ignored
+}
+
+void StopSelf() {
+  SetHandler(SIGTSTP, SIG_DFL, 0);
+  raise(SIGTSTP);
+  SetHandler(SIGTSTP, OnPipedSignal, SA_RESTART);
+}
+
+}  // namespace quintaro::terminal_signals

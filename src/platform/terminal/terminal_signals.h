@@ -1,0 +1,31 @@
+// The signals the terminal front end answers. Ordinary ones (resize, suspend, continue, the
+// ending signals) only write their number into a pipe the main loop watches; crash signals give
+// the terminal back with bytes prepared in advance and then take their usual course.
+#pragma once
+
+#include <termios.h>
+
+#include <string>
+#include <vector>
+
+namespace quintaro::terminal_signals {
+
+// Installs the handlers (before the terminal is taken over, so that curses keeps its own out).
+void Install();
+// Arms the crash handlers with what gives the terminal back: raw bytes for `tty_fd` and the
+// modes to set on it.
+void PrepareCrashRestore(int tty_fd, const termios& modes, const std::string& restore_bytes);
+// Puts every handler back to the default.
+void Uninstall();
+
+// Readable when a signal is waiting to be taken.
+int WakeFd();
+// The signals that came since the last call, oldest first.
+std::vector<int> Take();
+
+// Lets `signo` take its default course now (used after the terminal has been given back).
+[[noreturn]] void RaiseDefault(int signo);
+// Suspends the process as Ctrl-Z would, returning once it is continued.
+void StopSelf();
+
+}  // namespace quintaro::terminal_signals

@@ -1,0 +1,318 @@
+// The pseudo-terminal runner: forkpty, a libvterm screen fed with everything the child writes,
+// and the terminal's answers written back.
+#include "pty_screen.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <chrono>
+#include <cstring>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace quintaro {
+namespace {
+
+double Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+constexpr std::string_view kSyncQuestion = "\x1b[?2026$p";
+constexpr std::string_view kSyncClaim = "\x1b[?2026;2$y";
+
+std::vector<std::string> ChildEnvironment(
+    const std::vector<std::pair<std::string, std::string>>& extra) {
+  std::vector<std::pair<std::string, std::string>> vars = {
+      {"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}, {"SDL_AUDIODRIVER", "dummy"}};
+  for (const auto& e : extra) {
+    std::erase_if(vars, [&](const auto& v) { return v.first == e.first; });
+    vars.push_back(e);
+  }
+  std::vector<std::string> env;
+  for (char** p = environ; *p != nullptr; ++p) {
+    std::string_view entry = *p;
+    std::string_view name = entry.substr(0, entry.find('='));
+    bool replaced = name.starts_with("LC_") || name == "LINES" || name == "COLUMNS" ||
+                    name == "ESCDELAY" || name == "DISPLAY" || name == "WAYLAND_DISPLAY";
+    for (const auto& v : vars) replaced = replaced || name == v.first;
+    if (!replaced) env.emplace_back(entry);
+  }
+  for (const auto& v : vars) env.push_back(v.first + "=" + v.second);
+  return env;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> out;
+  for (auto& s : strings) out.push_back(s.data());
+  out.push_back(nullptr);
+  return out;
+}
+
+int DecodeStatus(int status) {
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
+struct PtyScreenCallbacks {
+  static int SetTermProp(VTermProp prop, VTermValue* value, void* user) {
+    auto* self = static_cast<PtyScreen*>(user);
+    if (prop == VTERM_PROP_CURSORVISIBLE) self->cursor_visible_ = value->boolean != 0;
+    if (prop == VTERM_PROP_ALTSCREEN) self->alt_screen_ = value->boolean != 0;
+    return 1;
+  }
+  static int MoveCursor(VTermPos pos, VTermPos, int, void* user) {
+    auto* self = static_cast<PtyScreen*>(user);
+    self->cursor_row_ = pos.row;
+    self->cursor_col_ = pos.col;
+    return 1;
+  }
+  static void Output(const char* bytes, size_t length, void* user) {
+    auto* self = static_cast<PtyScreen*>(user);
+    std::string_view reply(bytes, length);
+    if (self->claim_sync_output_ && reply.starts_with("\x1b[?2026;")) return;
+    WriteAll(self->master_, reply);
+  }
+};
+
+namespace {
+const VTermScreenCallbacks kScreenCallbacks = {nullptr,
+                                               nullptr,
+                                               PtyScreenCallbacks::MoveCursor,
+                                               PtyScreenCallbacks::SetTermProp,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr};
+}  // namespace
+
+PtyScreen::PtyScreen(Options options)
+    : rows_(options.rows), cols_(options.cols), claim_sync_output_(options.claim_sync_output) {
+  std::vector<std::string> env = ChildEnvironment(options.env);
+  std::vector<char*> envp = Pointers(env);
+  std::vector<char*> argv = Pointers(options.argv);
+
+  // Cooked modes as a login shell has them, so the test can see they come back unchanged.
+  termios modes{};
+  cfmakeraw(&modes);
+  modes.c_iflag = ICRNL | IXON | IUTF8;
+  modes.c_oflag = OPOST | ONLCR;
+  modes.c_cflag = CS8 | CREAD;
+  modes.c_lflag = ISIG | ICANON | ECHO | ECHOE | ECHOK | IEXTEN | ECHOCTL | ECHOKE;
+  modes.c_cc[VINTR] = 3;
+  modes.c_cc[VQUIT] = 28;
+  modes.c_cc[VERASE] = 127;
+  modes.c_cc[VKILL] = 21;
+  modes.c_cc[VEOF] = 4;
+  modes.c_cc[VSUSP] = 26;
+  modes.c_cc[VMIN] = 1;
+  cfsetspeed(&modes, B38400);
+  initial_modes_ = modes;
+  winsize size{static_cast<unsigned short>(rows_), static_cast<unsigned short>(cols_), 0, 0};
+
+  int null_fd = open("/dev/null", O_RDWR | O_CLOEXEC);
+  pid_ = forkpty(&master_, nullptr, &modes, &size);
+  if (pid_ < 0) throw std::runtime_error("forkpty failed");
+  if (pid_ == 0) {
+    if (options.stdin_from_null) dup2(null_fd, STDIN_FILENO);
+    if (options.stdout_to_null) dup2(null_fd, STDOUT_FILENO);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  close(null_fd);
+  fcntl(master_, F_SETFD, FD_CLOEXEC);
+  slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  vt_ = vterm_new(rows_, cols_);
+  vterm_set_utf8(vt_, 1);
+  vterm_output_set_callback(vt_, PtyScreenCallbacks::Output, this);
+  screen_ = vterm_obtain_screen(vt_);
+  vterm_screen_set_callbacks(screen_, &kScreenCallbacks, this);
+  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_reset(screen_, 1);
+}
+
+PtyScreen::~PtyScreen() {
+  if (status_ < 0 && pid_ > 0) {
+    kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+  }
+  if (vt_ != nullptr) vterm_free(vt_);
+  if (slave_ >= 0) close(slave_);
+  if (master_ >= 0) close(master_);
+}
+
+void PtyScreen::Send(const std::string& bytes) {
+  WriteAll(master_, bytes);
+}
+
+void PtyScreen::Resize(int rows, int cols) {
+  rows_ = rows;
+  cols_ = cols;
+  vterm_set_size(vt_, rows, cols);
+  winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
+  ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH to the program
+}
+
+void PtyScreen::ReadAvailable(double timeout) {
+  pollfd fd{master_, POLLIN, 0};
+  if (poll(&fd, 1, static_cast<int>(timeout * 1000)) <= 0) return;
+  char buffer[65536];
+  const ssize_t n = read(master_, buffer, sizeof buffer);
+  if (n <= 0) return;
+  const std::size_t seen = output_.size();
+  output_.append(buffer, static_cast<std::size_t>(n));
+  vterm_input_write(vt_, buffer, static_cast<std::size_t>(n));
+  const std::size_t from = seen >= kSyncQuestion.size() ? seen - kSyncQuestion.size() + 1 : 0;
+  if (claim_sync_output_ && output_.find(kSyncQuestion, from) != std::string::npos) {
+    WriteAll(master_, kSyncClaim);
+  }
+}
+
+bool PtyScreen::WaitUntil(const std::function<bool()>& done, double timeout) {
+  const double end = Now() + timeout;
+  while (!done()) {
+    const double left = end - Now();
+    if (left <= 0) return false;
+    ReadAvailable(std::min(left, 0.05));
+  }
+  return true;
+}
+
+bool PtyScreen::WaitForText(int row, const std::string& text, double timeout) {
+  return WaitUntil([&] { return RowText(row).find(text) != std::string::npos; }, timeout);
+}
+
+void PtyScreen::Drain(double seconds) {
+  const double end = Now() + seconds;
+  while (Now() < end) ReadAvailable(end - Now());
+}
+
+int PtyScreen::WaitExit(double timeout) {
+  const double end = Now() + timeout;
+  while (status_ < 0) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      status_ = DecodeStatus(status);
+      break;
+    }
+    if (Now() > end) return -1;
+    ReadAvailable(0.02);
+  }
+  Drain(0.05);
+  return status_;
+}
+
+ScreenCell PtyScreen::Cell(int row, int col) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(screen_, VTermPos{row, col}, &cell);
+  ScreenCell out;
+  out.ch = cell.chars[0] == 0 ? U' ' : static_cast<char32_t>(cell.chars[0]);
+  out.fg = VTERM_COLOR_IS_DEFAULT_FG(&cell.fg) ? -1 : cell.fg.indexed.idx;
+  out.bg = VTERM_COLOR_IS_DEFAULT_BG(&cell.bg) ? -1 : cell.bg.indexed.idx;
+  out.bold = cell.attrs.bold != 0;
+  out.blink = cell.attrs.blink != 0;
+  return out;
+}
+
+std::string PtyScreen::RowText(int row) const {
+  std::string text;
+  for (int col = 0; col < cols_; ++col) text += Utf8(Cell(row, col).ch);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+bool PtyScreen::Contains(const std::string& text) const {
+  for (int row = 0; row < rows_; ++row) {
+    if (RowText(row).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+termios PtyScreen::Modes() const {
+  termios modes{};
+  tcgetattr(slave_, &modes);
+  return modes;
+}
+
+std::string Utf8(char32_t ch) {
+  std::string out;
+  if (ch < 0x80) {
+    out += static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    out += static_cast<char>(0xC0 | (ch >> 6));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else if (ch < 0x10000) {
+    out += static_cast<char>(0xE0 | (ch >> 12));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (ch >> 18));
+    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  }
+  return out;
+}
+
+PlainRun RunWithoutTerminal(const std::vector<std::string>& argv_strings) {
+  std::vector<std::string> env = ChildEnvironment({});
+  std::vector<char*> envp = Pointers(env);
+  std::vector<std::string> args = argv_strings;
+  std::vector<char*> argv = Pointers(args);
+  int out[2], err[2];
+  if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setsid();  // no controlling terminal at all
+    int null_fd = open("/dev/null", O_RDONLY);
+    dup2(null_fd, STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  close(out[1]);
+  close(err[1]);
+  PlainRun run;
+  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  int open_fds = 2;
+  while (open_fds > 0 && poll(fds, 2, 10000) > 0) {
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buffer[4096];
+      const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+      if (n <= 0) {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open_fds;
+      } else {
+        (i == 0 ? run.out : run.err).append(buffer, static_cast<std::size_t>(n));
+      }
+    }
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.status = DecodeStatus(status);
+  return run;
+}
+
+}  // namespace quintaro

@@ -1,0 +1,100 @@
+// A program run in a pseudo-terminal whose output is rendered by libvterm, for the end-to-end
+// tests and the benchmarks of the terminal front end.
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace quintaro {
+
+struct ScreenCell {
+  char32_t ch = U' ';
+  int fg = -1;  // colour index, -1 for the terminal's default
+  int bg = -1;
+  bool bold = false;
+  bool blink = false;
+};
+
+class PtyScreen {
+ public:
+  struct Options {
+    std::vector<std::string> argv;                         // argv[0] is the program's path
+    std::vector<std::pair<std::string, std::string>> env;  // on top of TERM and LANG
+    int rows = 25;
+    int cols = 80;
+    // Answers the front end's question about synchronized output (libvterm does not know it).
+    bool claim_sync_output = false;
+    bool stdin_from_null = false;  // the program's stdin, or its stdout, is not the terminal
+    bool stdout_to_null = false;
+  };
+
+  explicit PtyScreen(Options options);
+  ~PtyScreen();
+  PtyScreen(const PtyScreen&) = delete;
+  PtyScreen& operator=(const PtyScreen&) = delete;
+
+  void Send(const std::string& bytes);
+  void Resize(int rows, int cols);
+
+  // Reads output until `done` holds or `timeout` seconds pass; returns whether it held.
+  bool WaitUntil(const std::function<bool()>& done, double timeout = 10);
+  bool WaitForText(int row, const std::string& text, double timeout = 10);
+  // Reads whatever output comes within `seconds`.
+  void Drain(double seconds);
+  // Waits for the program to end; its exit status, or 128 + the signal that ended it, or -1.
+  int WaitExit(double timeout = 10);
+
+  int rows() const { return rows_; }
+  int cols() const { return cols_; }
+  ScreenCell Cell(int row, int col) const;  // 0-based
+  std::string RowText(int row) const;       // UTF-8, trailing blanks removed
+  bool Contains(const std::string& text) const;
+  bool cursor_visible() const { return cursor_visible_; }
+  int cursor_row() const { return cursor_row_; }
+  int cursor_col() const { return cursor_col_; }
+  bool alt_screen() const { return alt_screen_; }
+  const std::string& output() const { return output_; }  // every byte the program wrote
+  pid_t pid() const { return pid_; }
+
+  termios Modes() const;  // the terminal modes as they are now
+  const termios& initial_modes() const { return initial_modes_; }
+
+ private:
+  friend struct PtyScreenCallbacks;
+  void ReadAvailable(double timeout);
+
+  int master_ = -1;
+  int slave_ = -1;  // kept open so output written just before the end is never lost
+  pid_t pid_ = -1;
+  int status_ = -1;
+  int rows_, cols_;
+  bool claim_sync_output_;
+  VTerm* vt_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  bool cursor_visible_ = true;
+  int cursor_row_ = 0, cursor_col_ = 0;
+  bool alt_screen_ = false;
+  std::string output_;
+  termios initial_modes_{};
+};
+
+// A program run without a terminal: stdin from /dev/null and stdout and stderr to pipes.
+struct PlainRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+PlainRun RunWithoutTerminal(const std::vector<std::string>& argv);
+
+// Encodes a character as UTF-8.
+std::string Utf8(char32_t ch);
+
+}  // namespace quintaro

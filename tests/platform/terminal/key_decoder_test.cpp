@@ -1,0 +1,271 @@
+// The key decoder fed byte tables: characters, control keys, UTF-8, escape sequences whole and
+// split, the lone Esc on virtual time, and invalid input.
+#include "platform/terminal/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/devices.h"
+
+namespace quintaro {
+namespace {
+
+constexpr double kDelay = 0.025;
+
+KeyEvent GameKey(KeyText text) {
+  return {KeyEvent::Kind::kKey, std::move(text), false};
+}
+KeyEvent Scan(int code) {
+  return GameKey(ScanKey(static_cast<std::uint8_t>(code)));
+}
+const KeyEvent kToggle{KeyEvent::Kind::kToggleSound, {}, false};
+
+std::string Describe(const std::vector<KeyEvent>& events) {
+  std::string out;
+  for (const KeyEvent& e : events) {
+    if (e.kind == KeyEvent::Kind::kToggleSound) {
+      out += "[F12]";
+    } else if (e.kind == KeyEvent::Kind::kSyncOutput) {
+      out += e.supported ? "[sync yes]" : "[sync no]";
+    } else {
+      out += "[";
+      for (std::size_t i = 0; i < e.key.size(); ++i) {
+        out += (i > 0 ? " " : "") + std::to_string(static_cast<unsigned char>(e.key[i]));
+      }
+      out += "]";
+    }
+  }
+  return out;
+}
+
+// Feeds every byte at time 0 and then lets all delays run out.
+std::vector<KeyEvent> Decode(KeyDecoder& decoder, std::string_view bytes, double at = 0) {
+  for (unsigned char c : bytes) decoder.Feed(c, at);
+  decoder.Expire(at + 1);
+  std::vector<KeyEvent> events;
+  while (decoder.HasEvent()) events.push_back(decoder.TakeEvent());
+  return events;
+}
+
+std::vector<KeyEvent> Decode(std::string_view bytes) {
+  KeyDecoder decoder;
+  return Decode(decoder, bytes);
+}
+
+TEST(KeyDecoderTest, BytesBecomeKeyTexts) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<KeyEvent> want;
+  } cases[] = {
+      {"letters keep their case", "aZ", {GameKey("a"), GameKey("Z")}},
+      {"digits and blank", "5 ", {GameKey("5"), GameKey(" ")}},
+      {"carriage return is Enter", "\r", {GameKey("\r")}},
+      {"line feed is Enter", "\n", {GameKey("\r")}},
+      {"delete is Backspace", "\x7f", {GameKey("\b")}},
+      {"Ctrl-H is Backspace", "\b", {GameKey("\b")}},
+      {"Tab", "\t", {GameKey("\t")}},
+      {"Ctrl-U", "\x15", {GameKey("\x15")}},
+      {"Ctrl-C", "\x03", {GameKey("\x03")}},
+      {"other control keys keep their code", "\x01\x1a", {GameKey("\x01"), GameKey("\x1a")}},
+      {"Ctrl-@ has no key", std::string(1, '\0'), {}},
+      {"type-ahead stays in order", "b\x1b[Aa", {GameKey("b"), Scan(scan::kUp), GameKey("a")}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Describe(Decode(c.bytes)), Describe(c.want)) << "case " << c.name;
+  }
+}
+
+TEST(KeyDecoderTest, Utf8BecomesCodePage437OrIsDropped) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<KeyEvent> want;
+  } cases[] = {
+      {"e acute", "\xC3\xA9", {GameKey("\x82")}},
+      {"pound sign", "\xC2\xA3", {GameKey("\x9C")}},
+      {"double box corner", "\xE2\x95\x94", {GameKey("\xC9")}},
+      {"no-break space", "\xC2\xA0", {GameKey("\xFF")}},
+      {"euro sign has no code", "\xE2\x82\xAC", {}},
+      {"emoji has no code", "\xF0\x9F\x98\x80", {}},
+      {"heart glyph would be Ctrl-C: dropped", "\xE2\x99\xA5", {}},
+      {"overlong slash",
+       "\xC0\xAF"
+       "a",
+       {GameKey("a")}},
+      {"overlong three-byte",
+       "\xE0\x80\xAF"
+       "a",
+       {GameKey("a")}},
+      {"surrogate",
+       "\xED\xA0\x80"
+       "a",
+       {GameKey("a")}},
+      {"stray continuation",
+       "\x80\xBF"
+       "a",
+       {GameKey("a")}},
+      {"bytes never used by UTF-8",
+       "\xFE\xFF\xF8"
+       "a",
+       {GameKey("a")}},
+      {"character cut by a plain byte",
+       "\xC3"
+       "a",
+       {GameKey("a")}},
+      {"character cut by Esc", "\xE2\x95\x1b[B", {Scan(scan::kDown)}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Describe(Decode(c.bytes)), Describe(c.want)) << "case " << c.name;
+  }
+}
+
+TEST(KeyDecoderTest, EscapeSequencesOfTheCommonTerminals) {
+  struct Case {
+    const char* bytes;
+    KeyEvent want;
+  } cases[] = {
+      {"\x1b[A", Scan(72)},      {"\x1bOB", Scan(80)},     {"\x1b[D", Scan(75)},
+      {"\x1bOC", Scan(77)},      {"\x1b[H", Scan(71)},     {"\x1bOF", Scan(79)},
+      {"\x1b[1~", Scan(71)},     {"\x1b[4~", Scan(79)},    {"\x1b[7~", Scan(71)},
+      {"\x1b[8~", Scan(79)},     {"\x1b[5~", Scan(73)},    {"\x1b[6~", Scan(81)},
+      {"\x1b[2~", Scan(82)},     {"\x1b[3~", Scan(83)},    {"\x1b[1;5D", Scan(115)},
+      {"\x1b[1;5C", Scan(116)},  {"\x1b[1;5F", Scan(117)}, {"\x1b[4;5~", Scan(117)},
+      {"\x1bOd", Scan(115)},     {"\x1bOc", Scan(116)},    {"\x1b[8^", Scan(117)},
+      {"\x1b[1;2D", Scan(75)},   {"\x1b[1;3C", Scan(77)},  {"\x1b[3;5~", Scan(83)},
+      {"\x1bOP", Scan(59)},      {"\x1bOS", Scan(62)},     {"\x1b[11~", Scan(59)},
+      {"\x1b[15~", Scan(63)},    {"\x1b[17~", Scan(64)},   {"\x1b[21~", Scan(68)},
+      {"\x1b[[A", Scan(59)},     {"\x1b[[E", Scan(63)},    {"\x1b[1;2P", Scan(59)},
+      {"\x1bOM", GameKey("\r")}, {"\x1bOp", GameKey("0")}, {"\x1bOk", GameKey("+")},
+      {"\x1b[24~", kToggle},     {"\x1b[24;5~", kToggle},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Describe(Decode(c.bytes)), Describe({c.want}))
+        << "case " << Describe(Decode(c.bytes)) << " for " << c.bytes + 1;
+  }
+}
+
+TEST(KeyDecoderTest, TerminalDescriptionComesFirst) {
+  KeyDecoder decoder({{"\x1b[A", Scan(scan::kDown)}, {"\x1b\x7f", kToggle}, {"x", Scan(1)}});
+  EXPECT_EQ(Describe(Decode(decoder, "\x1b[A")), Describe({Scan(scan::kDown)}));
+  EXPECT_EQ(Describe(Decode(decoder, "\x1b\x7f")), Describe({kToggle}));
+  // Only escape sequences are taken from the description: a plain "x" stays a letter.
+  EXPECT_EQ(Describe(Decode(decoder, "x")), Describe({GameKey("x")}));
+}
+
+TEST(KeyDecoderTest, UnknownAndBrokenSequencesAreDroppedWhole) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<KeyEvent> want;
+  } cases[] = {
+      {"unknown CSI", "\x1b[99~a", {GameKey("a")}},
+      {"unknown final", "\x1b[1;5Za", {GameKey("a")}},
+      {"mouse-like private CSI", "\x1b[<0;3;4Ma", {GameKey("a")}},
+      {"unknown SS3", "\x1bOZa", {GameKey("a")}},
+      {"CSI broken by a control key", "\x1b[1;\x03", {GameKey("\x03")}},
+      {"CSI broken by Esc", "\x1b[1\x1b[B", {Scan(scan::kDown)}},
+      {"endless parameters", "\x1b[" + std::string(100, '1') + "~z", {GameKey("z")}},
+      {"endless parameters of a known key",
+       "\x1b[" + std::string(100, '1') + ";5Dz",
+       {GameKey("z")}},
+      {"a letter ends a sequence", "\x1b[12az", {GameKey("z")}},
+      {"Esc then a letter", "\x1bx", {GameKey("\x1b"), GameKey("x")}},
+      {"Esc Esc then a sequence", "\x1b\x1b[C", {GameKey("\x1b"), Scan(scan::kRight)}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Describe(Decode(c.bytes)), Describe(c.want)) << "case " << c.name;
+  }
+}
+
+TEST(KeyDecoderTest, EveryByteValueIsSafe) {
+  for (int first = 0; first < 256; ++first) {
+    for (int second = 0; second < 256; second += 5) {
+      KeyDecoder decoder;
+      const std::string bytes = {'\x1b', static_cast<char>(first), static_cast<char>(second)};
+      for (const KeyEvent& e : Decode(decoder, bytes)) {
+        if (e.kind != KeyEvent::Kind::kKey) continue;
+        ASSERT_TRUE(e.key.size() == 1 || (e.key.size() == 2 && e.key[0] == '\0'))
+            << "case " << first << " " << second << ": " << Describe({e});
+        ASSERT_FALSE(e.key == std::string(1, '\0')) << "case " << first << " " << second;
+      }
+    }
+  }
+}
+
+TEST(KeyDecoderTest, LoneEscIsToldApartByTheDelay) {
+  KeyDecoder decoder({}, kDelay);
+  decoder.Feed(0x1b, 10.0);
+  EXPECT_FALSE(decoder.HasEvent());
+  EXPECT_DOUBLE_EQ(decoder.Deadline(), 10.0 + kDelay);
+  decoder.Expire(10.0 + kDelay / 2);
+  EXPECT_FALSE(decoder.HasEvent()) << "an Esc must wait for the rest of a sequence";
+  decoder.Expire(10.0 + kDelay);
+  ASSERT_TRUE(decoder.HasEvent());
+  EXPECT_EQ(decoder.TakeEvent(), GameKey("\x1b"));
+  EXPECT_EQ(decoder.Deadline(), kForever);
+}
+
+TEST(KeyDecoderTest, SplitSequencesAcrossReads) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<double, char>> bytes;  // arrival time of each byte
+    std::vector<KeyEvent> want;
+  } cases[] = {
+      {"arrow split within the delay", {{0, '\x1b'}, {0.01, '['}, {0.02, 'D'}}, {Scan(75)}},
+      {"modified arrow dribbling in",
+       {{0, '\x1b'}, {0.02, '['}, {0.04, '1'}, {0.06, ';'}, {0.08, '5'}, {0.1, 'C'}},
+       {Scan(116)}},
+      {"Esc then a key after the delay",
+       {{0, '\x1b'}, {0.03, '['}, {0.04, 'A'}},
+       {GameKey("\x1b"), GameKey("["), GameKey("A")}},
+      {"two Esc keys far apart", {{0, '\x1b'}, {1, '\x1b'}}, {GameKey("\x1b"), GameKey("\x1b")}},
+      {"sequence cut short is dropped",
+       {{0, '\x1b'}, {0.01, '['}, {0.02, '1'}, {0.5, 'x'}},
+       {GameKey("x")}},
+      {"Esc and a letter typed fast", {{0, '\x1b'}, {0.01, 'q'}}, {GameKey("\x1b"), GameKey("q")}},
+      {"Esc [ left waiting", {{0, '\x1b'}, {0.01, '['}}, {GameKey("\x1b"), GameKey("[")}},
+      {"UTF-8 split", {{0, '\xE2'}, {0.5, '\x95'}, {0.9, '\x90'}}, {GameKey("\xCD")}},
+  };
+  for (const Case& c : cases) {
+    KeyDecoder decoder({}, kDelay);
+    for (auto [at, byte] : c.bytes) decoder.Feed(static_cast<std::uint8_t>(byte), at);
+    decoder.Expire(100);
+    std::vector<KeyEvent> events;
+    while (decoder.HasEvent()) events.push_back(decoder.TakeEvent());
+    EXPECT_EQ(Describe(events), Describe(c.want)) << "case " << c.name;
+  }
+}
+
+TEST(KeyDecoderTest, SynchronizedOutputAnswers) {
+  struct Case {
+    const char* bytes;
+    bool supported;
+  } cases[] = {
+      {"\x1b[?2026;1$y", true},  {"\x1b[?2026;2$y", true},  {"\x1b[?2026;3$y", true},
+      {"\x1b[?2026;0$y", false}, {"\x1b[?2026;4$y", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Describe(Decode(std::string(c.bytes) + "z")),
+              Describe({{KeyEvent::Kind::kSyncOutput, {}, c.supported}, GameKey("z")}))
+        << "case " << c.bytes + 1;
+  }
+}
+
+TEST(KeyDecoderTest, EscapeDelayFromTheEnvironment) {
+  struct Case {
+    const char* env;
+    double want;
+  } cases[] = {
+      {nullptr, 0.025}, {"", 0.025},   {"100", 0.1},    {"0", 0.0},
+      {"abc", 0.025},   {"-5", 0.025}, {"12ms", 0.025},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(EscapeDelaySeconds(c.env), c.want) << "case " << (c.env ? c.env : "unset");
+  }
+}
+
+}  // namespace
+}  // namespace quintaro

@@ -1,0 +1,345 @@
+// The terminal front end end to end: the test program on the real front end in a pseudo-terminal
+// whose output libvterm renders, checked cell by cell.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <termios.h>
+
+#include <string>
+
+#include "platform/terminal/palette.h"
+#include "pty_screen.h"
+
+namespace quintaro {
+namespace {
+
+const std::string kDemo = TERM_DEMO_PATH;
+constexpr char kTitle[] = "QUINTARO TERMINAL TEST";
+
+PtyScreen::Options DemoOptions(std::vector<std::pair<std::string, std::string>> env = {}) {
+  PtyScreen::Options options;
+  options.argv = {kDemo};
+  options.env = std::move(env);
+  return options;
+}
+
+// Waits until the demo has drawn its picture and is waiting for a key.
+void WaitReady(PtyScreen& pty, int top = 0) {
+  ASSERT_TRUE(pty.WaitForText(top, kTitle)) << "no title; row: " << pty.RowText(top);
+  ASSERT_TRUE(pty.WaitForText(top + 12, "KEYS 0")) << pty.RowText(top + 12);
+}
+
+// Sends a key and waits until the demo has counted it.
+void Press(PtyScreen& pty, const std::string& bytes, int count, int top = 0) {
+  pty.Send(bytes);
+  ASSERT_TRUE(pty.WaitForText(top + 12, "KEYS " + std::to_string(count)))
+      << "key " << count << " not taken; row: " << pty.RowText(top + 12);
+}
+
+void ExpectModesRestored(const PtyScreen& pty) {
+  const termios now = pty.Modes();
+  const termios& was = pty.initial_modes();
+  EXPECT_EQ(now.c_iflag, was.c_iflag);
+  EXPECT_EQ(now.c_oflag, was.c_oflag);
+  EXPECT_EQ(now.c_lflag, was.c_lflag);
+  EXPECT_EQ(now.c_cflag, was.c_cflag);
+  for (int cc : {VINTR, VQUIT, VSUSP, VERASE, VKILL, VEOF, VMIN, VTIME}) {
+    EXPECT_EQ(now.c_cc[cc], was.c_cc[cc]) << "control character " << cc;
+  }
+  EXPECT_FALSE(pty.alt_screen()) << "still on the alternate screen";
+  EXPECT_TRUE(pty.cursor_visible()) << "cursor left hidden";
+}
+
+TEST(TerminalEndToEnd, GlyphsAndColoursIn256Colours) {
+  PtyScreen pty(DemoOptions());
+  WaitReady(pty);
+  EXPECT_TRUE(pty.alt_screen());
+  EXPECT_FALSE(pty.cursor_visible());
+  EXPECT_EQ(pty.RowText(2), " ╔══════════╗      ┌──┐");
+  EXPECT_EQ(pty.RowText(3), " ║          ║      │♥♦│      ♥♦♣♠      ░░▓▓");
+  EXPECT_EQ(pty.RowText(4), " ╚══════════╝      └──┘");
+  struct Case {
+    int row, col;
+    char32_t ch;
+    int fg, bg;
+  } cases[] = {
+      {0, 0, U'Q', 231, 19},    // bright white on blue
+      {2, 1, U'╔', 227, 19},    // yellow on blue
+      {3, 29, U'♥', 124, 248},  // red on white
+      {3, 31, U'♣', 16, 248},   // black on white
+      {3, 39, U'░', 248, 16},   // white on black
+      {9, 1, U'B', 231, 124},   // blinking bright white on red, shown phase or not
+  };
+  for (const Case& c : cases) {
+    const ScreenCell cell = pty.Cell(c.row, c.col);
+    if (c.row != 9) {
+      EXPECT_EQ(cell.ch, c.ch) << "case " << c.row << "," << c.col;
+    }
+    EXPECT_EQ(cell.fg, c.fg) << "case " << c.row << "," << c.col;
+    EXPECT_EQ(cell.bg, c.bg) << "case " << c.row << "," << c.col;
+    EXPECT_FALSE(cell.bold) << "case " << c.row << "," << c.col;
+  }
+  for (int colour = 0; colour < 16; ++colour) {
+    EXPECT_EQ(pty.Cell(6, 1 + colour).fg, ForegroundColor(colour, ColorDepth::k256).index)
+        << "case foreground " << colour;
+  }
+  for (int colour = 0; colour < 8; ++colour) {
+    EXPECT_EQ(pty.Cell(7, 1 + colour).bg, BackgroundColor(colour, ColorDepth::k256))
+        << "case background " << colour;
+  }
+  // Around the grid the terminal keeps its own colours: row 25 is part of the grid here.
+  EXPECT_EQ(pty.Cell(24, 0).bg, 16);
+}
+
+TEST(TerminalEndToEnd, EightColoursUseBoldForBright) {
+  PtyScreen pty(DemoOptions({{"TERM", "xterm"}}));
+  WaitReady(pty);
+  struct Case {
+    int colour, fg;
+    bool bold;
+  } cases[] = {{1, 4, false}, {4, 1, false}, {6, 3, false},
+               {9, 4, true},  {14, 3, true}, {15, 7, true}};
+  for (const Case& c : cases) {
+    const ScreenCell cell = pty.Cell(6, 1 + c.colour);
+    EXPECT_EQ(cell.fg, c.fg) << "case " << c.colour;
+    EXPECT_EQ(cell.bold, c.bold) << "case " << c.colour;
+  }
+  EXPECT_EQ(pty.Cell(7, 1 + 3).bg, 6) << "cyan background";
+}
+
+TEST(TerminalEndToEnd, AsciiStandInsOutsideUtf8) {
+  PtyScreen pty(DemoOptions({{"LANG", "C"}}));
+  WaitReady(pty);
+  EXPECT_EQ(pty.RowText(2), " +==========+      +--+");
+  EXPECT_EQ(pty.RowText(3), " |          |      |HD|      HDCS      ::##");
+}
+
+TEST(TerminalEndToEnd, BlinkingCellsToggleAndOthersStay) {
+  PtyScreen pty(DemoOptions());
+  WaitReady(pty);
+  for (char32_t want : {U'B', U' ', U'B', U' '}) {
+    EXPECT_TRUE(pty.WaitUntil([&] { return pty.Cell(9, 1).ch == want; }, 5))
+        << "blink never showed '" << static_cast<char>(want) << "'";
+    EXPECT_EQ(pty.Cell(9, 1).bg, 124) << "the background does not blink";
+    EXPECT_EQ(pty.Cell(9, 7).ch, U'S') << "a steady cell must not blink";
+  }
+}
+
+TEST(TerminalEndToEnd, CursorOnlyWhileTheEntryWaits) {
+  PtyScreen pty(DemoOptions());
+  WaitReady(pty);
+  EXPECT_FALSE(pty.cursor_visible());
+  pty.Send("e");
+  ASSERT_TRUE(pty.WaitForText(21, "NOW & ENTER: $"));
+  EXPECT_TRUE(pty.WaitUntil([&] { return pty.cursor_visible(); }));
+  EXPECT_EQ(pty.cursor_row(), 21);
+  EXPECT_EQ(pty.cursor_col(), 19);
+  pty.Send("12");
+  EXPECT_TRUE(pty.WaitUntil([&] { return pty.cursor_col() == 21; })) << pty.cursor_col();
+  pty.Send("\r");
+  ASSERT_TRUE(pty.WaitForText(14, "ENTRY [12]"));
+  EXPECT_TRUE(pty.WaitUntil([&] { return !pty.cursor_visible(); }));
+}
+
+TEST(TerminalEndToEnd, KeysReachTheGameDecoded) {
+  PtyScreen pty(DemoOptions());
+  WaitReady(pty);
+  struct Case {
+    std::string bytes;
+    const char* shown;
+  } cases[] = {
+      {"\x1b[A", "KEY 00 48"},
+      {"\x1bOB", "KEY 00 50"},
+      {"\x1b[3~", "KEY 00 53"},
+      {"\x1b[1;5D", "KEY 00 73"},
+      {"\x1b[1;5C", "KEY 00 74"},
+      {"\x1b[1;5F", "KEY 00 75"},
+      {"\x1b[H", "KEY 00 47"},
+      {"\x1b[2~", "KEY 00 52"},
+      {"\x1bOP", "KEY 00 3B"},
+      {"\x1b[21~", "KEY 00 44"},
+      {"\xc3\xa9", "KEY 82"},
+      {"\x7f", "KEY 08"},
+      {"\r", "KEY 0D"},
+      {"\x15", "KEY 15"},
+      {"\x1b", "KEY 1B"},
+      {"\x1b[99~\xff"
+       "z",
+       "KEY 7A"},  // unknown input is ignored
+  };
+  int count = 0;
+  for (const Case& c : cases) {
+    Press(pty, c.bytes, ++count);
+    EXPECT_TRUE(pty.WaitForText(13, c.shown)) << "case " << c.shown << ": " << pty.RowText(13);
+  }
+}
+
+TEST(TerminalEndToEnd, F12TogglesTheSoundAndNeverReachesTheGame) {
+  PtyScreen pty(DemoOptions());
+  WaitReady(pty);
+  EXPECT_EQ(pty.RowText(11), " SOUND ON");
+  pty.Send("\x1b[24~");
+  Press(pty, "x", 1);
+  EXPECT_EQ(pty.RowText(11), " SOUND OFF");
+  EXPECT_TRUE(pty.WaitForText(13, "KEY 78"));
+  pty.Send("\x1b[24~");
+  Press(pty, "y", 2);
+  EXPECT_EQ(pty.RowText(11), " SOUND ON");
+}
+
+TEST(TerminalEndToEnd, MuteOptionStartsSilent) {
+  PtyScreen::Options options = DemoOptions();
+  options.argv.push_back("--mute");
+  PtyScreen pty(options);
+  WaitReady(pty);
+  EXPECT_EQ(pty.RowText(11), " SOUND OFF");
+}
+
+TEST(TerminalEndToEnd, ResizeCentresTheGridAndTooSmallWaits) {
+  PtyScreen pty(DemoOptions());
+  WaitReady(pty);
+  pty.Resize(30, 100);
+  ASSERT_TRUE(pty.WaitForText(2, kTitle)) << pty.RowText(2);
+  EXPECT_EQ(pty.RowText(2).find(kTitle), 10u);
+  EXPECT_EQ(pty.Cell(2, 9).bg, -1) << "the margin keeps the terminal's colours";
+
+  pty.Resize(20, 60);
+  ASSERT_TRUE(pty.WaitUntil([&] { return pty.Contains("has 60 x 20"); })) << pty.RowText(9);
+  EXPECT_TRUE(pty.Contains("needs 80 x 24"));
+  EXPECT_FALSE(pty.Contains(kTitle));
+  pty.Send("k");  // held until the game can be seen again
+  pty.Drain(0.2);
+  EXPECT_FALSE(pty.Contains("KEYS 1"));
+
+  pty.Resize(24, 80);
+  ASSERT_TRUE(pty.WaitForText(0, kTitle)) << pty.RowText(0);
+  EXPECT_TRUE(pty.WaitForText(13, "KEY 6B"));
+  EXPECT_EQ(pty.RowText(3), " ║          ║      │♥♦│      ♥♦♣♠      ░░▓▓");
+}
+
+TEST(TerminalEndToEnd, CtrlCBreaksAndRestoresTheTerminal) {
+  PtyScreen pty(DemoOptions());
+  WaitReady(pty);
+  pty.Send("\x03");
+  EXPECT_EQ(pty.WaitExit(), 130);
+  ExpectModesRestored(pty);
+  EXPECT_TRUE(pty.Contains("*Break*")) << "the break must show on the restored screen";
+}
+
+TEST(TerminalEndToEnd, CtrlCDuringTheEntryLine) {
+  PtyScreen pty(DemoOptions());
+  WaitReady(pty);
+  pty.Send("e");
+  ASSERT_TRUE(pty.WaitForText(21, "NOW & ENTER: $"));
+  pty.Send("25\x03");
+  EXPECT_EQ(pty.WaitExit(), 130);
+  ExpectModesRestored(pty);
+  EXPECT_TRUE(pty.Contains("*Break*"));
+}
+
+TEST(TerminalEndToEnd, EveryEndingGivesTheTerminalBack) {
+  struct Case {
+    const char* name;
+    std::string key;  // or a signal when empty
+    int signo;
+    int status;
+  } cases[] = {
+      {"the game's own end", "q", 0, 0},       {"a crash", "a", 0, 128 + SIGABRT},
+      {"SIGTERM", "", SIGTERM, 128 + SIGTERM}, {"SIGHUP", "", SIGHUP, 128 + SIGHUP},
+      {"SIGQUIT", "", SIGQUIT, 128 + SIGQUIT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtyScreen pty(DemoOptions());
+    WaitReady(pty);
+    if (c.key.empty()) {
+      kill(pty.pid(), c.signo);
+    } else {
+      pty.Send(c.key);
+    }
+    EXPECT_EQ(pty.WaitExit(), c.status);
+    ExpectModesRestored(pty);
+  }
+}
+
+TEST(TerminalEndToEnd, SynchronizedOutputOnlyWhereTheTerminalHasIt) {
+  for (bool claim : {false, true}) {
+    PtyScreen::Options options = DemoOptions();
+    options.claim_sync_output = claim;
+    PtyScreen pty(options);
+    WaitReady(pty);
+    const std::size_t before = pty.output().size();
+    Press(pty, "p", 1);
+    ASSERT_TRUE(pty.WaitForText(16, "PANEL LINE 1 #1"));
+    const std::string frame = pty.output().substr(before);
+    const std::size_t begin = frame.find("\x1b[?2026h");
+    EXPECT_EQ(begin != std::string::npos, claim) << "case claim=" << claim;
+    if (claim) {
+      EXPECT_TRUE(pty.WaitUntil([&] {
+        return pty.output().find("\x1b[?2026l", before + begin) != std::string::npos;
+      })) << "a synchronized frame must be closed";
+    }
+  }
+}
+
+TEST(TerminalEndToEnd, RefusesWithoutColoursAndLeavesTheTerminalAlone) {
+  for (const char* term : {"vt100", "dumb"}) {
+    PtyScreen pty(DemoOptions({{"TERM", term}}));
+    EXPECT_EQ(pty.WaitExit(), 1) << "case " << term;
+    EXPECT_NE(pty.output().find("quintaro:"), std::string::npos) << "case " << term;
+    EXPECT_EQ(pty.output().find('\x1b'), std::string::npos) << "case " << term;
+  }
+}
+
+TEST(TerminalEndToEnd, RefusesWhenStdinOrStdoutIsNotTheTerminal) {
+  struct Case {
+    bool stdin_null, stdout_null;
+  } cases[] = {{true, false}, {false, true}};
+  for (const Case& c : cases) {
+    PtyScreen::Options options = DemoOptions();
+    options.stdin_from_null = c.stdin_null;
+    options.stdout_to_null = c.stdout_null;
+    PtyScreen pty(options);
+    EXPECT_EQ(pty.WaitExit(), 1) << "case stdin " << c.stdin_null;
+    EXPECT_NE(pty.output().find("needs an interactive terminal"), std::string::npos)
+        << "case stdin " << c.stdin_null << ": " << pty.output();
+    EXPECT_EQ(pty.output().find('\x1b'), std::string::npos) << "case stdin " << c.stdin_null;
+    ExpectModesRestored(pty);
+  }
+  const PlainRun run = RunWithoutTerminal({kDemo});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("needs an interactive terminal"), std::string::npos) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+TEST(TerminalEndToEnd, CommandLineStatuses) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* out;
+    const char* err;
+  } cases[] = {
+      {{"--help"}, 0, "Usage: quintaro", ""},
+      {{"--version"}, 0, "quintaro 1.0.0", ""},
+      {{"--bogus"}, 2, "", "unknown option '--bogus'"},
+      {{"play"}, 2, "", "unexpected argument 'play'"},
+      {{"--mute", "-x"}, 2, "", "Usage: quintaro"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> argv = {kDemo};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    const PlainRun run = RunWithoutTerminal(argv);
+    EXPECT_EQ(run.status, c.status) << "case " << c.args[0];
+    EXPECT_NE(run.out.find(c.out), std::string::npos) << "case " << c.args[0] << ": " << run.out;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << "case " << c.args[0] << ": " << run.err;
+    if (*c.out == '\0') {
+      EXPECT_EQ(run.out, "") << "case " << c.args[0];
+    }
+    if (*c.err == '\0') {
+      EXPECT_EQ(run.err, "") << "case " << c.args[0];
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quintaro
