@@ -10,11 +10,12 @@
 namespace quintaro {
 namespace {
 
-// Short buffers keep the sound close behind PlayTone: the renderer works two buffers behind the
-// clock (about 11 ms), and the device adds one or two more.
+// Short buffers keep the sound close behind PlayTone. The renderer works a buffer behind the
+// clock, plus a margin for callbacks that come early or late (about 11 ms in all); the device
+// adds its own one or two buffers.
 constexpr int kRequestedRate = 48000;
 constexpr int kRequestedSamples = 256;
-constexpr int kBuffersBehind = 2;
+constexpr double kCallbackJitter = 0.006;
 
 }  // namespace
 

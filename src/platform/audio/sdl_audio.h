@@ -21,7 +21,7 @@ class SdlAudio final : public ToneSink {
 
   // Hands the tone to the audio thread and returns at once.
   void Play(int hz, double start, double seconds) override;
-  // Safe from any thread at any moment; tones keep their timing while muted.
+  // At any moment (the F12 key); tones keep their timing while muted.
   void SetMuted(bool muted);
   bool muted() const { return muted_; }
 

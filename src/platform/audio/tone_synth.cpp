@@ -32,7 +32,7 @@ ToneSynth::ToneSynth(int sample_rate, double delay, Voice voice)
   const double cosw = std::cos(w0);
   const double a0 = 1.0 + alpha;
   b0_ = static_cast<float>((1.0 + cosw) / 2.0 / a0);
-  b1_ = static_cast<float>(-(1.0 + cosw) / a0);
+  b1_ = -2.0f * b0_;  // exactly, so a steady gate gives exactly nothing
   b2_ = b0_;
   a1_ = static_cast<float>(-2.0 * cosw / a0);
   a2_ = static_cast<float>((1.0 - alpha) / a0);
@@ -195,9 +195,8 @@ void ToneSynth::Emit(std::span<float> out) {
     }
     out[i] = (square_[i] + voice_.jolt * y) * gain_;
   }
-  if (x1_ == 0.0f && x2_ == 0.0f && std::abs(y1_) < kSettled && std::abs(y2_) < kSettled) {
-    y1_ = y2_ = 0.0f;
-  }
+  // Once the cone has come to rest, hold it there rather than decay into denormal numbers.
+  if (x1_ == x2_ && std::abs(y1_) < kSettled && std::abs(y2_) < kSettled) y1_ = y2_ = 0.0f;
   // Keep what was built ahead of the output, and clear the rest for the next block.
   const size_t kept = 2 * kLookahead;
   std::memmove(square_.data(), square_.data() + count, kept * sizeof(float));
