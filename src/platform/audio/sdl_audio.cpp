@@ -45,7 +45,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(Clock& clock, bool muted) {
   }
   const double buffer_seconds = static_cast<double>(have.samples) / have.freq;
   audio->synth_ =
-      std::make_unique<ToneSynth>(have.freq, kBuffersBehind * buffer_seconds, ToneSynth::Voice{});
+      std::make_unique<ToneSynth>(have.freq, buffer_seconds + kCallbackJitter, ToneSynth::Voice{});
   audio->synth_->SetMuted(muted);
   audio->device_ = device;
   SDL_PauseAudioDevice(device, 0);
