@@ -147,7 +147,7 @@ TEST(PlaceBet, RefusalWaitsEmptiesTheBoxAndAsksAgain) {
     std::string_view keys;
     float bet;
   } kCases[] = {
-      {"5\rx", 5},          // too low, any key: the prompt again
+      {"5\rx", 5},           // too low, any key: the prompt again
       {"9.995\rx", 9.995f},  // the silent refusal also waits for its key
       {"700\rx", 700},
   };

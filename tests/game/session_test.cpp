@@ -64,8 +64,8 @@ TEST(StartSession, OnlyCapitalsChooseTheLimit) {
     float limit;
     bool notice;
   } kCases[] = {
-      {"", 0, false},      {"a", 0, true},      {"b", 0, true},       {"c", 0, true},
-      {"x", 0, true},      {"abc", 0, true},    {"A", 10000, false},  {"B", 20000, false},
+      {"", 0, false},      {"a", 0, true},      {"b", 0, true},      {"c", 0, true},
+      {"x", 0, true},      {"abc", 0, true},    {"A", 10000, false}, {"B", 20000, false},
       {"C", 30000, false}, {"cC", 30000, true}, {"aB", 20000, true},
   };
   for (const auto& c : kCases) {
