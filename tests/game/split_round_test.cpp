@@ -416,6 +416,7 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
                             {21, at.textCol, Text(c.result), c.blinks ? 16 : 15, 4}}));
       if (c.banner1.empty()) {
         EXPECT_TRUE(Shows(g, {{2, at.bannerCol, "THIS HAND", 31, 4}}));
+        EXPECT_TRUE(BannerBlank(g, 2, kPlaces[2 - h].bannerCol));
       } else {
         EXPECT_TRUE(Shows(g, {{2, 31, Text(c.banner1), 31, 4},
                               {3, 31, Text(c.banner2), 31, 4},
@@ -502,6 +503,19 @@ TEST(SplitHands, TheScoreBoxFollowsEachHandsStake) {
     EXPECT_EQ(round.gs().baseBet, 10) << "case " << c.name;
   }
 
+  // The double is announced before its card; the stake doubles after the key.
+  SplitRound doubling(deal);
+  ASSERT_EQ(doubling.Play(Bet("10") + "DxxC"), Stop::kWaitingForKey);
+  EXPECT_TRUE(Shows(doubling.screen(), {{17, 3, "       YOUR BET       ", 15, 4},
+                                        {18, 3, " IS NOW BEING DOUBLED ", 15, 4},
+                                        {19, 3, "                      ", 15, 4},
+                                        {20, 3, " AND YOU WILL RECEIVE ", 15, 4},
+                                        {21, 3, "   ONLY 1 MORE CARD   ", 15, 4},
+                                        {22, 3, "  (ANY KEY FOR CARD)  ", 0, 4},
+                                        {2, 44, "   EACH HAND: $    10", 15, 4}}));
+  EXPECT_TRUE(LastSoundWas(doubling.run.hc.host, HighNote));
+  EXPECT_EQ(doubling.gs().splitBet1, 10);
+
   // Hand 1 not doubled: no halving, the each-hand line stays in white.
   SplitRound plain(deal);
   ASSERT_EQ(plain.Play(Bet("10") + "DxxBx"), Stop::kWaitingForKey);
@@ -564,7 +578,7 @@ TEST(SplitHands, TheDealerDrawsOnlyWhileAHandIsLeftToBeat) {
     EXPECT_TRUE(Shows(
         g, {{21, 3, "TO SEE: 1ST HAND RECAP", 15, 4}, {22, 3, "  (JUST HIT ANY KEY)  ", 0, 4}}));
     EXPECT_TRUE(Filled(g, {{{17, 2, 19, 25}, kAnyBlank, 2, 2}}));  // the two-line box
-    EXPECT_TRUE(FaceAt(g, {6, 2}));  // the hole card turned
+    EXPECT_TRUE(FaceAt(g, {6, 2}));                                // the hole card turned
     EXPECT_EQ(round.gs().dealerCard3, c.dealer_card3);
     EXPECT_EQ(round.gs().dealerFinalTotal != 0, c.verdict);
     for (BannerPlace b : kBannerPlaces) EXPECT_TRUE(BannerBlank(g, b.row, b.col));
@@ -667,6 +681,18 @@ TEST(SplitHands, EachHandSettlesForItsOwnStake) {
        " YOU TIED THE DEALER!",
        WinCall,
        LowHighLow,
+       false},
+      {"five cards of exactly 21 against a dealer's 21",
+       {2, 2, 10, 6, {2, 3, 4, 10}, {10}, {5}},
+       "AAA",
+       "B",
+       "xxx",
+       15,
+       -10,
+       "   YOU WON:  $   15",
+       "   YOU LOST: $   10",
+       WinCall,
+       FogHorn,
        false},
       {"both hands busted lose without a dealer's draw",
        {8, 8, 10, 6, {8, 9}, {9, 10}, {}},
@@ -802,6 +828,15 @@ TEST(SplitHands, TheGameEndsOnlyOnWhatBothHandsLeave) {
     ASSERT_EQ(after_hand1.Play(to_recap + "x", c.bankroll, c.limit), Stop::kWaitingForKey);
     EXPECT_EQ(after_hand1.gs().bankroll, c.after_hand1);
     EXPECT_TRUE(Shows(after_hand1.screen(), {{21, 3, "TO SEE: 2ND HAND RECAP", 15, 4}}));
+
+    // The endings come right after hand 2 is settled, before the table is cleared: one key
+    // leaves the closing screen for the farewell.
+    const bool goes_on = c.stop == Stop::kWaitingForKey;
+    SplitRound after_hand2(c.deal);
+    ASSERT_EQ(after_hand2.Play(to_recap + (goes_on ? "xx" : "xxx"), c.bankroll, c.limit),
+              Stop::kWaitingForKey);
+    EXPECT_EQ(OnScreen(after_hand2.screen(), " TO CLEAR THIS SCREEN "), goes_on);
+    EXPECT_EQ(OnScreen(after_hand2.screen(), "HIT ANY KEY TO RETURN TO DOS"), !goes_on);
 
     SplitRound whole(c.deal);
     // Enough keys for the closing screens too.
