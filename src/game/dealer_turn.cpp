@@ -37,8 +37,9 @@ constexpr MessagePanel kDealerMustTry = {
 constexpr std::string_view kDealerMustDraw[] = {"  THIS CASINO DEALER  ", "   HAS LESS THAN 17   ",
                                                 "   HE NEEDS TO DRAW   "};
 
-int PlainSumOfFive(int c1, int c2, int c3, int c4, int c5) {
-  return PlainSum({c1, c2, c3, c4, c5});
+int PlainSum({int c1, int c2, int c3, int c4, int c5) {
+  return PlainSum({
+    c1, c2, c3, c4, c5}});
 }
 
 bool AllFiveDealt(int c1, int c2, int c3, int c4, int c5) {
@@ -86,23 +87,23 @@ void Game::DealDealerCard(int k) {
 }
 
 void Game::DealerTurn() {
-  const int p = PlainSumOfFive(gs.playerCard1, gs.playerCard2, gs.playerCard3, gs.playerCard4,
-                               gs.playerCard5);
+  const int p =
+      PlainSum({gs.playerCard1, gs.playerCard2, gs.playerCard3, gs.playerCard4, gs.playerCard5});
   const bool main_five_cards =
       AllFiveDealt(gs.playerCard1, gs.playerCard2, gs.playerCard3, gs.playerCard4, gs.playerCard5);
-  const int s1 = PlainSumOfFive(gs.split1Card1, gs.split1Card2, gs.split1Card3, gs.split1Card4,
-                                gs.split1Card5);
-  const int s2 = PlainSumOfFive(gs.split2Card1, gs.split2Card2, gs.split2Card3, gs.split2Card4,
-                                gs.split2Card5);
+  const int s1 =
+      PlainSum({gs.split1Card1, gs.split1Card2, gs.split1Card3, gs.split1Card4, gs.split1Card5});
+  const int s2 =
+      PlainSum({gs.split2Card1, gs.split2Card2, gs.split2Card3, gs.split2Card4, gs.split2Card5});
   const bool split_five_cards =
       AllFiveDealt(gs.split1Card1, gs.split1Card2, gs.split1Card3, gs.split1Card4,
                    gs.split1Card5) &&
       AllFiveDealt(gs.split2Card1, gs.split2Card2, gs.split2Card3, gs.split2Card4, gs.split2Card5);
-  const bool main_hand_settled = p >= kBust || (main_five_cards && p <= 21);
+  const bool player_hand_decided = p >= kBust || (main_five_cards && p <= 21);
   const bool split_hands_busted = s1 >= kBust && s2 >= kBust;
 
   // The announcement.
-  if (main_hand_settled) {
+  if (player_hand_decided) {
     // nothing to announce
   } else if (split_hands_busted) {
     BlankBanners(con);
@@ -130,7 +131,7 @@ void Game::DealerTurn() {
     ShowVerdict(*this);
     return;
   }
-  if (main_hand_settled || split_hands_busted || (split_five_cards && s1 <= 21 && s2 <= 21)) {
+  if (player_hand_decided || split_hands_busted || (split_five_cards && s1 <= 21 && s2 <= 21)) {
     ShortenMessageBox(con);
     return;
   }

@@ -24,12 +24,17 @@ constexpr Slot kPlayerCard5 = {11, 49};
 
 constexpr int kDealPause = 700;
 
-// A further card for the player: the box emptied, the card drawn and shown; its value.
-int DealPlayerCard(Game& game, Slot slot) {
-  game.ClearBox();
+// A card drawn and shown face up at `slot`; its value.
+int DealFaceUp(Game& game, Slot slot) {
   game.PickCard(game.gs.cardRank, game.gs.cardSuit);
   game.ShowDrawnCard(slot.row, slot.col);
   return CardValue(game.gs.cardRank);
+}
+
+// A further card for the player: the box emptied first.
+int DealPlayerCard(Game& game, Slot slot) {
+  game.ClearBox();
+  return DealFaceUp(game, slot);
 }
 
 }  // namespace
@@ -55,21 +60,15 @@ void Game::DealOpeningHand() {
   WaitKey();
   ClearBox();
 
-  PickCard(gs.cardRank, gs.cardSuit);
-  ShowDrawnCard(kPlayerCard1.row, kPlayerCard1.col);
+  gs.playerCard1 = DealFaceUp(*this, kPlayerCard1);
   gs.playerRank1 = static_cast<int>(gs.cardRank);
-  gs.playerCard1 = CardValue(gs.cardRank);
   con.Pause(kDealPause);
 
-  PickCard(gs.cardRank, gs.cardSuit);
-  ShowDrawnCard(kDealerUpCard.row, kDealerUpCard.col);
-  gs.dealerCard1 = CardValue(gs.cardRank);
+  gs.dealerCard1 = DealFaceUp(*this, kDealerUpCard);
   con.Pause(kDealPause);
 
-  PickCard(gs.cardRank, gs.cardSuit);
-  ShowDrawnCard(kPlayerCard2.row, kPlayerCard2.col);
+  gs.playerCard2 = DealFaceUp(*this, kPlayerCard2);
   gs.playerRank2 = static_cast<int>(gs.cardRank);
-  gs.playerCard2 = CardValue(gs.cardRank);
   con.Pause(kDealPause);
 
   // The hole card stays face down under its back, silently.

@@ -34,63 +34,63 @@ void StandOnTwoCards(GameState& gs) {
   }
 }
 
-void CountThreeCards(GameState& gs) {
-  gs.hardTotal3 = PlainSum({gs.playerCard1, gs.playerCard2, gs.playerCard3});
-  gs.total3 = HandTotal({gs.playerCard1, gs.playerCard2, gs.playerCard3});
-}
-
-void CountFourCards(GameState& gs) {
-  gs.hardTotal4 = PlainSum({gs.playerCard1, gs.playerCard2, gs.playerCard3, gs.playerCard4});
-  gs.total4 = HandTotal({gs.playerCard1, gs.playerCard2, gs.playerCard3, gs.playerCard4});
-}
-
-void CountFiveCards(GameState& gs) {
-  gs.hardTotal5 =
-      PlainSum({gs.playerCard1, gs.playerCard2, gs.playerCard3, gs.playerCard4, gs.playerCard5});
-  gs.total5 =
-      HandTotal({gs.playerCard1, gs.playerCard2, gs.playerCard3, gs.playerCard4, gs.playerCard5});
-}
-
 void ForgetTwoCardCounts(GameState& gs) {
   gs.playerPairTotal = gs.softTotal2 = gs.hardTotal2 = 0;
 }
 
-void DealFifthCard(Game& game) {
-  GameState& gs = game.gs;
-  game.DealPlayerCard5();
-  gs.total4 = gs.hardTotal4 = 0;
-  CountFiveCards(gs);
-  if (gs.total5 < 21) gs.fiveCardWin = kFiveCardWinner;
-}
+// The counts of a hand of three, four or five cards.
+struct HandOf {
+  void (Game::*deal)();
+  int RoundFields::*total;
+  int RoundFields::*hardTotal;
+};
+constexpr HandOf kHandOf[6] = {
+    {},
+    {},
+    {},
+    {&Game::DealPlayerCard3, &RoundFields::total3, &RoundFields::hardTotal3},
+    {&Game::DealPlayerCard4, &RoundFields::total4, &RoundFields::hardTotal4},
+    {&Game::DealPlayerCard5, &RoundFields::total5, &RoundFields::hardTotal5},
+};
 
-void DealFourthCard(Game& game) {
-  GameState& gs = game.gs;
-  game.DealPlayerCard4();
-  gs.total3 = gs.hardTotal3 = 0;
-  CountFourCards(gs);
-  if (gs.total4 >= 21) return;
-  game.ShowHitStandOptions();
-  if (game.WaitForLetter("AB") == 'A') {
-    DealFifthCard(game);
-    return;
+void CountCards(GameState& gs, int k) {
+  const int cards[5] = {gs.playerCard1, gs.playerCard2, gs.playerCard3, gs.playerCard4,
+                        gs.playerCard5};
+  int sum = 0;
+  bool ace = false;
+  for (int j = 0; j < k; ++j) {
+    sum += cards[j];
+    ace = ace || cards[j] == kAce;
   }
-  CountFourCards(gs);
-  game.ClearBox();
+  gs.*kHandOf[k].hardTotal = sum;
+  gs.*kHandOf[k].total = sum < 12 && ace ? sum + 10 : sum;
 }
 
+// Hits from the third card on: each card drops the counts of the one before; 21 or more ends
+// the turn by itself, and the fifth card ends it whatever it brings.
 void Hit(Game& game) {
   GameState& gs = game.gs;
-  game.DealPlayerCard3();
-  ForgetTwoCardCounts(gs);
-  CountThreeCards(gs);
-  if (gs.total3 >= 21) return;  // 21 stands by itself; more is a bust
-  game.ShowHitStandOptions();
-  if (game.WaitForLetter("AB") == 'A') {
-    DealFourthCard(game);
-    return;
+  for (int k = 3;; ++k) {
+    (game.*kHandOf[k].deal)();
+    if (k == 3) {
+      ForgetTwoCardCounts(gs);
+    } else {
+      gs.*kHandOf[k - 1].total = gs.*kHandOf[k - 1].hardTotal = 0;
+    }
+    CountCards(gs, k);
+    const int total = gs.*kHandOf[k].total;
+    if (k == 5) {
+      if (total < 21) gs.fiveCardWin = kFiveCardWinner;
+      return;
+    }
+    if (total >= 21) return;
+    game.ShowHitStandOptions();
+    if (game.WaitForLetter("AB") == 'B') {
+      CountCards(gs, k);
+      game.ClearBox();
+      return;
+    }
   }
-  CountThreeCards(gs);
-  game.ClearBox();
 }
 
 void DoubleDown(Game& game) {
@@ -105,7 +105,7 @@ void DoubleDown(Game& game) {
   game.ShowDrawnCard(kDoubleDownRow, kDoubleDownCol);
   gs.playerCard3 = CardValue(gs.cardRank);
   ForgetTwoCardCounts(gs);
-  CountThreeCards(gs);
+  CountCards(gs, 3);
   if (gs.hardTotal3 < kBust) return;
   game.ShowPanel(kDoubleBusted);
   RingLow(game.con);
