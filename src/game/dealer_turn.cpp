@@ -37,11 +37,6 @@ constexpr MessagePanel kDealerMustTry = {
 constexpr std::string_view kDealerMustDraw[] = {"  THIS CASINO DEALER  ", "   HAS LESS THAN 17   ",
                                                 "   HE NEEDS TO DRAW   "};
 
-int PlainSum({int c1, int c2, int c3, int c4, int c5) {
-  return PlainSum({
-    c1, c2, c3, c4, c5}});
-}
-
 bool AllFiveDealt(int c1, int c2, int c3, int c4, int c5) {
   return c1 >= 1 && c2 >= 1 && c3 >= 1 && c4 >= 1 && c5 >= 1;
 }
