@@ -20,6 +20,7 @@ constexpr double kMuteRampSeconds = 0.005;
 // middle of a tone) when the renderer has fallen kMaxLag behind.
 constexpr double kSlack = 0.001;
 constexpr double kMaxLag = 0.030;
+constexpr double kCreep = 0.05;  // seconds per second of stream
 constexpr float kSettled = 1e-7f;
 
 }  // namespace
@@ -58,16 +59,23 @@ void ToneSynth::Render(std::span<float> out, double now) {
 
 void ToneSynth::RenderBlock(std::span<float> out, double now) {
   visible_head_ = head_.load(std::memory_order_acquire);
-  Steer(now);
+  Steer(now, static_cast<int>(out.size()));
   Generate(static_cast<int>(out.size()));
   Emit(out);
 }
 
-void ToneSynth::Steer(double now) {
+void ToneSynth::Steer(double now, int count) {
+  // How early this callback comes for its samples, against the earliest of the recent ones: the
+  // renderer keeps to the earliest, so callbacks that come late or several at once all stay
+  // behind the clock. The mark creeps up, to follow a device slower than the clock.
+  const double lead = now - static_cast<double>(emitted_) / rate_;
+  earliest_ = std::min(lead, earliest_ + kCreep * count / rate_);
   const int64_t position = emitted_ + kLookahead;  // the next sample to generate
-  double target = now - delay_;
-  if (!anchored_) {
-    anchored_ = true;
+  double target = now - delay_ - (lead - earliest_);
+  if (!anchored_ || lead - earliest_ > kMaxLag) {
+    anchored_ = true;  // the first callback, or one so late that the device must have stalled
+    earliest_ = lead;
+    target = now - delay_;
   } else {
     const double at = TimeOf(position);
     const double behind = target - at;

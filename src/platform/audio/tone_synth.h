@@ -14,10 +14,11 @@ namespace quintaro {
 // One thread schedules tones (Schedule, SetMuted) while another renders them (Render): the two
 // meet in a lock-free single-producer queue, and rendering never allocates.
 //
-// The renderer works `delay` seconds behind the clock, so a tone that starts "now" is still in
-// the future of what it renders. It keeps its sample clock tied to the timeline and moves the tie
-// only while silent, so every tone lasts exactly its duration in samples; when the renderer falls
-// far behind (a late callback) it jumps to the present instead of drifting.
+// The renderer works `delay` seconds behind the clock (measured from the earliest of the recent
+// callbacks, so uneven ones stay behind too), and a tone that starts "now" is still in the future
+// of what it renders. It keeps its sample clock tied to the timeline and moves the tie only while
+// silent, so every tone lasts exactly its duration in samples; when the renderer falls far
+// behind (a device that stalled) it jumps to the present instead of drifting.
 class ToneSynth {
  public:
   struct Voice {
@@ -53,7 +54,7 @@ class ToneSynth {
   static constexpr int kMaxBlock = 512;
 
   void RenderBlock(std::span<float> out, double now);
-  void Steer(double now);
+  void Steer(double now, int count);
   void Generate(int count);
   void Emit(std::span<float> out);
 
@@ -91,7 +92,8 @@ class ToneSynth {
   bool anchored_ = false;
   int64_t anchor_pos_ = 0;
   double anchor_time_ = 0.0;
-  int64_t emitted_ = 0;  // stream position of the next sample handed out
+  double earliest_ = 0.0;  // the earliest recent callback: clock minus stream time (s)
+  int64_t emitted_ = 0;    // stream position of the next sample handed out
   // The square and the gate (1 while sounding) are built kLookahead samples ahead of the output,
   // as steps plus their band-limiting corrections; index 0 is the stream position `emitted_`.
   std::array<float, kMaxBlock + 2 * kLookahead + 1> square_{};

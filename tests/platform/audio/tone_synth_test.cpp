@@ -339,26 +339,37 @@ TEST(ToneSynthTest, BlockSizesDoNotChangeTheStream) {
   }
 }
 
-// Callbacks that come early or late by up to `jitter`, tones played the moment they start, as
-// the console does: a run must still sound whole and without gaps.
-TEST(ToneSynthTest, JitteryCallbacksKeepRunsWholeAndTimed) {
+// Callbacks that come early or late, or several at once, and tones played the moment they
+// start, as the console plays them: a run must still sound whole, without gaps, and timed.
+TEST(ToneSynthTest, UnevenCallbacksKeepRunsWholeAndTimed) {
   const struct {
-    double jitter;
-    double stall_at;  // a callback this late once in the run (0: none)
-    double stall;
-  } kCases[] = {{0.0, 0, 0}, {0.001, 0, 0}, {0.0025, 0, 0}, {0.002, 0.1, 0.015}};
-  const Tone kRun[] = {{400, 1.5}, {525, 1.5}, {600, 1.5}, {400, 1.5}, {540, 3}};
+    const char* name;
+    double jitter;      // each callback early or late by up to this
+    size_t burst;       // callbacks come this many at once, when the first of them is due
+    size_t late_block;  // this block's callback comes `late` seconds late (0: none)
+    double late;
+  } kCases[] = {
+      {"on time", 0.0, 1, 0, 0},
+      {"jitter 1 ms", 0.001, 1, 0, 0},
+      {"jitter 2.5 ms", 0.0025, 1, 0, 0},
+      {"jitter 5 ms", 0.005, 1, 0, 0},
+      {"one 15 ms late", 0.002, 1, 20, 0.015},
+      {"bursts of 2", 0.0005, 2, 0, 0},
+      {"bursts of 4", 0.0005, 4, 0, 0},
+  };
+  const Tone kRun[] = {{400, 1.5}, {525, 1.5}, {600, 1.5}, {400, 1.5}, {540, 3}, {13000, 1}};
   for (const auto& c : kCases) {
     ToneSynth synth(kRate, kDelay, kSquareOnly);
     std::mt19937 random(7);
     std::uniform_real_distribution<double> jitter(-c.jitter, c.jitter);
-    const double start = 0.02;
+    const double start = 0.05;
     double next_start = start;
     size_t next = 0;
-    auto x = Blocks(0.6);
-    for (size_t at = 0; at < x.size(); at += kBlock) {
-      double now = static_cast<double>(at) / kRate + jitter(random);
-      if (c.stall_at > 0 && std::abs(now - c.stall_at) < 0.5 * kBlock / kRate) now += c.stall;
+    auto x = Blocks(0.8);
+    for (size_t at = 0, block = 0; at < x.size(); at += kBlock, ++block) {
+      const size_t due = block - block % c.burst;
+      double now = static_cast<double>(due * kBlock) / kRate + jitter(random);
+      if (block == c.late_block) now += c.late;
       while (next < std::size(kRun) && next_start <= now) {
         synth.Schedule(kRun[next].hz, next_start, kRun[next].ticks * kTick);
         next_start += kRun[next].ticks * kTick;
@@ -367,9 +378,9 @@ TEST(ToneSynthTest, JitteryCallbacksKeepRunsWholeAndTimed) {
       synth.Render(std::span(x).subspan(at, kBlock), now);
     }
     const auto sounds = FindSounds(x, kHalfLevel, 64);
-    ASSERT_EQ(sounds.size(), 1u) << "case jitter " << c.jitter << " stall " << c.stall;
+    ASSERT_EQ(sounds.size(), 1u) << "case " << c.name;
     EXPECT_NEAR(sounds[0].length(), (next_start - start) * kRate, kSampleSlack)
-        << "case jitter " << c.jitter << " stall " << c.stall;
+        << "case " << c.name;
   }
 }
 
