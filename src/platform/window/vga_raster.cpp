@@ -40,30 +40,33 @@ FramePlacement PlaceFrame(int width, int height) {
   return {(width - kFrameWidth * scale) / 2, (height - kFrameHeight * scale) / 2, scale};
 }
 
+void RasteriseCell(const Grid& grid, int row, int col, const CodePageFont& font, BlinkPhase phase,
+                   std::span<std::uint32_t, kFramePixels> pixels) {
+  const Cell& cell = grid.at(row, col);
+  const std::uint32_t fg = kVgaPalette[cell.fg & 15u];
+  const std::uint32_t bg = kVgaPalette[cell.bg & 15u];
+  const bool glyph_shown = !cell.blink || phase.glyphs_on;
+  const bool cursor_here =
+      grid.cursor_shown && phase.cursor_on && grid.cursor_row == row && grid.cursor_col == col;
+  const auto& glyph = font.rows[cell.code];
+  std::uint32_t* out = pixels.data() +
+                       static_cast<std::size_t>((row - 1) * kCellHeight) * kFrameWidth +
+                       static_cast<std::size_t>((col - 1) * kCellWidth);
+  for (int y = 0; y < kCellHeight; ++y, out += kFrameWidth) {
+    if (cursor_here && y >= kCursorTop && y <= kCursorBottom) {
+      for (int x = 0; x < kCellWidth; ++x) out[x] = fg;
+      continue;
+    }
+    const unsigned bits = glyph_shown ? glyph[static_cast<std::size_t>(y)] : 0u;
+    for (int x = 0; x < kGlyphWidth; ++x) out[x] = (bits >> (7 - x)) & 1u ? fg : bg;
+    out[kGlyphWidth] = ExtendsIntoNinthColumn(cell.code) && (bits & 1u) ? fg : bg;
+  }
+}
+
 void RasteriseGrid(const Grid& grid, const CodePageFont& font, BlinkPhase phase,
                    std::span<std::uint32_t, kFramePixels> pixels) {
   for (int row = 1; row <= kRows; ++row) {
-    for (int col = 1; col <= kCols; ++col) {
-      const Cell& cell = grid.at(row, col);
-      const std::uint32_t fg = kVgaPalette[cell.fg & 15u];
-      const std::uint32_t bg = kVgaPalette[cell.bg & 15u];
-      const bool glyph_shown = !cell.blink || phase.glyphs_on;
-      const bool cursor_here =
-          grid.cursor_shown && phase.cursor_on && grid.cursor_row == row && grid.cursor_col == col;
-      const auto& glyph = font.rows[cell.code];
-      std::uint32_t* out = pixels.data() +
-                           static_cast<std::size_t>((row - 1) * kCellHeight) * kFrameWidth +
-                           static_cast<std::size_t>((col - 1) * kCellWidth);
-      for (int y = 0; y < kCellHeight; ++y, out += kFrameWidth) {
-        if (cursor_here && y >= kCursorTop && y <= kCursorBottom) {
-          for (int x = 0; x < kCellWidth; ++x) out[x] = fg;
-          continue;
-        }
-        const unsigned bits = glyph_shown ? glyph[static_cast<std::size_t>(y)] : 0u;
-        for (int x = 0; x < kGlyphWidth; ++x) out[x] = (bits >> (7 - x)) & 1u ? fg : bg;
-        out[kGlyphWidth] = ExtendsIntoNinthColumn(cell.code) && (bits & 1u) ? fg : bg;
-      }
-    }
+    for (int col = 1; col <= kCols; ++col) RasteriseCell(grid, row, col, font, phase, pixels);
   }
 }
 

@@ -44,5 +44,8 @@ FramePlacement PlaceFrame(int width, int height);
 // Renders every cell into `pixels` (kFrameWidth x kFrameHeight, rows top to bottom, 0xAARRGGBB).
 void RasteriseGrid(const Grid& grid, const CodePageFont& font, BlinkPhase phase,
                    std::span<std::uint32_t, kFramePixels> pixels);
+// Renders the one cell at (row, col), the cursor included when it stands there.
+void RasteriseCell(const Grid& grid, int row, int col, const CodePageFont& font, BlinkPhase phase,
+                   std::span<std::uint32_t, kFramePixels> pixels);
 
 }  // namespace quintaro

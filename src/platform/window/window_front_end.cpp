@@ -20,6 +20,11 @@ struct VideoSubsystem {
   bool ok = false;
   VideoSubsystem() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Frames are few and small: SDL's software renderer draws one in about a millisecond
+    // without a GPU, where a software GL stack spends ten times that across its threads. The
+    // environment (SDL_RENDER_DRIVER, SDL_FRAMEBUFFER_ACCELERATION) still decides when set.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   }
   ~VideoSubsystem() {
@@ -67,9 +72,11 @@ struct WindowFrontEnd::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
-  Grid grid{};
+  Grid grid{};  // as last shown by the game
   bool has_blinking_cells = false;
-  bool dirty = true;
+  bool dirty = true;         // the window needs a new frame presented
+  bool frame_valid = false;  // `frame` and the texture hold `drawn` in `drawn_phase`
+  Grid drawn{};
   BlinkPhase drawn_phase{};
   std::vector<std::uint32_t> frame;
   std::deque<KeyText> keys;
@@ -122,10 +129,38 @@ void WindowFrontEnd::Impl::Draw() {
   SDL_RenderCopy(renderer, texture, nullptr, &target);
 }
 
+// Rasterises only the cells whose picture changed: a blink flip redraws the blinking cells.
 void WindowFrontEnd::Impl::Present() {
-  drawn_phase = PhaseNow();
-  RasteriseGrid(grid, font, drawn_phase, std::span<std::uint32_t, kFramePixels>(frame));
-  SDL_UpdateTexture(texture, nullptr, frame.data(), kFrameWidth * 4);
+  const BlinkPhase phase = PhaseNow();
+  const bool glyph_flip = phase.glyphs_on != drawn_phase.glyphs_on;
+  const bool cursor_moved =
+      phase.cursor_on != drawn_phase.cursor_on || grid.cursor_shown != drawn.cursor_shown ||
+      grid.cursor_row != drawn.cursor_row || grid.cursor_col != drawn.cursor_col;
+  const auto at_cursor = [](const Grid& g, int row, int col) {
+    return g.cursor_shown && g.cursor_row == row && g.cursor_col == col;
+  };
+  const std::span<std::uint32_t, kFramePixels> pixels(frame);
+  int top = kRows + 1, bottom = 0;
+  for (int row = 1; row <= kRows; ++row) {
+    for (int col = 1; col <= kCols; ++col) {
+      const Cell& cell = grid.at(row, col);
+      const bool redraw =
+          !frame_valid || cell != drawn.at(row, col) || (glyph_flip && cell.blink) ||
+          (cursor_moved && (at_cursor(grid, row, col) || at_cursor(drawn, row, col)));
+      if (!redraw) continue;
+      RasteriseCell(grid, row, col, font, phase, pixels);
+      top = std::min(top, row);
+      bottom = std::max(bottom, row);
+    }
+  }
+  if (top <= bottom) {
+    const SDL_Rect rows{0, (top - 1) * kCellHeight, kFrameWidth, (bottom - top + 1) * kCellHeight};
+    SDL_UpdateTexture(texture, &rows, frame.data() + static_cast<std::size_t>(rows.y) * kFrameWidth,
+                      kFrameWidth * 4);
+  }
+  drawn = grid;
+  drawn_phase = phase;
+  frame_valid = true;
   Draw();
   SDL_RenderPresent(renderer);
   ++frames_presented;

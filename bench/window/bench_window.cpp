@@ -1,0 +1,168 @@
+// The window's cost at rest and its answer to a key: frames presented and CPU while idle at a
+// screen with blinking text, and the time from a key event to the frame that shows it. Runs
+// under a private Xvfb server when one is installed, and under SDL's offscreen driver.
+#include <SDL.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console/console.h"
+#include "display/display.h"
+#include "platform/system_clock.h"
+#include "platform/window/window_front_end.h"
+#include "screens/screens.h"
+
+namespace quintaro {
+namespace {
+
+constexpr double kIdleSeconds = 3.0;
+constexpr int kKeyPresses = 40;
+
+struct SilentTones final : ToneSink {
+  void Play(int, double, double) override {}
+};
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void Report(const std::string& figure, double value, const char* unit, const char* target,
+            const char* met) {
+  std::printf("BENCH|%s|%.3g|%s|%s|%s\n", figure.c_str(), value, unit, target, met);
+}
+
+void Measure(const std::string& driver) {
+  SystemClock clock;
+  WindowOptions options;
+  options.scale = 1;
+  std::string error;
+  auto window = OpenWindow(options, clock, &error);
+  if (!window) {
+    std::printf("BENCH|window (%s) failed to open|-|-|-|no\n", driver.c_str());
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return;
+  }
+  SilentTones tones;
+  Console con(Devices{*window, *window, tones, clock});
+  con.SetTextMode();
+  FRAME_2_22X78(con);
+  FRAME_2S_15X62(con);
+  ShowTitle(con);
+
+  // Idle at the title, which has nothing blinking: no frame at all after the first.
+  con.PollKey();
+  auto frames = window->frames_presented();
+  window->SleepUntil(clock.MonotonicSeconds() + 1.0, WakeOnKey::kYes);
+  Report("window (" + driver + ") frames/s idle, nothing blinking",
+         static_cast<double>(window->frames_presented() - frames), "1/s", "0",
+         window->frames_presented() == frames ? "yes" : "no");
+
+  // Idle at a screen with a blinking line: one frame per blink flip.
+  con.Locate(21, 17);
+  con.SetColor(31, 7);
+  con.PrintText("   P = PLAY THE GAME     I = READ INSTRUCTIONS");
+  con.PollKey();
+  frames = window->frames_presented();
+  const double cpu_before = CpuSeconds(), wall_before = clock.MonotonicSeconds();
+  window->SleepUntil(wall_before + kIdleSeconds, WakeOnKey::kYes);
+  const double wall = clock.MonotonicSeconds() - wall_before;
+  const double fps = static_cast<double>(window->frames_presented() - frames) / wall;
+  const double cpu = 100.0 * (CpuSeconds() - cpu_before) / wall;
+  const double flips = 1.0 / kBlinkHalfPeriodSeconds;
+  Report("window (" + driver + ") frames/s idle, blinking text", fps, "1/s", "~4.37",
+         fps > flips - 0.5 && fps < flips + 0.5 ? "yes" : "no");
+  // SDL's offscreen driver has no event source to sleep on: its wait polls every millisecond,
+  // so only a real display server tells the idle cost.
+  if (driver == "offscreen") {
+    Report("window (offscreen, SDL polls each ms) CPU idle, blinking text", cpu, "% core", "-",
+           "-");
+  } else {
+    Report("window (" + driver + ") CPU idle, blinking text", cpu, "% core", "< 0.5",
+           cpu < 0.5 ? "yes" : "no");
+  }
+
+  // A key pushed from another thread, as the window system would deliver it, until the frame
+  // that shows it has been presented.
+  std::vector<double> latencies;
+  for (int i = 0; i < kKeyPresses; ++i) {
+    std::atomic<double> pushed_at{0};
+    std::thread typist([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      SDL_Event event{};
+      event.type = SDL_TEXTINPUT;
+      event.text.text[0] = static_cast<char>('0' + i % 10);
+      pushed_at = clock.MonotonicSeconds();
+      SDL_PushEvent(&event);
+    });
+    const KeyText key = con.WaitAnyKey();
+    con.Locate(18, 40);
+    con.SetColor(15, 2);
+    con.PrintText(key);
+    con.PollKey();  // shows the changed grid
+    latencies.push_back(clock.MonotonicSeconds() - pushed_at);
+    typist.join();
+  }
+  std::sort(latencies.begin(), latencies.end());
+  const double median_ms = 1000 * latencies[latencies.size() / 2];
+  Report("window (" + driver + ") key to frame presented, median", median_ms, "ms", "< 2",
+         median_ms < 2 ? "yes" : "no");
+  Report("window (" + driver + ") key to frame presented, worst", 1000 * latencies.back(), "ms",
+         "-", "-");
+}
+
+// A private X server for the run, when Xvfb is installed.
+pid_t StartXvfb(std::string& display) {
+  for (int number = 97; number < 110; ++number) {
+    if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) continue;
+    display = ":" + std::to_string(number);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      std::freopen("/dev/null", "w", stderr);
+      execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    for (int tries = 0; tries < 100; ++tries) {
+      if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) return pid;
+      int status;
+      if (waitpid(pid, &status, WNOHANG) == pid) return -1;  // not installed, or it failed
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return -1;
+  }
+  return -1;
+}
+
+}  // namespace
+}  // namespace quintaro
+
+int main() {
+  using namespace quintaro;
+  std::string display;
+  if (const pid_t xvfb = StartXvfb(display); xvfb > 0) {
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    Measure("Xvfb");
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+  }
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Measure("offscreen");
+  return 0;
+}
