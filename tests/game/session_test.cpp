@@ -114,3 +114,20 @@ TEST(StartSession, FirstRoundOpensWithTheBankrollAndTheBetPrompt) {
 
 }  // namespace
 }  // namespace quintaro::test
+
+namespace quintaro::test {
+namespace {
+
+TEST(RunGame, PlaysASessionWithTheCardsItIsHandedOrItsOwn) {
+  for (bool own_cards : {false, true}) {
+    HeadlessConsole hc;
+    ScriptedCards cards(Ranks({10, 10, 10, 7}));
+    hc.host.PushChars(std::string(kToFirstBet) + Bet("100"));
+    EXPECT_THROW(RunGame(hc.con, own_cards ? nullptr : &cards), KeysExhausted);
+    EXPECT_TRUE(Shows(hc.con.grid(), {{2, 44, " YOUR BET IS: $   100", 15, 4}}));
+    EXPECT_EQ(cards.dealt(), own_cards ? 0u : 4u) << "case own cards " << own_cards;
+  }
+}
+
+}  // namespace
+}  // namespace quintaro::test
