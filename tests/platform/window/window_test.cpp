@@ -136,6 +136,23 @@ class Window : public ::testing::Test {
     SDL_PushEvent(&event);
   }
 
+  // The game's console on a window, in virtual time.
+  struct WindowGame {
+    VirtualTime time;
+    std::unique_ptr<WindowFrontEnd> window;
+    SilentTones tones;
+    std::unique_ptr<Console> con;
+  };
+  std::unique_ptr<WindowGame> OpenGame() {
+    auto game = std::make_unique<WindowGame>();
+    game->window = Open(game->time);
+    if (!game->window) return nullptr;
+    game->time.window = game->window.get();
+    game->con =
+        std::make_unique<Console>(Devices{*game->window, game->time, game->tones, game->time});
+    return game;
+  }
+
   static std::string font_file_;
   int sound_toggles_ = 0;
 };
@@ -174,12 +191,10 @@ TEST_F(Window, ShowsTheTitleScreenPixelForPixelAtEveryScale) {
 }
 
 TEST_F(Window, ScriptedKeysReachTheLimitScreen) {
-  VirtualTime time;
-  auto window = Open(time);
-  ASSERT_TRUE(window);
-  time.window = window.get();
-  SilentTones tones;
-  Console con(Devices{*window, time, tones, time});
+  auto game = OpenGame();
+  ASSERT_TRUE(game);
+  Console& con = *game->con;
+  WindowFrontEnd& window = *game->window;
   PushKeyDown(SDLK_p);  // a key-down with text is not a key: only its text counts
   PushText("p");
   PushKeyDown(SDLK_F12);  // the window's own: the sound, never the game's
@@ -187,16 +202,14 @@ TEST_F(Window, ScriptedKeysReachTheLimitScreen) {
   EXPECT_THROW(RunGame(con), KeysExhausted);
   EXPECT_EQ(RowText(con.grid(), 6, 28, 27), "S E T    T H E    L I M I T");
   EXPECT_EQ(sound_toggles_, 1);
-  EXPECT_EQ(Mismatches(*window, con.grid(), {}), 0);
+  EXPECT_EQ(Mismatches(window, con.grid(), {}), 0);
 }
 
 TEST_F(Window, ClosingTheWindowEndsTheGameLikeCtrlC) {
-  VirtualTime time;
-  auto window = Open(time);
-  ASSERT_TRUE(window);
-  time.window = window.get();
-  SilentTones tones;
-  Console con(Devices{*window, time, tones, time});
+  auto game = OpenGame();
+  ASSERT_TRUE(game);
+  Console& con = *game->con;
+  WindowFrontEnd& window = *game->window;
   PushText("P");
   PushQuit();
   PushText("x");  // typed after the close: never reaches the game
@@ -208,7 +221,7 @@ TEST_F(Window, ClosingTheWindowEndsTheGameLikeCtrlC) {
   }
   EXPECT_EQ(status, kExitBreak);
   EXPECT_EQ(RowText(con.grid(), con.row(), con.col() - 7, 7), "*Break*");
-  EXPECT_EQ(window->Poll(), "\x03") << "a closed window keeps answering Ctrl-C";
+  EXPECT_EQ(window.Poll(), "\x03") << "a closed window keeps answering Ctrl-C";
 }
 
 TEST_F(Window, RedrawsOnlyForAChangeABlinkFlipOrAnExposure) {
@@ -262,12 +275,10 @@ TEST_F(Window, KeyWakesTheWaitAndArrivesOnce) {
 // The table in the middle of a hand. With QUINTARO_WRITE_SCREENSHOT=file.png the window's
 // picture is written there: the screenshot the README shows.
 TEST_F(Window, ShowsTheTableMidHand) {
-  VirtualTime time;
-  auto window = Open(time);
-  ASSERT_TRUE(window);
-  time.window = window.get();
-  SilentTones tones;
-  Console con(Devices{*window, time, tones, time});
+  auto game = OpenGame();
+  ASSERT_TRUE(game);
+  Console& con = *game->con;
+  WindowFrontEnd& window = *game->window;
   ScriptedCards cards({{10, 1}, {9, 3}, {6, 2}, {12, 4}});
   for (const char* key : {"P", "x", "A", "x", "1", "5", "0"}) PushText(key);
   PushKeyDown(SDLK_RETURN);
@@ -275,11 +286,11 @@ TEST_F(Window, ShowsTheTableMidHand) {
   PushText("x");
   EXPECT_THROW(RunGame(con, &cards), KeysExhausted);
   EXPECT_EQ(cards.dealt(), 4u);
-  EXPECT_EQ(Mismatches(*window, con.grid(), BlinkPhaseAt(time.MonotonicSeconds())), 0);
+  EXPECT_EQ(Mismatches(window, con.grid(), BlinkPhaseAt(game->time.MonotonicSeconds())), 0);
   if (const char* path = std::getenv("QUINTARO_WRITE_SCREENSHOT")) {
     std::vector<std::uint32_t> pixels;
     int width, height;
-    ASSERT_TRUE(window->ReadWindowPixels(pixels, width, height));
+    ASSERT_TRUE(window.ReadWindowPixels(pixels, width, height));
     EXPECT_TRUE(testing::WritePng(path, pixels, width, height)) << path;
   }
 }
