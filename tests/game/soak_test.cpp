@@ -85,7 +85,13 @@ class RandomPlayer final : public Display, public KeySource {
     ASSERT_NE(game, nullptr);
     record_.ranks = cards->dealt;
     const Verdict v = Judge(record_);
-    const float expected = bankroll_before_ + v.payout;
+    float expected = bankroll_before_ + v.payout;
+    if (!v.hand_payouts.empty()) {  // split hands are paid one after the other
+      expected = bankroll_before_;
+      for (float paid : v.hand_payouts) expected += paid;
+      ASSERT_EQ(game->gs.split1Payout, v.hand_payouts[0]) << "round " << rounds_checked;
+      ASSERT_EQ(game->gs.split2Payout, v.hand_payouts[1]) << "round " << rounds_checked;
+    }
     ASSERT_EQ(game->gs.bankroll, expected)
         << "round " << rounds_checked << ": stake " << record_.stake << ", cards " << Cards()
         << ", choices " << std::string(record_.choices.begin(), record_.choices.end());
@@ -132,6 +138,8 @@ class RandomPlayer final : public Display, public KeySource {
       kinds_seen.insert("dealer natural");
     } else if (referee::Natural(r[0], r[2])) {
       kinds_seen.insert("player natural");
+    } else if (!v.hand_payouts.empty()) {
+      kinds_seen.insert(r[0] == r[2] ? "split pair" : "split any");
     } else if (!record_.choices.empty() && record_.choices[0] == 'C') {
       kinds_seen.insert("double");
     } else if (v.payout == 1.5f * record_.stake) {
@@ -218,8 +226,9 @@ class RandomPlayer final : public Display, public KeySource {
       EXPECT_EQ(shown_.at(kRows, col), Cell{}) << "row 25 written at column " << col;
     }
     if (At(22, 4, "E = SPLIT BOTH CARDS") && At(17, 7, " PLAYERS OPTIONS")) {
-      return Choice("ABC");
+      return Choice("ABCDE");
     }
+    if (At(17, 6, "PLAYERS  OPTIONS") && At(21, 4, "C = ONE CARD-DOUBLE")) return Choice("ABC");
     if (At(18, 6, "PLAYERS  OPTIONS") && At(20, 4, "A = HIT ME ONCE MORE")) return Choice("AB");
     if (At(22, 4, "ANY KEY     Q = QUIT ")) {
       CheckRound();
@@ -274,8 +283,8 @@ TEST(Soak, EveryRoundPaysWhatTheRulesGiveForTheCardsDealt) {
     }
   }
   EXPECT_GT(player.sessions, 1);
-  for (const char* kind :
-       {"dealer natural", "player natural", "double", "five cards", "win", "loss", "tie"}) {
+  for (const char* kind : {"dealer natural", "player natural", "double", "five cards", "win",
+                           "loss", "tie", "split pair", "split any"}) {
     EXPECT_TRUE(player.kinds_seen.contains(kind)) << kind;
   }
 }
