@@ -111,17 +111,15 @@ bool FaceAt(const Grid& g, Pos p) {
   return g.at(p.row, p.col).code == 218 && g.at(p.row + 1, p.col + 1).bg == 7;
 }
 
-// The tone log ends with `first` played right before `then`.
-bool SoundsEndWith(const HeadlessHost& host, void (*first)(Console&), void (*then)(Console&)) {
-  std::vector<int> want = EffectTones(first);
-  const std::vector<int> tail = EffectTones(then);
-  want.insert(want.end(), tail.begin(), tail.end());
-  const auto& log = host.tones();
-  if (log.size() < want.size()) return false;
-  for (std::size_t i = 0; i < want.size(); ++i) {
-    if (log[log.size() - want.size() + i].hz != want[i]) return false;
-  }
-  return true;
+// What a hand's result sounds like, followed by the next notice: a natural or five cards under
+// 22 ring; any other count is silent after the last card's click.
+void RingingResultThenNotice(Console& con) {
+  ThreeShrillsShort(con);
+  MediumLowHigh(con);
+}
+void SilentResultThenNotice(Console& con) {
+  Click(con);
+  MediumLowHigh(con);
 }
 
 // The banner place at (row, col) is empty: nine blank cells on red.
@@ -423,8 +421,8 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
                               {2, 70, Text(c.banner1), 31, 4},
                               {3, 70, Text(c.banner2), 31, 4}}));
       }
-      EXPECT_TRUE(
-          SoundsEndWith(round.run.hc.host, c.blinks ? ThreeShrillsShort : Click, MediumLowHigh));
+      EXPECT_TRUE(LastSoundWas(round.run.hc.host,
+                               c.blinks ? RingingResultThenNotice : SilentResultThenNotice));
 
       if (c.doubled) {
         EXPECT_TRUE(FaceAt(g, at.slots[0]));
