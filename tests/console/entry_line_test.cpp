@@ -158,16 +158,25 @@ TEST(EntryLine, PromptEchoAndCursor) {
 }
 
 TEST(EntryLine, EnterHidesTheCursorAndEndsTheLine) {
+  const Text wraps(70, '1');  // 61 characters fill row 22, the other 9 go on row 23
   struct {
     std::vector<KeyText> keys;
     Text item;
-  } kCases[] = {{{"  250  "}, "250"}, {{}, ""}, {{"500"}, "500"}};
+    int want_row = kPromptRow + 1;
+  } kCases[] = {
+      {{"  250  "}, "250"},
+      {{}, ""},
+      {{"500"}, "500"},
+      {{"500", kHome}, "500"},                  // the line ends behind the entry, not the cursor
+      {{wraps, kHome}, wraps, kPromptRow + 2},  // below the last row the entry covers
+      {{Text(61, '2')}, Text(61, '2'), kPromptRow + 1},  // ending in column 80: one row down
+  };
   for (const auto& c : kCases) {
     BetEntry t;
-    EXPECT_EQ(t.Enter(c.keys), c.item);
-    EXPECT_FALSE(t.con.grid().cursor_shown);
-    EXPECT_EQ(t.con.row(), kPromptRow + 1);
-    EXPECT_EQ(t.con.col(), 1);
+    EXPECT_EQ(t.Enter(c.keys), c.item) << "case " << c.item;
+    EXPECT_FALSE(t.con.grid().cursor_shown) << "case " << c.item;
+    EXPECT_EQ(t.con.row(), c.want_row) << "case " << c.item;
+    EXPECT_EQ(t.con.col(), 1) << "case " << c.item;
   }
   EXPECT_EQ(Console::ParseNumber(""), 0);
 }

@@ -77,6 +77,12 @@ TEST(FormattedNumber, Fields) {
       {" YOUR BET IS: $##,###", 12.75f, " YOUR BET IS: $    13"},
       {" BANKROLL IS: $##,###", 5000, " BANKROLL IS: $ 5,000"},
       {"   YOU WON:  $#,###", 750, "   YOU WON:  $  750"},
+      {" DOUBLED BET: $##,###", 1000, " DOUBLED BET: $ 1,000"},
+      {"   EACH HAND: $##,###", 22.5f, "   EACH HAND: $    23"},
+      {" 1ST BET WAS: $##,###", 500.01f, " 1ST BET WAS: $   500"},
+      {" 2ND BET WAS: $##,###", 37.5f, " 2ND BET WAS: $    38"},
+      {"    YOU LOST: $#,###", 1000, "    YOU LOST: $1,000"},
+      {"   YOU LOST: $#,###", 12.75f, "   YOU LOST: $   13"},
       {"$,##", 5, "$, 5"},                      // a comma before the first "#" is literal
       {"##,### DOLLARS", 5, "     5 DOLLARS"},  // text after the field stays as it is
       {"NO FIELD", 5, "NO FIELD"},
