@@ -202,7 +202,13 @@ TEST(BankBroken, EndsTheProgramNormallyAfterTheFarewellKey) {
   // One key ends the sweeps; the farewell then waits for a second one.
   EXPECT_THROW(ShowBankBroken(h.con), KeysExhausted);
   EXPECT_TRUE(test::Shows(h.con.grid(), kFarewellTexts));
-  EXPECT_TRUE(test::Filled(h.con.grid(), {{{1, 1, 1, 80}, kAnyBlank, 2, 0}}));
+  // The farewell stands on the black screen and a fresh green box: no congratulation is left.
+  EXPECT_TRUE(test::Shows(h.con.grid(), test::Outline({4, 5, 20, 76}, test::Lines::kDouble, 0, 2)));
+  EXPECT_TRUE(test::Filled(h.con.grid(), {{{1, 1, 1, 80}, kAnyBlank, 2, 0},
+                                          {{5, 6, 8, 75}, kAnyBlank, 0, 2},
+                                          {{18, 6, 18, 29}, kAnyBlank, 0, 2},
+                                          {{5, 77, 20, 77}, 176, 8, 0},
+                                          {{21, 6, 21, 77}, 176, 8, 0}}));
 
   HeadlessConsole both;
   both.host.PushChars("kf");

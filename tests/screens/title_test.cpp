@@ -42,6 +42,33 @@ TEST_F(TitleBanner, EveryCellIsAWhiteBlockOrStaysGreen) {
   }
 }
 
+// Each banner row is one line printed from its first block: the blanks between its blocks are
+// printed in the banner's colours, and the box's cells left of the first block stay as they were.
+TEST_F(TitleBanner, EachRowIsPrintedFromItsFirstBlockWithItsBlanksInTheSameColours) {
+  HeadlessConsole box;
+  FRAME_2_22X78(box.con);
+  FRAME_2S_15X62(box.con);
+  for (int row = kTop; row <= kBottom; ++row) {
+    int first = kRight + 1, last = kLeft - 1;
+    for (int col = kLeft; col <= kRight; ++col) {
+      if (!IsBlock(row, col)) continue;
+      first = std::min(first, col);
+      last = std::max(last, col);
+    }
+    ASSERT_LE(first, last) << "row " << row << " holds no block";
+    for (int col = kLeft; col < first; ++col) {
+      EXPECT_EQ(h.con.grid().at(row, col), box.con.grid().at(row, col))
+          << "at " << row << ", " << col;
+    }
+    for (int col = first; col <= last; ++col) {
+      const Cell& cell = h.con.grid().at(row, col);
+      EXPECT_EQ(cell.fg, 15) << "at " << row << ", " << col;
+      EXPECT_EQ(cell.bg, 2) << "at " << row << ", " << col;
+      EXPECT_FALSE(cell.blink) << "at " << row << ", " << col;
+    }
+  }
+}
+
 TEST_F(TitleBanner, IsCentredBetweenColumns11And70) {
   int first = kRight, last = kLeft;
   for (int row = kTop; row <= kBottom; ++row) {
