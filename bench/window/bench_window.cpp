@@ -23,7 +23,7 @@
 #include "platform/window/window_front_end.h"
 #include "screens/screens.h"
 
-namespace quintaro {
+namespace quintaro::window {
 namespace {
 
 constexpr double kIdleSeconds = 3.0;
@@ -150,10 +150,11 @@ pid_t StartXvfb(std::string& display) {
 }
 
 }  // namespace
-}  // namespace quintaro
+}  // namespace quintaro::window
 
 int main() {
   using namespace quintaro;
+  using namespace quintaro::window;
   std::string display;
   if (const pid_t xvfb = StartXvfb(display); xvfb > 0) {
     setenv("DISPLAY", display.c_str(), 1);

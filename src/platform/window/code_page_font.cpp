@@ -3,7 +3,7 @@
 
 #include "platform/window/cp437.h"
 
-namespace quintaro {
+namespace quintaro::window {
 
 std::optional<CodePageFont> MapCodePage(const PsfFont& font, std::string* error) {
   if (font.width != kGlyphWidth || font.height != kGlyphHeight) {
@@ -16,7 +16,7 @@ std::optional<CodePageFont> MapCodePage(const PsfFont& font, std::string* error)
   const auto replacement = font.glyph_of.find(U'\uFFFD');
   CodePageFont out;
   for (int code = 1; code < 256; ++code) {
-    auto found = font.glyph_of.find(window::Cp437ToUnicode(static_cast<std::uint8_t>(code)));
+    auto found = font.glyph_of.find(Cp437ToUnicode(static_cast<std::uint8_t>(code)));
     if (found == font.glyph_of.end()) {
       out.missing.push_back(static_cast<std::uint8_t>(code));
       found = replacement;
@@ -30,4 +30,4 @@ std::optional<CodePageFont> MapCodePage(const PsfFont& font, std::string* error)
   return out;
 }
 
-}  // namespace quintaro
+}  // namespace quintaro::window

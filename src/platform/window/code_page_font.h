@@ -9,7 +9,7 @@
 
 #include "platform/window/psf_font.h"
 
-namespace quintaro {
+namespace quintaro::window {
 
 inline constexpr int kGlyphWidth = 8;
 inline constexpr int kGlyphHeight = 16;
@@ -24,4 +24,4 @@ struct CodePageFont {
 // Code 0 is always an empty cell. The font must have 8 x 16 glyphs, as the text mode's own.
 std::optional<CodePageFont> MapCodePage(const PsfFont& font, std::string* error);
 
-}  // namespace quintaro
+}  // namespace quintaro::window

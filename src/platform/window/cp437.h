@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 
-// The terminal front end keeps a table of its own; this one lives apart so both can link.
 namespace quintaro::window {
 
 // The Unicode character shown for a code page 437 code (codes 1 to 31 and 127 as their glyphs;

@@ -6,7 +6,7 @@
 #include "platform/window/cp437.h"
 #include "platform/window/utf8.h"
 
-namespace quintaro {
+namespace quintaro::window {
 namespace {
 
 struct ScanKeyRow {
@@ -84,7 +84,7 @@ std::vector<KeyText> MapText(const std::string& text) {
   for (std::size_t at = 0; at < bytes.size();) {
     const auto ch = DecodeUtf8(bytes, at);
     if (!ch) break;
-    const auto code = window::UnicodeToCp437(*ch);
+    const auto code = UnicodeToCp437(*ch);
     if (code && *code >= 32 && *code != 127) keys.emplace_back(1, static_cast<char>(*code));
   }
   return keys;
@@ -107,4 +107,4 @@ MappedInput MapKeyEvent(const KeyEvent& event) {
   return {MapKeyDown(event.key, event.mod)};
 }
 
-}  // namespace quintaro
+}  // namespace quintaro::window

@@ -9,7 +9,7 @@
 
 #include "console/screen_types.h"
 
-namespace quintaro {
+namespace quintaro::window {
 
 // The part of a keyboard event the mapping reads.
 struct KeyEvent {
@@ -33,4 +33,4 @@ struct MappedInput {
 // characters, except while Ctrl or the left Alt is held, when the key-down stands for the key.
 MappedInput MapKeyEvent(const KeyEvent& event);
 
-}  // namespace quintaro
+}  // namespace quintaro::window

@@ -7,7 +7,7 @@
 
 #include "platform/window/utf8.h"
 
-namespace quintaro {
+namespace quintaro::window {
 namespace {
 
 constexpr std::size_t kMaxFileBytes = 16u << 20;  // far above any console font
@@ -166,4 +166,4 @@ std::optional<PsfFont> LoadPsfFontFile(const std::string& path, std::string* err
   return font;
 }
 
-}  // namespace quintaro
+}  // namespace quintaro::window

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace quintaro {
+namespace quintaro::window {
 
 struct PsfFont {
   int width = 0;   // pixels
@@ -31,4 +31,4 @@ std::optional<PsfFont> ParsePsfFont(std::span<const std::uint8_t> bytes, std::st
 // Reads a font file, gzip-compressed or not.
 std::optional<PsfFont> LoadPsfFontFile(const std::string& path, std::string* error);
 
-}  // namespace quintaro
+}  // namespace quintaro::window

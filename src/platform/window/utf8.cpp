@@ -1,7 +1,7 @@
 // UTF-8 decoding: lead byte, continuation bytes, and no overlong or out-of-range forms.
 #include "platform/window/utf8.h"
 
-namespace quintaro {
+namespace quintaro::window {
 
 std::optional<char32_t> DecodeUtf8(std::span<const std::uint8_t> bytes, std::size_t& at) {
   if (at >= bytes.size()) return std::nullopt;
@@ -33,4 +33,4 @@ std::optional<char32_t> DecodeUtf8(std::span<const std::uint8_t> bytes, std::siz
   return ch;
 }
 
-}  // namespace quintaro
+}  // namespace quintaro::window

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace quintaro {
+namespace quintaro::window {
 namespace {
 
 constexpr double kCursorHalfPeriodSeconds = kBlinkHalfPeriodSeconds / 2;
@@ -70,4 +70,4 @@ void RasteriseGrid(const Grid& grid, const CodePageFont& font, BlinkPhase phase,
   }
 }
 
-}  // namespace quintaro
+}  // namespace quintaro::window

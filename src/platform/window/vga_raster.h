@@ -8,7 +8,7 @@
 #include "console/screen_types.h"
 #include "platform/window/code_page_font.h"
 
-namespace quintaro {
+namespace quintaro::window {
 
 inline constexpr int kCellWidth = 9;
 inline constexpr int kCellHeight = kGlyphHeight;
@@ -48,4 +48,4 @@ void RasteriseGrid(const Grid& grid, const CodePageFont& font, BlinkPhase phase,
 void RasteriseCell(const Grid& grid, int row, int col, const CodePageFont& font, BlinkPhase phase,
                    std::span<std::uint32_t, kFramePixels> pixels);
 
-}  // namespace quintaro
+}  // namespace quintaro::window

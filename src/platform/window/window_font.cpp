@@ -1,7 +1,7 @@
 // Choosing the window's font: the one asked for, or the system's console fonts in turn.
 #include "platform/window/window_front_end.h"
 
-namespace quintaro {
+namespace quintaro::window {
 namespace {
 
 std::optional<CodePageFont> LoadOne(const std::string& path, std::string* error) {
@@ -30,4 +30,4 @@ std::optional<CodePageFont> LoadWindowFont(const std::string& font_path, std::st
   return std::nullopt;
 }
 
-}  // namespace quintaro
+}  // namespace quintaro::window

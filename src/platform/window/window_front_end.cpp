@@ -12,7 +12,7 @@
 #include "platform/window/key_mapping.h"
 #include "platform/window/vga_raster.h"
 
-namespace quintaro {
+namespace quintaro::window {
 namespace {
 
 // The video subsystem, counted by SDL apart from audio, so either can come and go first.
@@ -293,4 +293,4 @@ std::unique_ptr<WindowFrontEnd> OpenWindow(const WindowOptions& options, Clock& 
   return std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd(std::move(impl)));
 }
 
-}  // namespace quintaro
+}  // namespace quintaro::window

@@ -11,7 +11,7 @@
 #include "console/devices.h"
 #include "platform/window/code_page_font.h"
 
-namespace quintaro {
+namespace quintaro::window {
 
 // The console fonts read when no font is given, the first one that can be read.
 inline constexpr const char* kSystemFontPaths[] = {
@@ -58,4 +58,4 @@ std::optional<CodePageFont> LoadWindowFont(const std::string& font_path, std::st
 std::unique_ptr<WindowFrontEnd> OpenWindow(const WindowOptions& options, Clock& clock,
                                            std::string* error);
 
-}  // namespace quintaro
+}  // namespace quintaro::window

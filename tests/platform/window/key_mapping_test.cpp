@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace quintaro {
+namespace quintaro::window {
 namespace {
 
 KeyEvent Down(SDL_Keycode key, std::uint16_t mod = KMOD_NONE, bool repeat = false) {
@@ -141,4 +141,4 @@ TEST(KeyMapping, WindowCommandsOncePerPress) {
 }
 
 }  // namespace
-}  // namespace quintaro
+}  // namespace quintaro::window

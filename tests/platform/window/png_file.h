@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace quintaro::testing {
+namespace quintaro::window::testing {
 
 inline void PutChunk(std::ofstream& out, const char* type, const std::vector<std::uint8_t>& data) {
   const auto put_u32 = [&out](std::uint32_t v) {
@@ -59,4 +59,4 @@ inline bool WritePng(const std::string& path, const std::vector<std::uint32_t>& 
   return static_cast<bool>(out);
 }
 
-}  // namespace quintaro::testing
+}  // namespace quintaro::window::testing

@@ -7,7 +7,7 @@
 
 #include "platform/window/cp437.h"
 
-namespace quintaro::testing {
+namespace quintaro::window::testing {
 
 struct FixtureGlyph {
   std::vector<std::uint8_t> bitmap;              // height rows of (width + 7) / 8 bytes
@@ -113,11 +113,10 @@ inline std::vector<std::uint8_t> FixtureBitmap(int code) {
 inline std::vector<std::uint8_t> MakeCodePageFixture() {
   std::vector<FixtureGlyph> glyphs;
   for (int code = 255; code >= 1; --code) {
-    glyphs.push_back(
-        {FixtureBitmap(code), {window::Cp437ToUnicode(static_cast<std::uint8_t>(code))}, {}});
+    glyphs.push_back({FixtureBitmap(code), {Cp437ToUnicode(static_cast<std::uint8_t>(code))}, {}});
   }
   glyphs.push_back({std::vector<std::uint8_t>(16, 0xFF), {U'\uFFFD'}, {}});
   return MakePsf2(glyphs, 8, 16);
 }
 
-}  // namespace quintaro::testing
+}  // namespace quintaro::window::testing

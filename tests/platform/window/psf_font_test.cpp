@@ -14,7 +14,7 @@
 #include "platform/window/window_front_end.h"
 #include "psf_fixture.h"
 
-namespace quintaro {
+namespace quintaro::window {
 namespace {
 
 using testing::FixtureGlyph;
@@ -240,8 +240,6 @@ TEST(CodePageFont, RejectsGlyphsOfAnotherSize) {
 }
 
 TEST(CodePage437, KnownCharactersAndTheWayBack) {
-  using window::Cp437ToUnicode;
-  using window::UnicodeToCp437;
   struct {
     std::uint8_t code;
     char32_t ch;
@@ -285,4 +283,4 @@ TEST(SystemFonts, CoverEveryCodeTheGameShows) {
 }
 
 }  // namespace
-}  // namespace quintaro
+}  // namespace quintaro::window

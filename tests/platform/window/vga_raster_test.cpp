@@ -5,7 +5,7 @@
 
 #include "psf_fixture.h"
 
-namespace quintaro {
+namespace quintaro::window {
 namespace {
 
 class VgaRaster : public ::testing::Test {
@@ -177,4 +177,4 @@ TEST(FramePlacement, WholeMultiplesCentredWithBlackBars) {
 }
 
 }  // namespace
-}  // namespace quintaro
+}  // namespace quintaro::window

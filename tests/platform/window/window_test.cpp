@@ -24,7 +24,7 @@
 #include "psf_fixture.h"
 #include "screens/screens.h"
 
-namespace quintaro {
+namespace quintaro::window {
 namespace {
 
 struct SilentTones final : ToneSink {
@@ -296,4 +296,4 @@ TEST_F(Window, ShowsTheTableMidHand) {
 }
 
 }  // namespace
-}  // namespace quintaro
+}  // namespace quintaro::window
