@@ -317,6 +317,22 @@ TEST(ToneSynthTest, TonesArrivingLateAreClippedNotShifted) {
   }
 }
 
+TEST(ToneSynthTest, FullQueueRefusesTonesAndKeepsTheAcceptedOnes) {
+  ToneSynth synth(kRate, kDelay, kSquareOnly);
+  const double piece = 0.001;
+  int accepted = 0;
+  while (synth.Schedule(440, 0.01 + accepted * piece, piece)) {
+    ASSERT_LT(++accepted, 100000) << "the queue never fills";
+  }
+  EXPECT_GT(accepted, 16);
+  const auto x = RenderOnTime(synth, 0.02 + accepted * piece);
+  const auto sounds = FindSounds(x, kHalfLevel, 64);
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_NEAR(sounds[0].length(), accepted * piece * kRate, kSampleSlack);
+  // Once rendered, the queue takes tones again.
+  EXPECT_TRUE(synth.Schedule(440, 1.0, piece));
+}
+
 TEST(ToneSynthTest, BlockSizesDoNotChangeTheStream) {
   const auto render = [](size_t block) {
     ToneSynth synth(kRate, kDelay, kVoice);
