@@ -8,6 +8,7 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <string>
 
 #include "platform/window/key_mapping.h"
 #include "platform/window/vga_raster.h"
@@ -90,6 +91,13 @@ bool WindowFrontEnd::Impl::Open(const WindowOptions& options, std::string* error
     return false;
   };
   if (!video.ok) return fail("cannot start the video system");
+  // Without a display SDL falls back to a driver that shows nothing; the game would wait
+  // unseen. Such a driver serves only when asked for by name (tests, benchmarks).
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    if (error) *error = "cannot open a window: no display to show it on";
+    return false;
+  }
   int scale = options.scale;
   if (scale <= 0) {
     SDL_Rect usable;
