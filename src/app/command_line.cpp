@@ -21,6 +21,19 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.muted = true;
       continue;
     }
+    if (arg == "--window") {
+      line.window = true;
+      continue;
+    }
+    if (arg == "--font" || arg.starts_with("--font=")) {
+      if (arg == "--font" && i + 1 == argc) {
+        line.action = CommandLine::Action::kUsageError;
+        line.error = "option '--font' needs a font file";
+        return line;
+      }
+      line.font_path = arg == "--font" ? argv[++i] : std::string(arg.substr(7));
+      continue;
+    }
     line.action = CommandLine::Action::kUsageError;
     line.error = arg.starts_with("-") ? "unknown option '" + std::string(arg) + "'"
                                       : "unexpected argument '" + std::string(arg) + "'";
@@ -30,12 +43,17 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string UsageText() {
-  return "Usage: quintaro [--mute]\n"
+  return "Usage: quintaro [--mute] [--window [--font FILE]]\n"
          "       quintaro --help | --version\n"
          "\n"
          "Blackjack against a casino dealer on an 80 x 25 colour text screen.\n"
          "\n"
          "  --mute     start with the sound off (F12 turns it off and on while playing)\n"
+         "  --window   play in a window that looks like the VGA text screen (F11 or\n"
+         "             Alt-Enter: full screen); without a terminal but with a display,\n"
+         "             the window opens by itself\n"
+         "  --font FILE  the window's PSF console font (default: the system's\n"
+         "             default8x16.psf.gz, else FullGreek-VGA16.psf.gz)\n"
          "  --help     show this help and exit\n"
          "  --version  show the version and exit\n";
 }

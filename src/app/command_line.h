@@ -9,7 +9,9 @@ struct CommandLine {
   enum class Action { kRun, kHelp, kVersion, kUsageError };
   Action action = Action::kRun;
   bool muted = false;
-  std::string error;  // what was wrong, for kUsageError
+  bool window = false;    // --window: the VGA window instead of the terminal
+  std::string font_path;  // --font FILE: the window's console font
+  std::string error;      // what was wrong, for kUsageError
 };
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);

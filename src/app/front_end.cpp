@@ -1,7 +1,13 @@
 // The choice between the front ends, and their opening.
 #include "app/front_end.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
 #include "platform/terminal/terminal.h"
+#include "platform/window/window_front_end.h"
 
 namespace quintaro {
 namespace {
@@ -18,20 +24,60 @@ class TerminalFrontEnd final : public FrontEnd {
   Terminal terminal_;
 };
 
+class WindowFrontEndAdapter final : public FrontEnd {
+ public:
+  WindowFrontEndAdapter(const std::string& font_path, Clock& clock,
+                        std::function<void()> toggle_sound) {
+    window::WindowOptions options;
+    options.font_path = font_path;
+    options.toggle_sound = std::move(toggle_sound);
+    std::string error;
+    window_ = window::OpenWindow(options, clock, &error);
+    if (!window_) throw std::runtime_error(error);
+  }
+  Display& display() override { return *window_; }
+  KeySource& keys() override { return *window_; }
+  void Restore() override { window_.reset(); }
+
+ private:
+  std::unique_ptr<window::WindowFrontEnd> window_;
+};
+
+bool HasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-FrontEndChoice ChooseFrontEnd(const CommandLine&) {
+FrontEndChoice ChooseFrontEnd(const CommandLine& line) {
   FrontEndChoice choice;
+  choice.font_path = line.font_path;
+  if (line.window) {
+    choice.kind = FrontEndKind::kWindow;
+    return choice;
+  }
   choice.kind = FrontEndKind::kTerminal;
   choice.refusal = TerminalRefusal().value_or("");
+  // Started from a desktop menu: no terminal at all, but a display to open a window on.
+  if (!choice.refusal.empty() && !isatty(STDIN_FILENO) && !isatty(STDOUT_FILENO) && HasDisplay()) {
+    choice.kind = FrontEndKind::kWindow;
+    choice.refusal.clear();
+  }
   return choice;
 }
 
-std::unique_ptr<FrontEnd> OpenFrontEnd(FrontEndKind kind, Clock& clock,
+std::unique_ptr<FrontEnd> OpenFrontEnd(const FrontEndChoice& choice, Clock& clock,
                                        std::function<void()> toggle_sound) {
-  switch (kind) {
+  switch (choice.kind) {
     case FrontEndKind::kTerminal:
       return std::make_unique<TerminalFrontEnd>(clock, std::move(toggle_sound));
+    case FrontEndKind::kWindow:
+      return std::make_unique<WindowFrontEndAdapter>(choice.font_path, clock,
+                                                     std::move(toggle_sound));
   }
   return nullptr;
 }

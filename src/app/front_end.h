@@ -20,18 +20,20 @@ class FrontEnd {
   virtual void Restore() = 0;
 };
 
-enum class FrontEndKind { kTerminal };
+enum class FrontEndKind { kTerminal, kWindow };
 
 struct FrontEndChoice {
   FrontEndKind kind = FrontEndKind::kTerminal;
-  std::string refusal;  // not empty when the game cannot run here: one line for stderr
+  std::string refusal;    // not empty when the game cannot run here: one line for stderr
+  std::string font_path;  // the window's font; empty for the system's
 };
 
 // Picks the front end from the command line and the surroundings, touching nothing.
 FrontEndChoice ChooseFrontEnd(const CommandLine& line);
 
-// Takes the chosen front end over. `toggle_sound` is what F12 does.
-std::unique_ptr<FrontEnd> OpenFrontEnd(FrontEndKind kind, Clock& clock,
+// Takes the chosen front end over. `toggle_sound` is what F12 does. Throws std::runtime_error
+// with one line saying why when the window cannot be opened.
+std::unique_ptr<FrontEnd> OpenFrontEnd(const FrontEndChoice& choice, Clock& clock,
                                        std::function<void()> toggle_sound);
 
 }  // namespace quintaro

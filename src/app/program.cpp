@@ -14,10 +14,10 @@
 namespace quintaro {
 namespace {
 
-int RunGameOn(FrontEndKind kind, const CommandLine& line, const ProgramParts& parts) {
+int RunGameOn(const FrontEndChoice& choice, const CommandLine& line, const ProgramParts& parts) {
   SystemClock clock;
   Sound sound = parts.open_sound(clock, line.muted);
-  std::unique_ptr<FrontEnd> front_end = OpenFrontEnd(kind, clock, sound.toggle_mute);
+  std::unique_ptr<FrontEnd> front_end = OpenFrontEnd(choice, clock, sound.toggle_mute);
   Console con(Devices{front_end->display(), front_end->keys(), *sound.tones, clock});
   con.SetRandomState(EntropySeed());
   int status = kExitNormal;
@@ -59,7 +59,7 @@ int RunProgram(int argc, const char* const* argv, const ProgramParts& parts) {
     return kExitCannotRun;
   }
   try {
-    return RunGameOn(choice.kind, line, parts);
+    return RunGameOn(choice, line, parts);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "quintaro: %s\n", error.what());
     return kExitCannotRun;
