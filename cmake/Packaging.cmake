@@ -10,7 +10,11 @@ set(CPACK_PACKAGE_NAME quintaro)
 set(CPACK_PACKAGE_VENDOR "Quintaro developers")
 set(CPACK_PACKAGE_CONTACT "Quintaro developers <quintaro@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Blackjack against a casino dealer on an 80 x 25 colour text screen")
+set(CPACK_PACKAGE_DESCRIPTION "A single-player blackjack game played from the keyboard, drawn \
+with the PC box and suit characters in 16 colours, with speaker-style tones; in the terminal or \
+in a window that looks like a VGA text screen.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_STRIP_FILES ON)  # Debian ships binaries without their symbol tables
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
