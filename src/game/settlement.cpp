@@ -30,8 +30,8 @@ float PayoutOf(const GameState& gs, int p, int d) {
   return stake;  // the higher total, or a dealer bust against a standing hand
 }
 
-[[noreturn]] void EndWithTheEnd(Console& con) {
-  BORDER_2(con);
+// The farewell screen in a fresh green box over the frame already drawn, and the end.
+[[noreturn]] void SayFarewell(Console& con) {
   INST_BOX(con);
   ShowTheEnd(con);
   EndProgram(kExitNormal);
@@ -100,7 +100,7 @@ void Game::EndIfBankBrokenOrMoneyGone() {
     BORDER_2(con);
     INST_BOX(con);
     ShowBusted(con);
-    EndWithTheEnd(con);
+    SayFarewell(con);
   }
 }
 
@@ -131,7 +131,10 @@ void Game::EndRound() {
   PrintAt(22, 4, 0, 4, "ANY KEY     Q = QUIT ");
   HighNote(con);
   WaitKey();
-  if (KeyIs('Q')) EndWithTheEnd(con);
+  if (KeyIs('Q')) {
+    BORDER_2(con);
+    SayFarewell(con);
+  }
 
   static_cast<RoundFields&>(gs) = RoundFields{};
 }
