@@ -111,5 +111,32 @@ TEST(Endings, AnotherHandOrQuit) {
   }
 }
 
+TEST(Endings, CtrlCEndsTheGameWhereverItWaits) {
+  const std::string kDealt = std::string(kToFirstBet) + Bet("100");
+  struct {
+    std::string_view name;
+    std::string keys;  // up to the wait; Ctrl-C follows
+  } kCases[] = {
+      {"the title", ""},
+      {"the sharing notice", "P"},
+      {"the limit screen", "Px"},
+      {"the opening credit", "PxA"},
+      {"the bet entry", std::string(kToFirstBet) + "12"},
+      {"a betting error", std::string(kToFirstBet) + "5\r"},
+      {"the bet confirmation", std::string(kToFirstBet) + "100\r"},
+      {"the first options", kDealt},
+      {"hit or stand", kDealt + "A"},
+      {"the dealer's verdict", kDealt + "B"},
+      {"the clearing prompt", kDealt + "Bx"},
+      {"the another-hand panel", kDealt + "Bxx"},
+  };
+  for (const auto& c : kCases) {
+    GameRun run(Ranks({10, 10, 2, 7, 3}));
+    ASSERT_EQ(run.Session(c.keys + "\x03"), Stop::kProgramEnded) << "case " << c.name;
+    EXPECT_EQ(run.exit_status, kExitBreak) << "case " << c.name;
+    EXPECT_TRUE(OnScreen(run.screen(), "*Break*")) << "case " << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace quintaro::test
