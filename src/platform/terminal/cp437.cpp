@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-namespace quintaro {
+namespace quintaro::terminal {
 namespace {
 
 // Codes 128 to 255; below 128 the code page is ASCII except for the glyphs of the control codes.
@@ -67,4 +67,4 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t ch) {
   return std::nullopt;
 }
 
-}  // namespace quintaro
+}  // namespace quintaro::terminal

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace quintaro {
+namespace quintaro::terminal {
 
 // The character a terminal shows for `code`; codes 0, 32 and 255 are all a blank.
 char32_t Cp437ToUnicode(std::uint8_t code);
@@ -16,4 +16,4 @@ char Cp437ToAscii(std::uint8_t code);
 // The code of a typed character, or nothing when code page 437 has none.
 std::optional<std::uint8_t> UnicodeToCp437(char32_t ch);
 
-}  // namespace quintaro
+}  // namespace quintaro::terminal

@@ -7,7 +7,7 @@
 
 #include "platform/terminal/cp437.h"
 
-namespace quintaro {
+namespace quintaro::terminal {
 namespace {
 
 void PutText(Frame& frame, int row, const std::string& text) {
@@ -78,4 +78,4 @@ Frame ComposeFrame(const Grid& grid, int rows, int cols, BlinkPhase phase, Glyph
   return frame;
 }
 
-}  // namespace quintaro
+}  // namespace quintaro::terminal

@@ -7,7 +7,7 @@
 
 #include "console/screen_types.h"
 
-namespace quintaro {
+namespace quintaro::terminal {
 
 inline constexpr int kNeededRows = 24;  // the game never writes row 25
 inline constexpr int kNeededCols = kCols;
@@ -48,4 +48,4 @@ bool HasBlink(const Grid& grid);
 
 Frame ComposeFrame(const Grid& grid, int rows, int cols, BlinkPhase phase, GlyphSet glyphs);
 
-}  // namespace quintaro
+}  // namespace quintaro::terminal

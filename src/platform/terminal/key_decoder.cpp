@@ -9,7 +9,7 @@
 #include "console/devices.h"
 #include "platform/terminal/cp437.h"
 
-namespace quintaro {
+namespace quintaro::terminal {
 namespace {
 
 constexpr char kEsc = '\x1b';
@@ -320,4 +320,4 @@ void KeyDecoder::FinishSequence() {
   events_.push_back(*event);
 }
 
-}  // namespace quintaro
+}  // namespace quintaro::terminal

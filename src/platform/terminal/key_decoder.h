@@ -10,7 +10,7 @@
 
 #include "console/screen_types.h"
 
-namespace quintaro {
+namespace quintaro::terminal {
 
 // What one finished piece of input means.
 struct KeyEvent {
@@ -70,4 +70,4 @@ class KeyDecoder {
   std::deque<KeyEvent> events_;
 };
 
-}  // namespace quintaro
+}  // namespace quintaro::terminal

@@ -1,7 +1,7 @@
 // The colour tables of the terminal front end.
 #include "platform/terminal/palette.h"
 
-namespace quintaro {
+namespace quintaro::terminal {
 namespace {
 
 // CGA numbers blue 1 and cyan 3 where ANSI has red and yellow: the one table that converts.
@@ -72,4 +72,4 @@ int BackgroundColor(int colour, ColorDepth depth) {
   return kCgaToAnsi[static_cast<std::size_t>(colour & 7)];
 }
 
-}  // namespace quintaro
+}  // namespace quintaro::terminal

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace quintaro {
+namespace quintaro::terminal {
 
 enum class ColorDepth : std::uint8_t { k8, k16, k256 };
 
@@ -33,4 +33,4 @@ inline constexpr std::array<std::uint32_t, 16> kVgaPalette = {
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
-}  // namespace quintaro
+}  // namespace quintaro::terminal

@@ -4,9 +4,11 @@
 #include "platform/terminal/terminal.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +22,16 @@
 #include "platform/terminal/terminal_signals.h"
 
 namespace quintaro {
+
+using terminal::BlinkPhase;
+using terminal::ColorDepth;
+using terminal::Frame;
+using terminal::GlyphSet;
+using terminal::KeyEvent;
+using terminal::KeySequence;
+using terminal::TermCell;
+using terminal::TermColor;
+
 namespace {
 
 constexpr int kInputFd = STDIN_FILENO;
@@ -106,9 +118,7 @@ void WriteAll(const char* bytes, std::size_t length) {
 }  // namespace
 
 Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
-    : clock_(clock),
-      toggle_sound_(std::move(toggle_sound)),
-      decoder_({}, EscapeDelaySeconds(std::getenv("ESCDELAY"))) {
+    : clock_(clock), toggle_sound_(std::move(toggle_sound)) {
   tcgetattr(kInputFd, &original_modes_);
   terminal_signals::Install();
   use_tioctl(TRUE);
@@ -120,7 +130,7 @@ Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
   set_term(screen_);
   start_color();
   use_default_colors();
-  depth_ = DepthForColors(COLORS).value_or(ColorDepth::k8);
+  depth_ = terminal::DepthForColors(COLORS).value_or(ColorDepth::k8);
   glyphs_ = LocaleIsUtf8() ? GlyphSet::kUnicode : GlyphSet::kAscii;
   cbreak();
   noecho();
@@ -142,8 +152,12 @@ Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
   tcsetattr(kInputFd, TCSANOW, &modes);
   def_prog_mode();
 
-  decoder_ = KeyDecoder(TerminfoSequences(), EscapeDelaySeconds(std::getenv("ESCDELAY")));
-  terminal_signals::PrepareCrashRestore(kOutputFd, original_modes_, RestoreBytes());
+  decoder_ = terminal::KeyDecoder(TerminfoSequences(),
+                                  terminal::EscapeDelaySeconds(std::getenv("ESCDELAY")));
+  tty_fd_ = fcntl(kOutputFd, F_DUPFD_CLOEXEC, 3);
+  frame_fd_ = tty_fd_ >= 0 ? memfd_create("quintaro-frame", MFD_CLOEXEC) : -1;
+  terminal_signals::PrepareCrashRestore(tty_fd_ >= 0 ? tty_fd_ : kOutputFd, original_modes_,
+                                        RestoreBytes());
   WriteAll(kAskSync, sizeof kAskSync - 1);
   rows_ = LINES;
   cols_ = COLS;
@@ -163,12 +177,16 @@ void Terminal::Restore() {
   terminal_signals::Uninstall();
   delscreen(screen_);
   screen_ = nullptr;
+  for (int* fd : {&frame_fd_, &tty_fd_}) {
+    if (*fd >= 0) close(*fd);
+    *fd = -1;
+  }
 }
 
 void Terminal::Show(const Grid& grid) {
   if (!(grid == grid_)) {
     grid_ = grid;
-    grid_blinks_ = HasBlink(grid_);
+    grid_blinks_ = terminal::HasBlink(grid_);
     dirty_ = true;
   }
   Render();
@@ -199,7 +217,7 @@ void Terminal::SleepUntil(double deadline, WakeOnKey wake) {
 void Terminal::Pump(double until) {
   double now = clock_.MonotonicSeconds();
   double wake = std::min(until, decoder_.Deadline());
-  if (grid_blinks_ && !drawn_.too_small) wake = std::min(wake, NextBlinkFlip(now));
+  if (grid_blinks_ && !drawn_.too_small) wake = std::min(wake, terminal::NextBlinkFlip(now));
   timespec timeout{};
   timespec* timeout_ptr = nullptr;
   if (wake != kForever) {
@@ -289,9 +307,9 @@ void Terminal::UpdateSize() {
 
 void Terminal::Render() {
   const double now = clock_.MonotonicSeconds();
-  const BlinkPhase phase = grid_blinks_ ? BlinkPhaseAt(now) : BlinkPhase::kShown;
+  const BlinkPhase phase = grid_blinks_ ? terminal::BlinkPhaseAt(now) : BlinkPhase::kShown;
   if (!dirty_ && !full_redraw_ && phase == drawn_phase_) return;
-  Frame frame = ComposeFrame(grid_, rows_, cols_, phase, glyphs_);
+  Frame frame = terminal::ComposeFrame(grid_, rows_, cols_, phase, glyphs_);
   drawn_phase_ = phase;
   dirty_ = false;
   if (!full_redraw_ && frame == drawn_) return;
@@ -321,18 +339,40 @@ void Terminal::Draw(const Frame& frame) {
     leaveok(stdscr, TRUE);
   }
   wnoutrefresh(stdscr);
-  if (frame.cursor_shown != drawn_.cursor_shown || full) curs_set(frame.cursor_shown ? 1 : 0);
-  // Curses writes the frame in one piece at the end of doupdate: the brackets go around it.
-  if (sync_output_) WriteAll(kBeginSync, sizeof kBeginSync - 1);
-  doupdate();
-  if (sync_output_) WriteAll(kEndSync, sizeof kEndSync - 1);
+  const bool cursor_changed = frame.cursor_shown != drawn_.cursor_shown || full;
+  Flush([&] {
+    if (cursor_changed) curs_set(frame.cursor_shown ? 1 : 0);
+    doupdate();
+  });
   full_redraw_ = false;
 }
 
+// Curses writes a frame in many pieces (it flushes at every cursor jump), so the frame is caught
+// in a memory file and reaches the terminal in one write, inside the synchronized-output
+// brackets where the terminal has them.
+void Terminal::Flush(const std::function<void()>& update) {
+  if (frame_fd_ < 0 || dup2(frame_fd_, kOutputFd) < 0) {
+    update();
+    return;
+  }
+  update();
+  dup2(tty_fd_, kOutputFd);
+  const off_t length = lseek(frame_fd_, 0, SEEK_CUR);
+  std::string bytes = sync_output_ ? kBeginSync : "";
+  const std::size_t start = bytes.size();
+  bytes.resize(start + static_cast<std::size_t>(std::max<off_t>(length, 0)));
+  const ssize_t n = pread(frame_fd_, bytes.data() + start, bytes.size() - start, 0);
+  bytes.resize(start + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+  if (sync_output_) bytes += kEndSync;
+  lseek(frame_fd_, 0, SEEK_SET);
+  [[maybe_unused]] int truncated = ftruncate(frame_fd_, 0);
+  if (bytes.size() > start) WriteAll(bytes.data(), bytes.size());
+}
+
 short Terminal::PairFor(const TermCell& cell, int& attrs) {
-  if (cell.fg == kTerminalDefault) return 0;
-  const TermColor fg = ForegroundColor(cell.fg, depth_);
-  const int bg = BackgroundColor(cell.bg, depth_);
+  if (cell.fg == terminal::kTerminalDefault) return 0;
+  const TermColor fg = terminal::ForegroundColor(cell.fg, depth_);
+  const int bg = terminal::BackgroundColor(cell.bg, depth_);
   if (fg.bold) attrs |= A_BOLD;
   const int key = fg.index << 8 | bg;
   if (auto found = pairs_.find(key); found != pairs_.end()) return found->second;

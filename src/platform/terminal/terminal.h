@@ -48,23 +48,24 @@ class Terminal final : public Display, public KeySource {
   [[noreturn]] void EndBySignal(int signo);
   void UpdateSize();
   void Render();
-  void Draw(const Frame& frame);
+  void Draw(const terminal::Frame& frame);
+  void Flush(const std::function<void()>& update);
   void WaitWhileTooSmall();
-  short PairFor(const TermCell& cell, int& attrs);
+  short PairFor(const terminal::TermCell& cell, int& attrs);
 
   Clock& clock_;
   std::function<void()> toggle_sound_;
   termios original_modes_{};
   screen* screen_ = nullptr;
-  ColorDepth depth_ = ColorDepth::k8;
-  GlyphSet glyphs_ = GlyphSet::kAscii;
-  KeyDecoder decoder_;
+  terminal::ColorDepth depth_ = terminal::ColorDepth::k8;
+  terminal::GlyphSet glyphs_ = terminal::GlyphSet::kAscii;
+  terminal::KeyDecoder decoder_;
   std::deque<KeyText> keys_;
 
   Grid grid_{};
   bool grid_blinks_ = false;
-  Frame drawn_;
-  BlinkPhase drawn_phase_ = BlinkPhase::kShown;
+  terminal::Frame drawn_;
+  terminal::BlinkPhase drawn_phase_ = terminal::BlinkPhase::kShown;
   bool dirty_ = true;
   bool full_redraw_ = true;
   int rows_ = 0;
@@ -73,6 +74,8 @@ class Terminal final : public Display, public KeySource {
   bool restored_ = false;
   std::unordered_map<int, short> pairs_;
   short next_pair_ = 1;
+  int tty_fd_ = -1;    // the terminal, kept while stdout is lent to curses for a frame
+  int frame_fd_ = -1;  // where curses writes a frame
 };
 
 }  // namespace quintaro

@@ -23,7 +23,7 @@ std::optional<std::string> TerminalRefusal() {
   }
   const int colors = tigetnum("colors");
   del_curterm(cur_term);
-  if (!DepthForColors(colors)) {
+  if (!terminal::DepthForColors(colors)) {
     return std::string("quintaro: the game needs a terminal with colours (TERM=") + type +
            " has none)";
   }

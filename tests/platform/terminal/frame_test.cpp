@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace quintaro {
+namespace quintaro::terminal {
 namespace {
 
 Grid MarkedGrid() {
@@ -123,4 +123,4 @@ TEST(FrameTest, CursorOnlyWhileShownAndMovedWithTheGrid) {
 }
 
 }  // namespace
-}  // namespace quintaro
+}  // namespace quintaro::terminal

@@ -9,7 +9,7 @@
 
 #include "console/devices.h"
 
-namespace quintaro {
+namespace quintaro::terminal {
 namespace {
 
 constexpr double kDelay = 0.025;
@@ -268,4 +268,4 @@ TEST(KeyDecoderTest, EscapeDelayFromTheEnvironment) {
 }
 
 }  // namespace
-}  // namespace quintaro
+}  // namespace quintaro::terminal

@@ -4,7 +4,7 @@
 #include "platform/terminal/cp437.h"
 #include "platform/terminal/palette.h"
 
-namespace quintaro {
+namespace quintaro::terminal {
 namespace {
 
 TEST(Cp437Test, GlyphsTheGameShows) {
@@ -82,4 +82,4 @@ TEST(PaletteTest, TextColoursOnEachDepth) {
 }
 
 }  // namespace
-}  // namespace quintaro
+}  // namespace quintaro::terminal

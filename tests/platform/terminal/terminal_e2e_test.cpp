@@ -79,11 +79,13 @@ TEST(TerminalEndToEnd, GlyphsAndColoursIn256Colours) {
     EXPECT_FALSE(cell.bold) << "case " << c.row << "," << c.col;
   }
   for (int colour = 0; colour < 16; ++colour) {
-    EXPECT_EQ(pty.Cell(6, 1 + colour).fg, ForegroundColor(colour, ColorDepth::k256).index)
+    EXPECT_EQ(pty.Cell(6, 1 + colour).fg,
+              terminal::ForegroundColor(colour, terminal::ColorDepth::k256).index)
         << "case foreground " << colour;
   }
   for (int colour = 0; colour < 8; ++colour) {
-    EXPECT_EQ(pty.Cell(7, 1 + colour).bg, BackgroundColor(colour, ColorDepth::k256))
+    EXPECT_EQ(pty.Cell(7, 1 + colour).bg,
+              terminal::BackgroundColor(colour, terminal::ColorDepth::k256))
         << "case background " << colour;
   }
   // Around the grid the terminal keeps its own colours: row 25 is part of the grid here.

@@ -44,7 +44,9 @@ std::vector<std::string> ChildEnvironment(
     for (const auto& v : vars) replaced = replaced || name == v.first;
     if (!replaced) env.emplace_back(entry);
   }
-  for (const auto& v : vars) env.push_back(v.first + "=" + v.second);
+  for (const auto& v : vars) {
+    if (!v.second.empty()) env.push_back(v.first + "=" + v.second);
+  }
   return env;
 }
 
@@ -172,12 +174,12 @@ void PtyScreen::Resize(int rows, int cols) {
   ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH to the program
 }
 
-void PtyScreen::ReadAvailable(double timeout) {
+bool PtyScreen::ReadAvailable(double timeout) {
   pollfd fd{master_, POLLIN, 0};
-  if (poll(&fd, 1, static_cast<int>(timeout * 1000)) <= 0) return;
+  if (poll(&fd, 1, static_cast<int>(timeout * 1000)) <= 0) return false;
   char buffer[65536];
   const ssize_t n = read(master_, buffer, sizeof buffer);
-  if (n <= 0) return;
+  if (n <= 0) return false;
   const std::size_t seen = output_.size();
   output_.append(buffer, static_cast<std::size_t>(n));
   vterm_input_write(vt_, buffer, static_cast<std::size_t>(n));
@@ -185,6 +187,7 @@ void PtyScreen::ReadAvailable(double timeout) {
   if (claim_sync_output_ && output_.find(kSyncQuestion, from) != std::string::npos) {
     WriteAll(master_, kSyncClaim);
   }
+  return true;
 }
 
 bool PtyScreen::WaitUntil(const std::function<bool()>& done, double timeout) {
@@ -206,11 +209,21 @@ void PtyScreen::Drain(double seconds) {
   while (Now() < end) ReadAvailable(end - Now());
 }
 
+bool PtyScreen::WaitQuiet(double quiet, double timeout) {
+  const double end = Now() + timeout;
+  double last = Now();
+  while (Now() - last < quiet) {
+    if (Now() > end) return false;
+    if (ReadAvailable(quiet / 4)) last = Now();
+  }
+  return true;
+}
+
 int PtyScreen::WaitExit(double timeout) {
   const double end = Now() + timeout;
   while (status_ < 0) {
     int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+    if (wait4(pid_, &status, WNOHANG, &usage_) == pid_) {
       status_ = DecodeStatus(status);
       break;
     }

@@ -2,6 +2,7 @@
 // tests and the benchmarks of the terminal front end.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <termios.h>
 
@@ -26,8 +27,9 @@ struct ScreenCell {
 class PtyScreen {
  public:
   struct Options {
-    std::vector<std::string> argv;                         // argv[0] is the program's path
-    std::vector<std::pair<std::string, std::string>> env;  // on top of TERM and LANG
+    std::vector<std::string> argv;  // argv[0] is the program's path
+    // On top of TERM, LANG and SDL_AUDIODRIVER; an empty value removes the variable.
+    std::vector<std::pair<std::string, std::string>> env;
     int rows = 25;
     int cols = 80;
     // Answers the front end's question about synchronized output (libvterm does not know it).
@@ -49,6 +51,8 @@ class PtyScreen {
   bool WaitForText(int row, const std::string& text, double timeout = 10);
   // Reads whatever output comes within `seconds`.
   void Drain(double seconds);
+  // Reads output until none has come for `quiet` seconds; false if that never happens.
+  bool WaitQuiet(double quiet, double timeout = 10);
   // Waits for the program to end; its exit status, or 128 + the signal that ended it, or -1.
   int WaitExit(double timeout = 10);
 
@@ -63,13 +67,14 @@ class PtyScreen {
   bool alt_screen() const { return alt_screen_; }
   const std::string& output() const { return output_; }  // every byte the program wrote
   pid_t pid() const { return pid_; }
+  const rusage& usage() const { return usage_; }  // the program's, once it has ended
 
   termios Modes() const;  // the terminal modes as they are now
   const termios& initial_modes() const { return initial_modes_; }
 
  private:
   friend struct PtyScreenCallbacks;
-  void ReadAvailable(double timeout);
+  bool ReadAvailable(double timeout);
 
   int master_ = -1;
   int slave_ = -1;  // kept open so output written just before the end is never lost
@@ -84,6 +89,7 @@ class PtyScreen {
   bool alt_screen_ = false;
   std::string output_;
   termios initial_modes_{};
+  rusage usage_{};
 };
 
 // A program run without a terminal: stdin from /dev/null and stdout and stderr to pipes.

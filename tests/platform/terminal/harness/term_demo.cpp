@@ -1,7 +1,8 @@
 // A test program on the real front end: it draws a fixed picture with every glyph and colour the
 // game uses, then answers keys, so the end-to-end tests and the benchmarks can drive it.
 //   q ends (status 0), e reads an entry line (the cursor shows), p rewrites the message panel,
-//   a aborts (a crash), anything else is shown as its key text in hexadecimal.
+//   a aborts (a crash), anything else is shown as its key text in hexadecimal. With
+//   TERM_DEMO_STILL set nothing blinks, so that the screen goes quiet between keys.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -52,7 +53,7 @@ void DrawPicture(Console& con) {
   At(con, 4, 40, 7, 0, "\xB0\xB0\xB2\xB2");
   for (int fg = 0; fg < 16; ++fg) At(con, 7, 2 + fg, fg, 0, "X");
   for (int bg = 0; bg < 8; ++bg) At(con, 8, 2 + bg, 15, bg, " ");
-  At(con, 10, 2, 31, 4, "BLINK");
+  At(con, 10, 2, std::getenv("TERM_DEMO_STILL") ? 15 : 31, 4, "BLINK");
   At(con, 10, 8, 15, 4, "STEADY");
 }
 

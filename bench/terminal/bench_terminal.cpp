@@ -1,0 +1,187 @@
+// Benchmarks of the terminal front end, each on a real program in a pseudo-terminal: the CPU
+// used idling at a wait, the bytes and write calls of a full-screen draw and of a message-panel
+// update, and the time from a key to the screen written.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "pty_screen.h"
+#include "write_counts.h"
+
+namespace quintaro {
+namespace {
+
+double Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void Report(const char* figure, double value, const char* unit, const char* target, int met) {
+  std::printf("BENCH|%s|%.3f|%s|%s|%s\n", figure, value, unit, target,
+              met < 0 ? "-" : (met ? "yes" : "no"));
+  std::fflush(stdout);
+}
+
+double CpuSeconds(const rusage& usage) {
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The CPU a program uses over `idle` seconds at a wait: a run idling that long less a run that
+// ends as soon as it is ready, both from getrusage of the ended child.
+double IdleCpuShare(const PtyScreen::Options& options, const char* ready_text, double idle) {
+  double cpu[2] = {0, 0};
+  for (int run = 0; run < 2; ++run) {
+    PtyScreen pty(options);
+    if (!pty.WaitUntil([&] { return pty.Contains(ready_text); }, 20)) return -1;
+    pty.WaitQuiet(0.3);
+    if (run == 1) pty.Drain(idle);
+    pty.Send("\x03");
+    if (pty.WaitExit(20) < 0) return -1;
+    cpu[run] = CpuSeconds(pty.usage());
+  }
+  return (cpu[1] - cpu[0]) / idle;
+}
+
+class Counter {
+ public:
+  Counter() {
+    char path[] = "/tmp/quintaro-writes-XXXXXX";
+    const int fd = mkstemp(path);
+    path_ = path;
+    WriteCounts zero{};
+    if (fd >= 0 && ::write(fd, &zero, sizeof zero) == sizeof zero) {
+      void* map = mmap(nullptr, sizeof(WriteCounts), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+      if (map != MAP_FAILED) counts_ = static_cast<WriteCounts*>(map);
+    }
+    if (fd >= 0) close(fd);
+  }
+  ~Counter() {
+    if (counts_ != nullptr) munmap(counts_, sizeof(WriteCounts));
+    unlink(path_.c_str());
+  }
+  const std::string& path() const { return path_; }
+  WriteCounts Read() const {
+    if (counts_ == nullptr) return {};
+    return {__atomic_load_n(&counts_->writes, __ATOMIC_RELAXED),
+            __atomic_load_n(&counts_->bytes, __ATOMIC_RELAXED)};
+  }
+
+ private:
+  std::string path_;
+  WriteCounts* counts_ = nullptr;
+};
+
+// Presses `key` once `wait_for` shows, and returns the writes and bytes until the screen is
+// quiet again with `then` on it.
+bool MeasureStep(PtyScreen& pty, const Counter& counter, const char* wait_for, const char* key,
+                 const char* then, WriteCounts& out) {
+  if (!pty.WaitUntil([&] { return pty.Contains(wait_for); }, 20)) return false;
+  pty.WaitQuiet(0.3);
+  const WriteCounts before = counter.Read();
+  pty.Send(key);
+  if (!pty.WaitUntil([&] { return pty.Contains(then); }, 20)) return false;
+  pty.WaitQuiet(0.3);
+  const WriteCounts after = counter.Read();
+  out = {after.writes - before.writes, after.bytes - before.bytes};
+  return true;
+}
+
+void Report(const char* what, const WriteCounts& counts) {
+  Report((std::string("terminal: ") + what + ", bytes").c_str(), static_cast<double>(counts.bytes),
+         "bytes", "-", -1);
+  Report((std::string("terminal: ") + what + ", write calls").c_str(),
+         static_cast<double>(counts.writes), "calls", "-", -1);
+}
+
+// One frame each: the test program's whole picture at start-up, and its message-panel update.
+void FrameFigures() {
+  Counter counter;
+  PtyScreen::Options options;
+  options.argv = {TERM_DEMO_COUNTED_PATH};
+  options.env = {{"QUINTARO_WRITE_COUNTS", counter.path()}, {"TERM_DEMO_STILL", "1"}};
+  PtyScreen pty(options);
+  WriteCounts panel{};
+  const bool ok = pty.WaitUntil([&] { return pty.Contains("KEYS 0"); }, 20) && pty.WaitQuiet(0.3);
+  const WriteCounts start = counter.Read();
+  if (!ok || !MeasureStep(pty, counter, "KEYS 0", "p", "PANEL LINE 5 #1", panel)) {
+    Report("terminal: frame figures could not be measured", 0, "-", "-", 0);
+    return;
+  }
+  Report("full-screen draw in one frame, start-up included", start);
+  Report("message-panel update in one frame", panel);
+  pty.Send("q");
+  pty.WaitExit();
+}
+
+// The real game's steps, each drawn in several frames with its pauses and tones between them.
+void GameFigures() {
+  Counter counter;
+  PtyScreen::Options options;
+  options.argv = {QUINTARO_SCRIPTED_COUNTED_PATH};
+  options.env = {{"QUINTARO_CARDS", "10:1,7:2,10:3,8:4"},
+                 {"QUINTARO_WRITE_COUNTS", counter.path()}};
+  PtyScreen pty(options);
+  WriteCounts table{}, panel{}, skipped{};
+  bool ok = MeasureStep(pty, counter, "P = PLAY THE GAME", "P", "T H A N K", skipped);
+  ok = ok && MeasureStep(pty, counter, "T H A N K", "x", "NOVICE GAMBLERS", skipped);
+  ok = ok && MeasureStep(pty, counter, "NOVICE GAMBLERS", "A", "ENJOY QUINTARO", table);
+  ok = ok && MeasureStep(pty, counter, "ENJOY QUINTARO", "x", "NOW & ENTER", panel);
+  if (!ok) {
+    Report("terminal: game figures could not be measured", 0, "-", "-", 0);
+    return;
+  }
+  Report("game's table screen as drawn step by step", table);
+  Report("game's bet panel as drawn step by step", panel);
+  pty.Send("\x03");
+  pty.WaitExit();
+}
+
+void KeyLatency() {
+  PtyScreen::Options options;
+  options.argv = {TERM_DEMO_PATH};
+  PtyScreen pty(options);
+  if (!pty.WaitUntil([&] { return pty.Contains("KEYS 0"); }, 20)) {
+    Report("terminal: key to screen could not be measured", 0, "-", "-", 0);
+    return;
+  }
+  std::vector<double> samples;
+  for (int i = 1; i <= 300; ++i) {
+    const std::string want = " KEYS " + std::to_string(i);
+    const double start = Now();
+    pty.Send("k");
+    if (!pty.WaitUntil([&] { return pty.RowText(12) == want; }, 5)) break;
+    samples.push_back((Now() - start) * 1000);
+  }
+  pty.Send("q");
+  pty.WaitExit();
+  if (samples.empty()) return;
+  std::sort(samples.begin(), samples.end());
+  const double median = samples[samples.size() / 2];
+  Report("terminal: key to screen written, median", median, "ms", "< 2", median < 2);
+  Report("terminal: key to screen written, 95th percentile", samples[samples.size() * 95 / 100],
+         "ms", "-", -1);
+}
+
+}  // namespace
+}  // namespace quintaro
+
+int main() {
+  using namespace quintaro;
+  constexpr double kIdle = 10;
+  PtyScreen::Options demo;
+  demo.argv = {TERM_DEMO_PATH};
+  const double blink_idle = IdleCpuShare(demo, "KEYS 0", kIdle) * 100;
+  Report("terminal: CPU idling 10 s at a wait with blinking cells", blink_idle, "% core", "< 0.5",
+         blink_idle >= 0 && blink_idle < 0.5);
+  FrameFigures();
+  GameFigures();
+  KeyLatency();
+}
