@@ -263,6 +263,27 @@ TEST(TerminalEndToEnd, EveryEndingGivesTheTerminalBack) {
   }
 }
 
+TEST(TerminalEndToEnd, CtrlZSuspendsAndContinuingRedraws) {
+  PtyScreen::Options options = DemoOptions();
+  options.job_control = true;
+  PtyScreen pty(options);
+  WaitReady(pty);
+  pty.Send("\x1a");
+  EXPECT_TRUE(pty.WaitUntil([&] { return pty.job_state() == 'T'; })) << pty.job_state();
+  EXPECT_TRUE(pty.WaitUntil([&] { return !pty.alt_screen(); }));
+  const termios stopped = pty.Modes();
+  EXPECT_NE(stopped.c_lflag & ICANON, 0u) << "the shell must get its modes back";
+  EXPECT_EQ(stopped.c_cc[VINTR], pty.initial_modes().c_cc[VINTR]);
+
+  kill(pty.job_pid(), SIGCONT);  // what fg does once the job has the terminal
+  EXPECT_TRUE(pty.WaitUntil([&] { return pty.alt_screen() && pty.Contains(kTitle); }));
+  EXPECT_EQ(pty.Modes().c_cc[VINTR], _POSIX_VDISABLE) << "Ctrl-C must stay a key";
+  Press(pty, "k", 1);
+  pty.Send("q");
+  EXPECT_EQ(pty.WaitExit(), 0);
+  ExpectModesRestored(pty);
+}
+
 TEST(TerminalEndToEnd, SynchronizedOutputOnlyWhereTheTerminalHasIt) {
   for (bool claim : {false, true}) {
     PtyScreen::Options options = DemoOptions();

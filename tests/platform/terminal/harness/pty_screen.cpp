@@ -12,6 +12,7 @@
 #include <vterm.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -70,6 +71,26 @@ void WriteAll(int fd, std::string_view bytes) {
     if (n <= 0) return;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+}
+
+// The child of forkpty as a shell would be: the program in a process group of its own in the
+// foreground, and this process waiting for it to end, passing its status on.
+[[noreturn]] void RunAsJob(std::vector<char*>& argv, std::vector<char*>& envp) {
+  signal(SIGTTOU, SIG_IGN);
+  const pid_t job = fork();
+  if (job == 0) {
+    setpgid(0, 0);
+    tcsetpgrp(STDIN_FILENO, getpid());
+    signal(SIGTTOU, SIG_DFL);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  setpgid(job, job);
+  tcsetpgrp(STDIN_FILENO, job);
+  int status = 0;
+  while (waitpid(job, &status, 0) != job) {
+  }
+  _exit(DecodeStatus(status));
 }
 
 }  // namespace
@@ -136,6 +157,7 @@ PtyScreen::PtyScreen(Options options)
   if (pid_ == 0) {
     if (options.stdin_from_null) dup2(null_fd, STDIN_FILENO);
     if (options.stdout_to_null) dup2(null_fd, STDOUT_FILENO);
+    if (options.job_control) RunAsJob(argv, envp);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -264,6 +286,28 @@ termios PtyScreen::Modes() const {
   termios modes{};
   tcgetattr(slave_, &modes);
   return modes;
+}
+
+pid_t PtyScreen::job_pid() const {
+  std::FILE* file = std::fopen(
+      ("/proc/" + std::to_string(pid_) + "/task/" + std::to_string(pid_) + "/children").c_str(),
+      "r");
+  int child = -1;
+  if (file != nullptr) {
+    if (std::fscanf(file, "%d", &child) != 1) child = -1;
+    std::fclose(file);
+  }
+  return child;
+}
+
+char PtyScreen::job_state() const {
+  std::FILE* file = std::fopen(("/proc/" + std::to_string(job_pid()) + "/stat").c_str(), "r");
+  char state = '?';
+  if (file != nullptr) {
+    if (std::fscanf(file, "%*d (%*[^)]) %c", &state) != 1) state = '?';
+    std::fclose(file);
+  }
+  return state;
 }
 
 std::string Utf8(char32_t ch) {

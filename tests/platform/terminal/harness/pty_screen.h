@@ -36,6 +36,9 @@ class PtyScreen {
     bool claim_sync_output = false;
     bool stdin_from_null = false;  // the program's stdin, or its stdout, is not the terminal
     bool stdout_to_null = false;
+    // Runs the program as a job of a small shell, in its own process group, so that Ctrl-Z
+    // stops it as it would under a real shell.
+    bool job_control = false;
   };
 
   explicit PtyScreen(Options options);
@@ -67,6 +70,8 @@ class PtyScreen {
   bool alt_screen() const { return alt_screen_; }
   const std::string& output() const { return output_; }  // every byte the program wrote
   pid_t pid() const { return pid_; }
+  pid_t job_pid() const;                          // the program itself under job control
+  char job_state() const;                         // its state letter in /proc: 'T' when stopped
   const rusage& usage() const { return usage_; }  // the program's, once it has ended
 
   termios Modes() const;  // the terminal modes as they are now
