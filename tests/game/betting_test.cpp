@@ -2,6 +2,8 @@
 // confirmation and score-box line, the retry, and the entry line's own redo.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "display/display.h"
 #include "game_fixture.h"
 #include "sound/sounds.h"
@@ -77,6 +79,9 @@ TEST(PlaceBet, ChecksTheRangeAndTheBankrollInOrder) {
       {"-50", 5000, Answer::kTooLow, -50},
       {"\"1,000\"", 5000, Answer::kTooLow, 1},  // quoted, the item reads as 1
       {"1E3", 5000, Answer::kTooHigh, 1000},
+      // Beyond the single-precision range: an infinite bet, over any bankroll.
+      {"1E39", 5000, Answer::kOverBankroll, std::numeric_limits<float>::infinity()},
+      {"-1E39", 5000, Answer::kTooLow, -std::numeric_limits<float>::infinity()},
   };
   for (const auto& c : kCases) {
     GameRun run;
