@@ -10,8 +10,8 @@ namespace {
 
 // A round won with a natural or lost to the dealer's natural, up to its settlement; then the
 // clearing key and the another-hand key.
-constexpr int kPlayerNatural[] = {1, 10, 13, 7};
-constexpr int kDealerNatural[] = {10, 1, 9, 13};
+const std::vector<int> kPlayerNatural = {1, 10, 13, 7};
+const std::vector<int> kDealerNatural = {10, 1, 9, 13};
 std::string NaturalRound(std::string_view bet) {
   return Bet(bet) + "xx";
 }
@@ -22,6 +22,16 @@ std::string Rounds(int count, std::string_view bet) {
   return keys;
 }
 
+// Nine dealer's naturals, then a round the player doubles on 10 and 2, draws a 5 and loses
+// to the dealer's 18.
+std::vector<int> DoubleLostAfterLosses() {
+  std::vector<int> ranks;
+  for (int i = 0; i < 9; ++i)
+    ranks.insert(ranks.end(), kDealerNatural.begin(), kDealerNatural.end());
+  ranks.insert(ranks.end(), {10, 10, 2, 8, 5});
+  return ranks;
+}
+
 constexpr std::string_view kBankBroken = "C O N G R A T U L A T I O N S";
 constexpr std::string_view kBusted = "Y O U    J U S T    G O T    B U S T E D";
 constexpr std::string_view kTheEnd = "HIT ANY KEY TO RETURN TO DOS";
@@ -29,7 +39,7 @@ constexpr std::string_view kTheEnd = "HIT ANY KEY TO RETURN TO DOS";
 TEST(Endings, SessionEndsWhenTheBankIsBrokenOrTheMoneyIsGone) {
   struct {
     std::string_view name;
-    const int (&ranks)[4];
+    std::vector<int> ranks;  // dealt again from the start when they run out
     std::string keys;
     float bankroll;
     std::string_view screen;  // the closing screen waiting for its key
@@ -40,9 +50,11 @@ TEST(Endings, SessionEndsWhenTheBankIsBrokenOrTheMoneyIsGone) {
        0, kBusted},
       {"a bankroll of $5 cannot bet again", kDealerNatural, Rounds(9, "500") + NaturalRound("495"),
        5, kBusted},
+      {"a doubled $500 lost on the last $500 leaves the bankroll below 0", DoubleLostAfterLosses(),
+       Rounds(9, "500") + Bet("500") + "Cxx", -500, kBusted},
   };
   for (const auto& c : kCases) {
-    GameRun run(Ranks({c.ranks[0], c.ranks[1], c.ranks[2], c.ranks[3]}));
+    GameRun run(Ranks(c.ranks));
     run.hc.host.set_empty_poll_limit(3);  // a few rounds of the closing sound, then stop
     ASSERT_EQ(run.Session(std::string(kToFirstBet) + c.keys), Stop::kWaitingForKey)
         << "case " << c.name;
@@ -50,13 +62,13 @@ TEST(Endings, SessionEndsWhenTheBankIsBrokenOrTheMoneyIsGone) {
     EXPECT_TRUE(OnScreen(run.screen(), c.screen)) << "case " << c.name;
 
     // One key ends the closing screen's sound loop, the next the farewell screen.
-    GameRun farewell(Ranks({c.ranks[0], c.ranks[1], c.ranks[2], c.ranks[3]}));
+    GameRun farewell(Ranks(c.ranks));
     ASSERT_EQ(farewell.Session(std::string(kToFirstBet) + c.keys + "x"), Stop::kWaitingForKey)
         << "case " << c.name;
     EXPECT_TRUE(OnScreen(farewell.screen(), kTheEnd)) << "case " << c.name;
     EXPECT_FALSE(OnScreen(farewell.screen(), c.screen)) << "case " << c.name;
 
-    GameRun ended(Ranks({c.ranks[0], c.ranks[1], c.ranks[2], c.ranks[3]}));
+    GameRun ended(Ranks(c.ranks));
     ASSERT_EQ(ended.Session(std::string(kToFirstBet) + c.keys + "xx"), Stop::kProgramEnded)
         << "case " << c.name;
     EXPECT_EQ(ended.exit_status, kExitNormal) << "case " << c.name;
