@@ -12,37 +12,32 @@
 namespace quintaro::dump {
 namespace {
 
-// Play, the sharing notice, the $10,000 limit, the opening credit, a $100 bet confirmed and
-// the opening cards turned up.
+// Play, the sharing notice, the $10,000 limit and the opening credit: the first bet prompt.
+constexpr std::string_view kToFirstBet = "PxAx";
+// A $100 bet confirmed and the opening cards turned up.
 constexpr std::string_view kToTheDeal = "PxAx100\rxx";
 
-// Cards by rank (player 1, dealer up, player 2, hole, then every further card), suits in turn.
-void PlayHand(HeadlessConsole& hc, std::initializer_list<int> ranks, std::string_view keys) {
+// A session from the title with `keys`. Cards by rank (player 1, dealer up, player 2, hole,
+// then every further card), suits in turn.
+void Play(HeadlessConsole& hc, std::initializer_list<int> ranks, std::string_view start,
+          std::string_view keys = "") {
   std::vector<ScriptedCard> deck;
   int suit = 0;
   for (int rank : ranks) deck.push_back({rank, suit++ % 4 + 1});
   ScriptedCards cards(std::move(deck));
   Game game(hc.con, cards);
-  hc.host.PushChars(kToTheDeal);
+  hc.host.PushChars(start);
   hc.host.PushChars(keys);
   game.Run();
 }
 
+void PlayHand(HeadlessConsole& hc, std::initializer_list<int> ranks, std::string_view keys) {
+  Play(hc, ranks, kToTheDeal, keys);
+}
+
 constexpr auto kPictures = std::to_array<Picture>({
-    {"game-bet-prompt",
-     [](HeadlessConsole& hc) {
-       ScriptedCards cards({});
-       Game game(hc.con, cards);
-       hc.host.PushChars("PxAx");
-       game.Run();
-     }},
-    {"game-bet-error",
-     [](HeadlessConsole& hc) {
-       ScriptedCards cards({});
-       Game game(hc.con, cards);
-       hc.host.PushChars("PxAx9\r");
-       game.Run();
-     }},
+    {"game-bet-prompt", [](HeadlessConsole& hc) { Play(hc, {}, kToFirstBet); }},
+    {"game-bet-error", [](HeadlessConsole& hc) { Play(hc, {}, kToFirstBet, "9\r"); }},
     {"game-options",
      [](HeadlessConsole& hc) {
        PlayHand(hc, {10, 10, 6, 7}, "");
