@@ -38,9 +38,10 @@ void ForgetTwoCardCounts(GameState& gs) {
   gs.playerPairTotal = gs.softTotal2 = gs.hardTotal2 = 0;
 }
 
-// The counts of a hand of three, four or five cards.
+// The counts of a hand of three, four or five cards. The deal is a plain function rather than a
+// member-function pointer: g++ 12's bounds sanitizer misreads indexes into tables of those.
 struct HandOf {
-  void (Game::*deal)();
+  void (*deal)(Game&);
   int RoundFields::*total;
   int RoundFields::*hardTotal;
 };
@@ -48,9 +49,9 @@ constexpr HandOf kHandOf[6] = {
     {},
     {},
     {},
-    {&Game::DealPlayerCard3, &RoundFields::total3, &RoundFields::hardTotal3},
-    {&Game::DealPlayerCard4, &RoundFields::total4, &RoundFields::hardTotal4},
-    {&Game::DealPlayerCard5, &RoundFields::total5, &RoundFields::hardTotal5},
+    {[](Game& game) { game.DealPlayerCard3(); }, &RoundFields::total3, &RoundFields::hardTotal3},
+    {[](Game& game) { game.DealPlayerCard4(); }, &RoundFields::total4, &RoundFields::hardTotal4},
+    {[](Game& game) { game.DealPlayerCard5(); }, &RoundFields::total5, &RoundFields::hardTotal5},
 };
 
 void CountCards(GameState& gs, int k) {
@@ -71,7 +72,7 @@ void CountCards(GameState& gs, int k) {
 void Hit(Game& game) {
   GameState& gs = game.gs;
   for (int k = 3;; ++k) {
-    (game.*kHandOf[k].deal)();
+    kHandOf[k].deal(game);
     if (k == 3) {
       ForgetTwoCardCounts(gs);
     } else {
