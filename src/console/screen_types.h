@@ -37,11 +37,10 @@ struct Grid {
   int cursor_row = 1;  // 1-based; meaningful while cursor_shown
   int cursor_col = 1;
 
-  Cell& at(int row, int col) {
-    return cells[static_cast<std::size_t>((row - 1) * kCols + (col - 1))];
-  }
-  const Cell& at(int row, int col) const {
-    return cells[static_cast<std::size_t>((row - 1) * kCols + (col - 1))];
+  Cell& at(int row, int col) { return cells[Index(row, col)]; }
+  const Cell& at(int row, int col) const { return cells[Index(row, col)]; }
+  static std::size_t Index(int row, int col) {
+    return static_cast<std::size_t>(row - 1) * kCols + static_cast<std::size_t>(col - 1);
   }
   friend bool operator==(const Grid&, const Grid&) = default;
 };
