@@ -61,7 +61,10 @@ constexpr int kSignificantDigits = 7;
 
 Text ExponentForm(const Decimal& d) {
   Text text(1, d.digits[0]);
-  if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+  if (d.digits.size() > 1) {
+    text += '.';
+    text.append(d.digits, 1);
+  }
   const int exponent = d.point - 1;
   const std::string power = std::to_string(std::abs(exponent));
   text += exponent < 0 ? "E-" : "E+";
@@ -77,7 +80,9 @@ Text PlainMagnitude(float magnitude) {
   if (d.point > kSignificantDigits) return ExponentForm(d);
   if (d.point <= 0) {
     if (-d.point + length > kSignificantDigits) return ExponentForm(d);
-    return "." + std::string(static_cast<std::size_t>(-d.point), '0') + d.digits;
+    Text text(1, '.');
+    text.append(static_cast<std::size_t>(-d.point), '0');
+    return text + d.digits;
   }
   if (length <= d.point)
     return d.digits + std::string(static_cast<std::size_t>(d.point - length), '0');
@@ -114,19 +119,23 @@ Text FormattedNumberText(std::string_view format, float value) {
   const std::size_t end = std::min(format.find_first_not_of("#,", first), format.size());
   const std::string_view field = format.substr(first, end - first);
 
-  Text number = NotFiniteText(value);
-  if (std::isfinite(value)) {
-    number = WholeMagnitude(std::fabs(value), field.find(',') != std::string_view::npos);
-    if (value < 0 && number != "0") number.insert(0, "-");
-  } else if (value < 0) {
-    number.insert(0, "-");
+  const Text number =
+      std::isfinite(value)
+          ? WholeMagnitude(std::fabs(value), field.find(',') != std::string_view::npos)
+          : NotFiniteText(value);
+  // Built front to back: inserting at the front makes g++ 12 warn falsely of overlapping copies.
+  const std::string_view sign = value < 0 && number != "0" ? "-" : "";
+  const std::size_t width = sign.size() + number.size();
+  Text text(format.substr(0, first));
+  if (width < field.size()) {
+    text.append(field.size() - width, ' ');
+  } else if (width > field.size()) {
+    text += '%';
   }
-  if (number.size() < field.size()) {
-    number.insert(0, field.size() - number.size(), ' ');
-  } else if (number.size() > field.size()) {
-    number.insert(0, "%");
-  }
-  return Text(format.substr(0, first)) + number + Text(format.substr(end));
+  text += sign;
+  text += number;
+  text += format.substr(end);
+  return text;
 }
 
 }  // namespace quintaro

@@ -1,12 +1,15 @@
-// The code page 437 glyph of a character code, as UTF-8 text a modern terminal shows.
+// The old name of the shown UTF-8 glyph, kept for the test helpers that still include it.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "console/cp437.h"
+
 namespace quintaro {
 
-// The glyph of `code`; codes 0 and 255 show as a blank.
-std::string_view Cp437Glyph(std::uint8_t code);
+inline std::string_view Cp437Glyph(std::uint8_t code) {
+  return Cp437ToShownUtf8(code);
+}
 
 }  // namespace quintaro

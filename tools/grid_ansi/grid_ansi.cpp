@@ -1,7 +1,7 @@
 // Renders grid rows to UTF-8 text, with or without ANSI colours.
 #include "grid_ansi/grid_ansi.h"
 
-#include "grid_ansi/cp437.h"
+#include "console/cp437.h"
 
 namespace quintaro {
 namespace {
@@ -24,7 +24,7 @@ std::string RenderRows(const Grid& grid, int first_row, int last_row, Colours co
       if (colours == Colours::kYes && (col == 1 || !SameStyle(cell, grid.at(row, col - 1)))) {
         out += AnsiStyle(cell);
       }
-      out += Cp437Glyph(cell.code);
+      out += Cp437ToShownUtf8(cell.code);
     }
     if (colours == Colours::kYes) out += "\x1b[0m";
     out += '\n';

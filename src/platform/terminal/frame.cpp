@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/terminal/cp437.h"
+#include "console/cp437.h"
 
 namespace quintaro::terminal {
 namespace {
@@ -66,7 +66,7 @@ Frame ComposeFrame(const Grid& grid, int rows, int cols, BlinkPhase phase, Glyph
       out.fg = cell.fg;
       out.bg = cell.bg;
       if (cell.blink && phase == BlinkPhase::kHidden) continue;  // only the background shows
-      out.ch = glyphs == GlyphSet::kUnicode ? Cp437ToUnicode(cell.code)
+      out.ch = glyphs == GlyphSet::kUnicode ? Cp437ToShownUnicode(cell.code)
                                             : static_cast<char32_t>(Cp437ToAscii(cell.code));
     }
   }

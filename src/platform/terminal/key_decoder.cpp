@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "console/cp437.h"
 #include "console/devices.h"
-#include "platform/terminal/cp437.h"
 
 namespace quintaro::terminal {
 namespace {
@@ -220,9 +220,8 @@ void KeyDecoder::FeedUtf8(std::uint8_t byte) {
 
 void KeyDecoder::EmitCharacter(char32_t ch) {
   if (ch < utf8_min_ || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return;
-  std::optional<std::uint8_t> code = UnicodeToCp437(ch);
-  // The glyphs of the control codes would arrive as Ctrl keys (a typed heart as Ctrl-C): dropped.
-  if (!code || *code < 32 || *code == 127) return;
+  const std::optional<std::uint8_t> code = TypedCharacterToCp437(ch);
+  if (!code) return;
   EmitKey(KeyText(1, static_cast<char>(*code)));
 }
 

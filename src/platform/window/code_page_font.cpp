@@ -1,7 +1,7 @@
 // Code page 437 code -> Unicode -> the font's glyph: fonts keep their glyphs in any order.
 #include "platform/window/code_page_font.h"
 
-#include "platform/window/cp437.h"
+#include "console/cp437.h"
 
 namespace quintaro::window {
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "platform/window/cp437.h"
+#include "console/cp437.h"
 #include "platform/window/utf8.h"
 
 namespace quintaro::window {
@@ -84,8 +84,8 @@ std::vector<KeyText> MapText(const std::string& text) {
   for (std::size_t at = 0; at < bytes.size();) {
     const auto ch = DecodeUtf8(bytes, at);
     if (!ch) break;
-    const auto code = UnicodeToCp437(*ch);
-    if (code && *code >= 32 && *code != 127) keys.emplace_back(1, static_cast<char>(*code));
+    const auto code = TypedCharacterToCp437(*ch);
+    if (code) keys.emplace_back(1, static_cast<char>(*code));
   }
   return keys;
 }

@@ -32,7 +32,8 @@ std::string Describe(const std::vector<KeyEvent>& events) {
     } else {
       out += "[";
       for (std::size_t i = 0; i < e.key.size(); ++i) {
-        out += (i > 0 ? " " : "") + std::to_string(static_cast<unsigned char>(e.key[i]));
+        if (i > 0) out += ' ';
+        out += std::to_string(static_cast<unsigned char>(e.key[i]));
       }
       out += "]";
     }

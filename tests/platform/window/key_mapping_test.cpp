@@ -20,7 +20,8 @@ std::string Show(const std::vector<KeyText>& keys) {
   for (const auto& k : keys) {
     out += "[";
     for (std::size_t i = 0; i < k.size(); ++i) {
-      out += (i ? " " : "") + std::to_string(static_cast<unsigned char>(k[i]));
+      if (i > 0) out += ' ';
+      out += std::to_string(static_cast<unsigned char>(k[i]));
     }
     out += "]";
   }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/cp437.h"
+#include "console/cp437.h"
 
 namespace quintaro::window::testing {
 

@@ -10,7 +10,6 @@
 #include <fstream>
 
 #include "platform/window/code_page_font.h"
-#include "platform/window/cp437.h"
 #include "platform/window/window_front_end.h"
 #include "psf_fixture.h"
 
@@ -237,24 +236,6 @@ TEST(CodePageFont, RejectsGlyphsOfAnotherSize) {
     EXPECT_FALSE(MapCodePage(*psf, &error)) << w << "x" << h;
     EXPECT_NE(error.find("needs 8 x 16"), std::string::npos) << error;
   }
-}
-
-TEST(CodePage437, KnownCharactersAndTheWayBack) {
-  struct {
-    std::uint8_t code;
-    char32_t ch;
-  } cases[] = {{0x03, U'\u2665'}, {0x06, U'\u2660'}, {0x41, U'A'},      {0x7F, U'\u2302'},
-               {0x80, U'\u00C7'}, {0xB0, U'\u2591'}, {0xB2, U'\u2593'}, {0xBA, U'\u2551'},
-               {0xC9, U'\u2554'}, {0xCD, U'\u2550'}, {0xDA, U'\u250C'}, {0xE1, U'\u00DF'},
-               {0xFF, U'\u00A0'}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(Cp437ToUnicode(c.code), c.ch) << "code " << int{c.code};
-    EXPECT_EQ(UnicodeToCp437(c.ch), c.code) << "code " << int{c.code};
-  }
-  for (int code = 0; code < 256; ++code) {
-    EXPECT_EQ(UnicodeToCp437(Cp437ToUnicode(static_cast<std::uint8_t>(code))), code) << code;
-  }
-  EXPECT_FALSE(UnicodeToCp437(U'\u20AC'));  // the euro sign is not in the code page
 }
 
 // The fonts the window reads from the system, where they are installed.

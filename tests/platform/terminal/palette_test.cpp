@@ -1,44 +1,10 @@
-// The glyph and colour tables of the terminal front end.
+// The colour table of the terminal front end: the game's sixteen colours on each depth.
 #include <gtest/gtest.h>
 
-#include "platform/terminal/cp437.h"
 #include "platform/terminal/palette.h"
 
 namespace quintaro::terminal {
 namespace {
-
-TEST(Cp437Test, GlyphsTheGameShows) {
-  struct Case {
-    int code;
-    char32_t unicode;
-    char ascii;
-  } cases[] = {
-      {0, U' ', ' '},   {32, U' ', ' '},  {3, U'♥', 'H'},   {4, U'♦', 'D'},   {5, U'♣', 'C'},
-      {6, U'♠', 'S'},   {176, U'░', ':'}, {178, U'▓', '#'}, {179, U'│', '|'}, {186, U'║', '|'},
-      {187, U'╗', '+'}, {188, U'╝', '+'}, {191, U'┐', '+'}, {192, U'└', '+'}, {196, U'─', '-'},
-      {200, U'╚', '+'}, {201, U'╔', '+'}, {205, U'═', '='}, {217, U'┘', '+'}, {218, U'┌', '+'},
-      {65, U'A', 'A'},  {126, U'~', '~'}, {127, U'⌂', '^'}, {130, U'é', 'e'}, {156, U'£', 'L'},
-      {219, U'█', '#'}, {224, U'α', 'a'}, {225, U'ß', 'B'}, {254, U'■', '#'}, {255, U' ', ' '},
-  };
-  for (const Case& c : cases) {
-    const auto code = static_cast<std::uint8_t>(c.code);
-    EXPECT_EQ(Cp437ToUnicode(code), c.unicode) << "case " << c.code;
-    EXPECT_EQ(Cp437ToAscii(code), c.ascii) << "case " << c.code;
-  }
-}
-
-TEST(Cp437Test, EveryGlyphHasOneCodeAndAPrintableStandIn) {
-  for (int code = 1; code < 255; ++code) {
-    const auto c = static_cast<std::uint8_t>(code);
-    if (code != 32) {
-      EXPECT_EQ(UnicodeToCp437(Cp437ToUnicode(c)), c) << "case " << code;
-    }
-    const char ascii = Cp437ToAscii(c);
-    EXPECT_TRUE(ascii >= 32 && ascii <= 126) << "case " << code;
-  }
-  EXPECT_EQ(UnicodeToCp437(U'€'), std::nullopt);
-  EXPECT_EQ(UnicodeToCp437(U'\u00A0'), 255);
-}
 
 TEST(PaletteTest, DepthFromTheNumberOfColours) {
   struct Case {
