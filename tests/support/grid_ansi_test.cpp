@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "grid_ansi/cp437.h"
+#include "console/cp437.h"
 
 namespace quintaro {
 namespace {
 
-TEST(Cp437Glyph, ShowsTheGlyphsTheGameUses) {
+TEST(ShownGlyph, ShowsTheGlyphsTheGameUses) {
   struct {
     int code;
     const char* glyph;
@@ -21,7 +21,7 @@ TEST(Cp437Glyph, ShowsTheGlyphsTheGameUses) {
       {128, "\u00C7"}, {224, "\u03B1"}, {254, "\u25A0"}, {255, " "},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(Cp437Glyph(static_cast<std::uint8_t>(c.code)), c.glyph) << "case " << c.code;
+    EXPECT_EQ(Cp437ToShownUtf8(static_cast<std::uint8_t>(c.code)), c.glyph) << "case " << c.code;
   }
 }
 

@@ -25,11 +25,20 @@ bool IsBlank(const Cell& c) {
 }
 
 std::string RowLine(const Grid& grid, int row) {
-  return "\n  row " + std::to_string(row) + ": |" + GridToText(grid, row, row);
+  std::string line = "\n  row ";
+  line += std::to_string(row);
+  line += ": |";
+  line += GridToText(grid, row, row);
+  return line;
 }
 
 std::string Describe(Pos p) {
-  return "(" + std::to_string(p.row) + ", " + std::to_string(p.col) + ")";
+  std::string text = "(";
+  text += std::to_string(p.row);
+  text += ", ";
+  text += std::to_string(p.col);
+  text += ")";
+  return text;
 }
 
 ::testing::AssertionResult Mismatch(const Grid& grid, Pos p, const std::string& what,
