@@ -38,16 +38,16 @@ double RoundsPerSecond() {
   hc.host.PushChars(keys);
   const auto start = std::chrono::steady_clock::now();
   try {
-    game.Run();
+    game.Run();  // never returns: the session stops when the scripted keys run out
   } catch (const quintaro::KeysExhausted&) {
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (game.gs.bankroll != 5000) std::fprintf(stderr, "bankroll moved: %g\n", game.gs.bankroll);
+    return kRounds / seconds;
   } catch (const quintaro::ProgramEnd&) {
     std::fprintf(stderr, "the session ended early\n");
-    return 0;
   }
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (game.gs.bankroll != 5000) std::fprintf(stderr, "bankroll moved: %g\n", game.gs.bankroll);
-  return kRounds / seconds;
+  return 0;
 }
 
 }  // namespace

@@ -94,8 +94,8 @@ Text WholeMagnitude(float magnitude, bool grouped) {
   Decimal d = ExactDecimal(magnitude);
   RoundTo(d, d.point);
   if (d.digits.empty()) return "0";
-  const Text digits =
-      d.digits + std::string(static_cast<std::size_t>(d.point) - d.digits.size(), '0');
+  Text digits = d.digits;
+  digits.append(static_cast<std::size_t>(d.point) - d.digits.size(), '0');
   if (!grouped) return digits;
   Text text;
   for (std::size_t i = 0; i < digits.size(); ++i) {

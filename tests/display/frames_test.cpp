@@ -8,7 +8,6 @@
 namespace quintaro {
 namespace {
 
-using test::Fill;
 using test::kAnyBlank;
 
 std::vector<test::TextRun> DoubleFrame(const test::Rect& box, int fg, int bg) {

@@ -18,6 +18,7 @@ namespace quintaro::test {
 // Cards by rank, dealt in this order; suits go round 1 to 4 so that faces differ.
 inline std::vector<ScriptedCard> Ranks(const std::vector<int>& ranks) {
   std::vector<ScriptedCard> cards;
+  cards.reserve(ranks.size());
   int suit = 0;
   for (int rank : ranks) cards.push_back({rank, suit++ % 4 + 1});
   return cards;

@@ -112,7 +112,7 @@ inline Verdict OrdinaryRound(const RoundRecord& r) {
   const int d = Count(dealer);
   if (five_cards) {
     v.payout = 1.5f * stake;
-  } else if (busted) {
+  } else if (busted) {  // NOLINT(bugprone-branch-clone): one branch per rule, in order
     v.payout = -stake;
   } else if (d > 21 || p > d) {
     v.payout = stake;
@@ -185,7 +185,7 @@ inline Verdict SplitRound(const RoundRecord& r) {
       paid = 2 * h.stake;
     } else if (five_cards(h)) {
       paid = 1.5f * h.stake;
-    } else if (busted(h)) {
+    } else if (busted(h)) {  // NOLINT(bugprone-branch-clone): one branch per rule, in order
       paid = -h.stake;
     } else if (d > 21 || p > d) {
       paid = h.stake;

@@ -32,10 +32,7 @@ std::vector<ScriptedCard> CardsOf(const Deal& d) {
   ranks.insert(ranks.end(), d.hand1.begin(), d.hand1.end());
   ranks.insert(ranks.end(), d.hand2.begin(), d.hand2.end());
   ranks.insert(ranks.end(), d.draws.begin(), d.draws.end());
-  std::vector<ScriptedCard> cards;
-  int suit = 0;
-  for (int rank : ranks) cards.push_back({rank, suit++ % 4 + 1});
-  return cards;
+  return Ranks(ranks);
 }
 
 // The keys of a round up to the end of hand 2: a $10 bet, the option, the key that lays both

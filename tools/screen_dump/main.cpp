@@ -50,7 +50,7 @@ void Print(const Picture& picture, bool titled, Colours colours) {
   std::cout << (colours == Colours::kYes ? GridToAnsi(grid) : GridToText(grid));
 }
 
-int Run(std::vector<std::string_view> args) {
+int Run(const std::vector<std::string_view>& args) {
   const std::vector<Picture> pictures = AllPictures();
   Colours colours = Colours::kYes;
   bool all = false;
