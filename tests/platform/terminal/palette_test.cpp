@@ -1,7 +1,7 @@
 // The colour table of the terminal front end: the game's sixteen colours on each depth.
-#include <gtest/gtest.h>
-
 #include "platform/terminal/palette.h"
+
+#include <gtest/gtest.h>
 
 namespace quintaro::terminal {
 namespace {
