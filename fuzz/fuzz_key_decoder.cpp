@@ -8,9 +8,9 @@
 
 namespace {
 
-void CheckEvents(quintaro::KeyDecoder& decoder) {
+void CheckEvents(quintaro::terminal::KeyDecoder& decoder) {
   while (decoder.HasEvent()) {
-    const quintaro::KeyEvent event = decoder.TakeEvent();
+    const quintaro::terminal::KeyEvent event = decoder.TakeEvent();
     const auto& key = event.key;
     FUZZ_CHECK(key.size() <= 1 || (key.size() == 2 && key[0] == '\0'));
   }
@@ -20,8 +20,9 @@ void CheckEvents(quintaro::KeyDecoder& decoder) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // A few table entries like those a terminal description gives, so table look-ups run too.
-  quintaro::KeyDecoder decoder({{"\x1bOA", {quintaro::KeyEvent::Kind::kKey, quintaro::ScanKey(72)}},
-                                {"\x1b[24~", {quintaro::KeyEvent::Kind::kToggleSound, ""}}});
+  quintaro::terminal::KeyDecoder decoder(
+      {{"\x1bOA", {quintaro::terminal::KeyEvent::Kind::kKey, quintaro::ScanKey(72)}},
+       {"\x1b[24~", {quintaro::terminal::KeyEvent::Kind::kToggleSound, ""}}});
   double now = 0;
   for (std::size_t i = 0; i < size; ++i) {
     // Bytes 0xF8..0xFF, which no terminal sends, double as pauses, so the lone-Esc delay
