@@ -127,8 +127,12 @@ void Measure(const std::string& driver) {
 // A private X server for the run, when Xvfb is installed.
 pid_t StartXvfb(std::string& display) {
   for (int number = 97; number < 110; ++number) {
-    if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) continue;
-    display = ":" + std::to_string(number);
+    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    if (std::filesystem::exists(socket)) continue;
+    // Built by appends: g++ 12 takes a literal concatenated with a temporary here, inlined,
+    // for an overlapping copy (-Wrestrict).
+    display.assign(1, ':');
+    display += std::to_string(number);
     const pid_t pid = fork();
     if (pid == 0) {
       std::freopen("/dev/null", "w", stderr);
@@ -137,7 +141,7 @@ pid_t StartXvfb(std::string& display) {
       _exit(127);
     }
     for (int tries = 0; tries < 100; ++tries) {
-      if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) return pid;
+      if (std::filesystem::exists(socket)) return pid;
       int status;
       if (waitpid(pid, &status, WNOHANG) == pid) return -1;  // not installed, or it failed
       std::this_thread::sleep_for(std::chrono::milliseconds(50));

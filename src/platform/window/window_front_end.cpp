@@ -1,14 +1,18 @@
-// The SDL window: shows the rasterised grid scaled by whole multiples, queues the keys, and
-// sleeps in SDL's event wait until a key, a window event, the deadline or the next blink flip.
+// The SDL window: paints the rasterised grid, scaled by whole multiples, straight into the
+// window's pixels (only the cells that changed), queues the keys, and sleeps in SDL's event wait
+// until a key, a window event, the deadline or the next blink flip.
 #include "platform/window/window_front_end.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <deque>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "platform/window/key_mapping.h"
 #include "platform/window/vga_raster.h"
@@ -16,17 +20,26 @@
 namespace quintaro::window {
 namespace {
 
+// Video drivers that hand the window's pixels to the display with no GPU in between.
+constexpr std::string_view kPlainFramebufferDrivers[] = {"x11", "offscreen", "dummy"};
+
 // The video subsystem, counted by SDL apart from audio, so either can come and go first.
 struct VideoSubsystem {
   bool ok = false;
   VideoSubsystem() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // Frames are few and small: SDL's software renderer draws one in about a millisecond
-    // without a GPU, where a software GL stack spends ten times that across its threads. The
-    // environment (SDL_RENDER_DRIVER, SDL_FRAMEBUFFER_ACCELERATION) still decides when set.
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!ok) return;
+    // A frame changes a few cells: painted into the window's own pixels and sent to the
+    // display as small rectangles, it costs a fraction of a millisecond, where a GPU texture in
+    // between (a software GL stack, without a GPU) redraws the whole window. Drivers with no
+    // such pixels of their own present them through a texture, as SDL chooses; the
+    // environment (SDL_FRAMEBUFFER_ACCELERATION) still decides when set.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (std::find(std::begin(kPlainFramebufferDrivers), std::end(kPlainFramebufferDrivers),
+                  driver) != std::end(kPlainFramebufferDrivers)) {
+      SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    }
   }
   ~VideoSubsystem() {
     if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -48,15 +61,14 @@ struct WindowFrontEnd::Impl {
   Impl(Clock& c, CodePageFont f, std::function<void()> sound)
       : clock(c), font(std::move(f)), toggle_sound(std::move(sound)), frame(kFramePixels) {}
   ~Impl() {
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
   }
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
 
   bool Open(const WindowOptions& options, std::string* error);
-  void Draw();
+  std::vector<SDL_Rect> RasteriseChanges();
+  SDL_Rect Paint(const SDL_Rect& area);
   void Present();
   void Refresh();
   bool BlinkMatters() const { return has_blinking_cells || grid.cursor_shown; }
@@ -71,15 +83,16 @@ struct WindowFrontEnd::Impl {
   CodePageFont font;
   std::function<void()> toggle_sound;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  Grid grid{};  // as last shown by the game
+  SDL_Surface* surface = nullptr;  // the window's pixels, as last painted
+  Grid grid{};                     // as last shown by the game
   bool has_blinking_cells = false;
-  bool dirty = true;         // the window needs a new frame presented
-  bool frame_valid = false;  // `frame` and the texture hold `drawn` in `drawn_phase`
+  bool dirty = true;         // the grid changed since the last frame
+  bool repaint = true;       // the whole window needs painting: new, exposed or resized
+  bool frame_valid = false;  // `frame` holds `drawn` in `drawn_phase`
   Grid drawn{};
   BlinkPhase drawn_phase{};
   std::vector<std::uint32_t> frame;
+  std::vector<std::uint32_t> scaled;  // an area of `frame` scaled for the window
   std::deque<KeyText> keys;
   bool closed = false;
   std::uint64_t frames_presented = 0;
@@ -109,12 +122,7 @@ bool WindowFrontEnd::Impl::Open(const WindowOptions& options, std::string* error
                             kFrameWidth * scale, kFrameHeight * scale, flags);
   if (!window) return fail("cannot open a window");
   SDL_SetWindowMinimumSize(window, kFrameWidth, kFrameHeight);
-  renderer = SDL_CreateRenderer(window, -1, 0);
-  if (!renderer) return fail("cannot draw in the window");
-  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                              kFrameWidth, kFrameHeight);
-  if (!texture) return fail("cannot make the screen texture");
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  if (!SDL_GetWindowSurface(window)) return fail("cannot draw in the window");
   for (Uint32 type : kIgnoredEvents) SDL_EventState(type, SDL_IGNORE);
   SDL_StartTextInput();
   return true;
@@ -126,19 +134,9 @@ BlinkPhase WindowFrontEnd::Impl::PhaseNow() {
   return {has_blinking_cells ? now.glyphs_on : true, grid.cursor_shown ? now.cursor_on : true};
 }
 
-// The last rasterised frame in its place, black around it.
-void WindowFrontEnd::Impl::Draw() {
-  int width = kFrameWidth, height = kFrameHeight;
-  SDL_GetRendererOutputSize(renderer, &width, &height);
-  const FramePlacement place = PlaceFrame(width, height);
-  const SDL_Rect target{place.x, place.y, kFrameWidth * place.scale, kFrameHeight * place.scale};
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture, nullptr, &target);
-}
-
-// Rasterises only the cells whose picture changed: a blink flip redraws the blinking cells.
-void WindowFrontEnd::Impl::Present() {
+// Rasterises only the cells whose picture changed (a blink flip redraws the blinking cells) and
+// returns the frame's changed area, one rectangle per row that changed.
+std::vector<SDL_Rect> WindowFrontEnd::Impl::RasteriseChanges() {
   const BlinkPhase phase = PhaseNow();
   const bool glyph_flip = phase.glyphs_on != drawn_phase.glyphs_on;
   const bool cursor_moved =
@@ -148,8 +146,9 @@ void WindowFrontEnd::Impl::Present() {
     return g.cursor_shown && g.cursor_row == row && g.cursor_col == col;
   };
   const std::span<std::uint32_t, kFramePixels> pixels(frame);
-  int top = kRows + 1, bottom = 0;
+  std::vector<SDL_Rect> changed;
   for (int row = 1; row <= kRows; ++row) {
+    int first = kCols + 1, last = 0;
     for (int col = 1; col <= kCols; ++col) {
       const Cell& cell = grid.at(row, col);
       const bool redraw =
@@ -157,27 +156,81 @@ void WindowFrontEnd::Impl::Present() {
           (cursor_moved && (at_cursor(grid, row, col) || at_cursor(drawn, row, col)));
       if (!redraw) continue;
       RasteriseCell(grid, row, col, font, phase, pixels);
-      top = std::min(top, row);
-      bottom = std::max(bottom, row);
+      first = std::min(first, col);
+      last = std::max(last, col);
     }
-  }
-  if (top <= bottom) {
-    const SDL_Rect rows{0, (top - 1) * kCellHeight, kFrameWidth, (bottom - top + 1) * kCellHeight};
-    SDL_UpdateTexture(texture, &rows, frame.data() + static_cast<std::size_t>(rows.y) * kFrameWidth,
-                      kFrameWidth * 4);
+    if (first <= last) {
+      changed.push_back({(first - 1) * kCellWidth, (row - 1) * kCellHeight,
+                         (last - first + 1) * kCellWidth, kCellHeight});
+    }
   }
   drawn = grid;
   drawn_phase = phase;
   frame_valid = true;
-  Draw();
-  SDL_RenderPresent(renderer);
-  ++frames_presented;
+  return changed;
+}
+
+// Copies `area` of the frame into the window's pixels where the frame is placed, each pixel a
+// scale x scale block, and returns the window's rectangle that was written (clipped to it).
+SDL_Rect WindowFrontEnd::Impl::Paint(const SDL_Rect& area) {
+  const FramePlacement place = PlaceFrame(surface->w, surface->h);
+  const int scale = place.scale;
+  const SDL_Rect wanted{place.x + area.x * scale, place.y + area.y * scale, area.w * scale,
+                        area.h * scale};
+  const SDL_Rect bounds{0, 0, surface->w, surface->h};
+  SDL_Rect out{};
+  if (!SDL_IntersectRect(&wanted, &bounds, &out)) return {};
+  const auto width = static_cast<std::size_t>(out.w);
+  scaled.resize(width * static_cast<std::size_t>(out.h));
+  for (int y = 0; y < out.h; ++y) {
+    std::uint32_t* row = scaled.data() + static_cast<std::size_t>(y) * width;
+    const int source_y = (out.y + y - place.y) / scale;
+    if (y > 0 && source_y == (out.y + y - 1 - place.y) / scale) {
+      std::copy_n(row - width, width, row);  // the line above, scaled from the same frame line
+      continue;
+    }
+    const std::uint32_t* source = frame.data() + static_cast<std::size_t>(source_y) * kFrameWidth;
+    for (int x = 0; x < out.w; ++x) row[x] = source[(out.x + x - place.x) / scale];
+  }
+  auto* target = static_cast<std::uint8_t*>(surface->pixels) +
+                 static_cast<std::ptrdiff_t>(out.y) * surface->pitch +
+                 static_cast<std::ptrdiff_t>(out.x) * surface->format->BytesPerPixel;
+  SDL_ConvertPixels(out.w, out.h, SDL_PIXELFORMAT_ARGB8888, scaled.data(), out.w * 4,
+                    surface->format->format, target, surface->pitch);
+  return out;
+}
+
+// Sends the display only what changed: the changed cells' rows, or the whole window when it is
+// new, exposed or resized (SDL makes new pixels for a new size).
+void WindowFrontEnd::Impl::Present() {
+  const std::vector<SDL_Rect> changed = RasteriseChanges();
   dirty = false;
+  SDL_Surface* now = SDL_GetWindowSurface(window);
+  if (!now) {
+    repaint = true;  // once SDL can give the window pixels again, all of them
+    return;
+  }
+  if (now != surface) repaint = true;
+  surface = now;
+  if (repaint) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    Paint({0, 0, kFrameWidth, kFrameHeight});
+    SDL_UpdateWindowSurface(window);
+    repaint = false;
+  } else {
+    std::vector<SDL_Rect> painted;
+    for (const SDL_Rect& area : changed) {
+      if (const SDL_Rect out = Paint(area); out.w > 0) painted.push_back(out);
+    }
+    if (painted.empty()) return;
+    SDL_UpdateWindowSurfaceRects(window, painted.data(), static_cast<int>(painted.size()));
+  }
+  ++frames_presented;
 }
 
 void WindowFrontEnd::Impl::Refresh() {
   if (closed) return;
-  if (dirty || PhaseNow() != drawn_phase) Present();
+  if (dirty || repaint || PhaseNow() != drawn_phase) Present();
 }
 
 void WindowFrontEnd::Impl::Close() {
@@ -189,7 +242,7 @@ void WindowFrontEnd::Impl::Close() {
 void WindowFrontEnd::Impl::ToggleFullScreen() {
   const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  dirty = true;
+  repaint = true;
 }
 
 void WindowFrontEnd::Impl::Handle(const SDL_Event& event) {
@@ -203,7 +256,7 @@ void WindowFrontEnd::Impl::Handle(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           event.window.event == SDL_WINDOWEVENT_RESTORED) {
-        dirty = true;
+        repaint = true;
       }
       return;
     case SDL_KEYDOWN:
@@ -283,13 +336,14 @@ std::uint64_t WindowFrontEnd::frames_presented() const {
 }
 
 bool WindowFrontEnd::ReadWindowPixels(std::vector<std::uint32_t>& pixels, int& width, int& height) {
-  if (SDL_GetRendererOutputSize(impl_->renderer, &width, &height) != 0) return false;
+  // Only the pixels last painted and presented count: a window resized since has new ones.
+  const SDL_Surface* surface = impl_->surface;
+  if (!surface || SDL_GetWindowSurface(impl_->window) != surface) return false;
+  width = surface->w;
+  height = surface->h;
   pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-  // The back buffer is redrawn from the presented texture: after a present its contents are
-  // not guaranteed on every renderer.
-  impl_->Draw();
-  return SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                              width * 4) == 0;
+  return SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
+                           SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
 }
 
 std::unique_ptr<WindowFrontEnd> OpenWindow(const WindowOptions& options, Clock& clock,

@@ -65,6 +65,13 @@ struct FromZeroClock final : Clock {
   double zero = real.MonotonicSeconds();
 };
 
+// A clock moved by hand, so the blink phase of every frame is known.
+struct HandClock final : Clock {
+  double MonotonicSeconds() override { return now; }
+  double TimeOfDaySeconds() override { return now; }
+  double now = 0;
+};
+
 class Window : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -253,6 +260,65 @@ TEST_F(Window, RedrawsOnlyForAChangeABlinkFlipOrAnExposure) {
   window->SleepUntil(0.5, WakeOnKey::kNo);
   EXPECT_EQ(window->frames_presented(), 3u + 2u);
   EXPECT_EQ(Mismatches(*window, grid, BlinkPhaseAt(clock.MonotonicSeconds())), 0);
+}
+
+// Frames after the first paint only the cells that changed, scaled into place; after a blink
+// flip, a change at the corners, a cursor move and a switch to full screen (new window pixels,
+// black bars) the window must still hold exactly the whole grid's picture.
+TEST_F(Window, FramesPaintedInPartsMatchAWholeRender) {
+  const double cursor_half = kBlinkHalfPeriodSeconds / 2;
+  for (int scale : {1, 2}) {
+    HandClock clock;
+    auto window = Open(clock, scale);
+    ASSERT_TRUE(window);
+    Grid grid;
+    for (int row = 1; row <= kRows; ++row) {
+      for (int col = 1; col <= kCols; ++col) {
+        grid.at(row, col) = Cell{static_cast<std::uint8_t>(row * 7 + col * 13),
+                                 static_cast<std::uint8_t>((row + col) % 16),
+                                 static_cast<std::uint8_t>(row % 8), (row * col) % 5 == 0};
+      }
+    }
+    grid.cursor_shown = true;
+    grid.cursor_row = 24;
+    grid.cursor_col = 3;
+    const auto check = [&](const char* step) {
+      EXPECT_EQ(Mismatches(*window, grid, BlinkPhaseAt(clock.now)), 0)
+          << step << ", scale " << scale;
+    };
+    window->Show(grid);
+    check("first frame");
+    const std::uint64_t first = window->frames_presented();
+
+    clock.now = cursor_half * 1.5;
+    window->SleepUntil(clock.now, WakeOnKey::kNo);
+    check("cursor off");
+    clock.now = cursor_half * 2.5;
+    window->SleepUntil(clock.now, WakeOnKey::kNo);
+    check("blinking glyphs off, cursor on");
+    grid.at(1, 1) = Cell{0xC9, 14, 1, false};
+    grid.at(1, 80) = Cell{0xBB, 14, 1, true};
+    grid.at(25, 1) = Cell{0xC8, 14, 1, false};
+    grid.at(25, 80) = Cell{0xBC, 14, 1, true};
+    grid.at(12, 40).blink = !grid.at(12, 40).blink;
+    grid.cursor_row = 2;
+    grid.cursor_col = 79;
+    window->Show(grid);
+    check("corners changed, cursor moved");
+    EXPECT_EQ(window->frames_presented(), first + 3) << "scale " << scale;
+
+    PushKeyDown(SDLK_F11);
+    window->SleepUntil(clock.now, WakeOnKey::kNo);
+    std::vector<std::uint32_t> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(window->ReadWindowPixels(pixels, width, height)) << SDL_GetError();
+    EXPECT_NE(std::pair(width, height), std::pair(720 * scale, 400 * scale))
+        << "full screen has a size of its own, scale " << scale;
+    check("full screen");
+    clock.now = cursor_half * 3.5;
+    window->SleepUntil(clock.now, WakeOnKey::kNo);
+    check("full screen, cursor off");
+  }
 }
 
 TEST_F(Window, KeyWakesTheWaitAndArrivesOnce) {
