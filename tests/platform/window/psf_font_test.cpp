@@ -146,14 +146,14 @@ class FontFiles : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::string WritePlain(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    const auto path = (dir_ / name).string();
+    auto path = (dir_ / name).string();
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
     return path;
   }
   std::string WriteGzip(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    const auto path = (dir_ / name).string();
+    auto path = (dir_ / name).string();
     gzFile file = gzopen(path.c_str(), "wb");
     gzwrite(file, bytes.data(), static_cast<unsigned>(bytes.size()));
     gzclose(file);
