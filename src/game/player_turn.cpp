@@ -12,11 +12,6 @@ constexpr MessagePanel kNotATruePair = {
      " THESE 2 CARDS DO NOT ", "   MATCH EACH OTHER   "},
     "(ANY KEY TO TRY AGAIN)"};
 
-constexpr MessagePanel kBetDoubled = {
-    {"       YOUR BET       ", " IS NOW BEING DOUBLED ", "                      ",
-     " AND YOU WILL RECEIVE ", "   ONLY 1 MORE CARD   "},
-    "  (ANY KEY FOR CARD)  "};
-
 constexpr MessagePanel kDoubleBusted = {
     {" ==================== ", "  CAN'T WIN THEM ALL  ", "     BETTER  LUCK     ",
      "   ON THE NEXT HAND   ", " ==================== "},

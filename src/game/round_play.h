@@ -18,6 +18,12 @@ struct MessagePanel {
   std::string_view prompt;
 };
 
+// The double down's announcement, for the hand and for either split hand.
+inline constexpr MessagePanel kBetDoubled = {
+    {"       YOUR BET       ", " IS NOW BEING DOUBLED ", "                      ",
+     " AND YOU WILL RECEIVE ", "   ONLY 1 MORE CARD   "},
+    "  (ANY KEY FOR CARD)  "};
+
 // Where the round loop goes on after a round.
 enum class Entry { kRoundStart, kBetPrompt };
 

@@ -9,11 +9,6 @@
 namespace quintaro {
 namespace {
 
-constexpr MessagePanel kBetDoubled = {
-    {"       YOUR BET       ", " IS NOW BEING DOUBLED ", "                      ",
-     " AND YOU WILL RECEIVE ", "   ONLY 1 MORE CARD   "},
-    "  (ANY KEY FOR CARD)  "};
-
 // The count and the plain sum of the hand's first k cards, k = 2 to 5.
 void CountSplitCards(GameState& gs, const SplitHand& hand, int k) {
   int sum = 0;
