@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "display/display.h"
 
 namespace quintaro {
 
@@ -20,10 +21,6 @@ struct BoxLines {
 };
 inline constexpr BoxLines kSingleLine{218, 196, 191, 179, 192, 217};
 inline constexpr BoxLines kDoubleLine{201, 205, 187, 186, 200, 188};
-
-// The shade characters of borders, shadows and card backs.
-inline constexpr std::uint8_t kLightShade = 176;
-inline constexpr std::uint8_t kDarkShade = 178;
 
 // A box by its top-left corner and its outer size, edges included.
 struct Box {

@@ -3,11 +3,16 @@
 // numbers they are handed are read, never changed.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "console/console.h"
 
 namespace quintaro {
+
+// The shade characters of borders, shadows, card backs, the split wall and block letters.
+inline constexpr std::uint8_t kLightShade = 176;
+inline constexpr std::uint8_t kDarkShade = 178;
 
 // Card faces, 9 rows by 11 columns from the top-left corner (row, col). Rank 1 is the ace,
 // 11 to 13 jack, queen and king; suit 1 hearts, 2 clubs, 3 diamonds, 4 spades (any other value

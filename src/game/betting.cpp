@@ -1,5 +1,5 @@
-// The bet: the prompt, the checks against the table's range and the bankroll, and the bet line
-// in the player's score box.
+// The bet: the prompt, the checks against the table's range and the bankroll with their error
+// panels (MISTAKES), and the bet line in the player's score box.
 #include "display/display.h"
 #include "game/round_play.h"
 #include "sound/sounds.h"
@@ -19,6 +19,20 @@ constexpr std::string_view kBetEntryPrompt = "  NOW & ENTER: $ ";
 // Below the "  YOUR BET WAS $" line.
 constexpr std::string_view kBetAccepted[] = {"   ALL BETS WILL BE   ", "  HIGHLIGHTED  ABOVE  ",
                                              "      YOUR CARDS      ", "  IN THE PLAYERS BOX  "};
+
+// MISTAKES: the three betting error panels share one layout, one reason line each, all with
+// RingHigh.
+void ShowBettingError(Game& game, std::string_view reason) {
+  game.PrintAt(17, 3, 0, 4, "    BETTING  ERROR    ");
+  game.PrintAt(17, 4, 16, 4, "**");
+  game.PrintAt(17, 22, 16, 4, "**");
+  game.ShowMessage(18, "   THE BET YOU MADE   ");
+  game.ShowMessage(19, "   DOES NOT COMPUTE   ");
+  game.ShowMessage(20, reason);
+  game.ShowMessage(21, "   TO TRY ONCE MORE   ");
+  game.ShowPrompt(kJustHitAnyKey);
+  RingHigh(game.con);
+}
 
 }  // namespace
 
@@ -53,13 +67,23 @@ void Game::PlaceBet() {
   con.PrintText("  YOUR BET WAS $");
   con.PrintNumber(gs.bet);
   ShowMessages(18, kBetAccepted);
-  ShowPrompt("  (JUST HIT ANY KEY)  ");
+  ShowPrompt(kJustHitAnyKey);
   WaitKey();
   ClearBox();
   con.Locate(2, 44);
   con.SetColor(15, 4);
   con.PrintFormatted(" YOUR BET IS: $##,###", gs.bet);
   ClearBox();
+}
+
+void Game::ShowBetTooLow() {
+  ShowBettingError(*this, "   IT WAS UNDER $10   ");
+}
+void Game::ShowBetTooHigh() {
+  ShowBettingError(*this, "   IT WAS OVER $500   ");
+}
+void Game::ShowBetOverBankroll() {
+  ShowBettingError(*this, " IT EXCEEDED BANKROLL ");
 }
 
 }  // namespace quintaro

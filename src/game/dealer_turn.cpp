@@ -1,16 +1,17 @@
 // The dealer's turn: the hole card turned, then, when a hand is left to beat, cards drawn to 17
 // by the house rule (at most eight), and the verdict.
 #include "display/display.h"
+#include "game/hand_table.h"
 #include "game/hand_values.h"
 #include "game/round_play.h"
+#include "game/split_hands.h"
 #include "sound/sounds.h"
 
 namespace quintaro {
 namespace {
 
 struct DealerSlot {
-  float row;
-  float col;
+  CardPlace place;
   int RoundFields::*card;
   int RoundFields::*total;
   int RoundFields::*hardTotal;
@@ -19,14 +20,29 @@ struct DealerSlot {
 // Indexed by the card's number k; cards 1 and 2 are dealt by the opening deal.
 constexpr DealerSlot kDealerSlots[9] = {
     {},
-    {6, 15, &RoundFields::dealerCard1, nullptr, nullptr},
-    {6, 2, &RoundFields::dealerCard2, nullptr, nullptr},
-    {8, 2, &RoundFields::dealerCard3, &RoundFields::dealerTotal3, &RoundFields::dealerHardTotal3},
-    {8, 15, &RoundFields::dealerCard4, &RoundFields::dealerTotal4, &RoundFields::dealerHardTotal4},
-    {10, 2, &RoundFields::dealerCard5, &RoundFields::dealerTotal5, &RoundFields::dealerHardTotal5},
-    {10, 15, &RoundFields::dealerCard6, &RoundFields::dealerTotal6, &RoundFields::dealerHardTotal6},
-    {12, 2, &RoundFields::dealerCard7, &RoundFields::dealerTotal7, &RoundFields::dealerHardTotal7},
-    {12, 15, &RoundFields::dealerCard8, &RoundFields::dealerTotal8, &RoundFields::dealerHardTotal8},
+    {kDealerUpCardPlace, &RoundFields::dealerCard1, nullptr, nullptr},
+    {kHoleCardPlace, &RoundFields::dealerCard2, nullptr, nullptr},
+    {{8, 2}, &RoundFields::dealerCard3, &RoundFields::dealerTotal3, &RoundFields::dealerHardTotal3},
+    {{8, 15},
+     &RoundFields::dealerCard4,
+     &RoundFields::dealerTotal4,
+     &RoundFields::dealerHardTotal4},
+    {{10, 2},
+     &RoundFields::dealerCard5,
+     &RoundFields::dealerTotal5,
+     &RoundFields::dealerHardTotal5},
+    {{10, 15},
+     &RoundFields::dealerCard6,
+     &RoundFields::dealerTotal6,
+     &RoundFields::dealerHardTotal6},
+    {{12, 2},
+     &RoundFields::dealerCard7,
+     &RoundFields::dealerTotal7,
+     &RoundFields::dealerHardTotal7},
+    {{12, 15},
+     &RoundFields::dealerCard8,
+     &RoundFields::dealerTotal8,
+     &RoundFields::dealerHardTotal8},
 };
 
 constexpr MessagePanel kDealerMustTry = {
@@ -37,26 +53,17 @@ constexpr MessagePanel kDealerMustTry = {
 constexpr std::string_view kDealerMustDraw[] = {"  THIS CASINO DEALER  ", "   HAS LESS THAN 17   ",
                                                 "   HE NEEDS TO DRAW   "};
 
-bool AllFiveDealt(int c1, int c2, int c3, int c4, int c5) {
-  return c1 >= 1 && c2 >= 1 && c3 >= 1 && c4 >= 1 && c5 >= 1;
-}
-
-// The dealer's first k card values added, and the same with one ace counted 11.
+// The count and the sum of the dealer's first k cards.
 void CountDealerCards(GameState& gs, int k) {
-  int sum = 0;
-  bool ace = false;
-  for (int j = 1; j <= k; ++j) {
-    sum += gs.*kDealerSlots[j].card;
-    ace = ace || gs.*kDealerSlots[j].card == kAce;
-  }
-  gs.*kDealerSlots[k].hardTotal = sum;
-  gs.*kDealerSlots[k].total = sum <= 11 && ace ? sum + 10 : sum;
+  const auto cards = DealerCardsOf(gs);
+  const HandTotals totals = HandCount(std::span(cards).first(static_cast<std::size_t>(k)));
+  gs.*kDealerSlots[k].hardTotal = totals.plain;
+  gs.*kDealerSlots[k].total = totals.best;
 }
 
 void ShowVerdict(Game& game) {
   GameState& gs = game.gs;
-  gs.dealerFinalTotal = HandTotal({gs.dealerCard1, gs.dealerCard2, gs.dealerCard3, gs.dealerCard4,
-                                   gs.dealerCard5, gs.dealerCard6, gs.dealerCard7, gs.dealerCard8});
+  gs.dealerFinalTotal = HandCount(DealerCardsOf(gs)).best;
   game.ShowDealerHasLine();
   ShowBanner(game.con, "  CHECK  ", " IT OUT! ", 16, 7);
   RingMedium(game.con);
@@ -66,7 +73,7 @@ void ShowVerdict(Game& game) {
 
 void ShowBustVerdict(Game& game) {
   game.ShowMessage(21, "  THE DEALER BUSTED!  ");
-  game.ShowPrompt("  (JUST HIT ANY KEY)  ");
+  game.ShowPrompt(kJustHitAnyKey);
   ShowBanner(game.con, " DEALERS ", " OVER 21 ", 16, 7);
   EnglishSiren(game.con);
   game.WaitKey();
@@ -77,23 +84,19 @@ void ShowBustVerdict(Game& game) {
 
 void Game::DealDealerCard(int k) {
   PickCard(gs.cardRank, gs.cardSuit);
-  ShowDrawnCard(kDealerSlots[k].row, kDealerSlots[k].col);
+  ShowDrawnCard(kDealerSlots[k].place);
   gs.*kDealerSlots[k].card = CardValue(gs.cardRank);
 }
 
 void Game::DealerTurn() {
-  const int p =
-      PlainSum({gs.playerCard1, gs.playerCard2, gs.playerCard3, gs.playerCard4, gs.playerCard5});
-  const bool main_five_cards =
-      AllFiveDealt(gs.playerCard1, gs.playerCard2, gs.playerCard3, gs.playerCard4, gs.playerCard5);
-  const int s1 =
-      PlainSum({gs.split1Card1, gs.split1Card2, gs.split1Card3, gs.split1Card4, gs.split1Card5});
-  const int s2 =
-      PlainSum({gs.split2Card1, gs.split2Card2, gs.split2Card3, gs.split2Card4, gs.split2Card5});
-  const bool split_five_cards =
-      AllFiveDealt(gs.split1Card1, gs.split1Card2, gs.split1Card3, gs.split1Card4,
-                   gs.split1Card5) &&
-      AllFiveDealt(gs.split2Card1, gs.split2Card2, gs.split2Card3, gs.split2Card4, gs.split2Card5);
+  const auto player = CardsOf(gs, kPlayerHand);
+  const auto split1 = CardsOf(gs, kSplitHands[0].table);
+  const auto split2 = CardsOf(gs, kSplitHands[1].table);
+  const int p = HandCount(player).plain;
+  const bool main_five_cards = HoldsFiveCards(player);
+  const int s1 = HandCount(split1).plain;
+  const int s2 = HandCount(split2).plain;
+  const bool split_five_cards = HoldsFiveCards(split1) && HoldsFiveCards(split2);
   const bool player_hand_decided = p >= kBust || (main_five_cards && p <= 21);
   const bool split_hands_busted = s1 >= kBust && s2 >= kBust;
 
@@ -116,9 +119,7 @@ void Game::DealerTurn() {
     }
   }
 
-  gs.cardRank = static_cast<float>(gs.holeRank);
-  gs.cardSuit = static_cast<float>(gs.holeSuit);
-  ShowDrawnCard(6, 2);
+  TurnHoleCard();
 
   // Whether the dealer plays.
   if (gs.dealerCard1 + gs.holeValueSeen >= 17) {
@@ -131,12 +132,13 @@ void Game::DealerTurn() {
     return;
   }
 
-  // The two-card count.
-  const int pair = gs.dealerCard1 + gs.dealerCard2;
-  if (HoldsAce({gs.dealerCard1, gs.dealerCard2})) {
-    if (pair <= 11) gs.dealerSoftPair = pair + 10;
+  // The two-card count: the soft total when an ace counts 11, else the sum.
+  const auto dealer = DealerCardsOf(gs);
+  const HandTotals pair = HandCount(std::span(dealer).first(2));
+  if (pair.best != pair.plain) {
+    gs.dealerSoftPair = pair.best;
   } else {
-    gs.dealerHardPair = pair;
+    gs.dealerHardPair = pair.plain;
   }
   gs.dealerTotal = gs.dealerSoftPair >= 1 ? gs.dealerSoftPair : gs.dealerHardPair;
   if (gs.dealerTotal >= 17) {

@@ -1,6 +1,9 @@
-// Dealing: the opening deal of four cards, the natural tests, the player's further cards and
-// the hand result line under the player's cards.
+// Dealing: the card draw (DEAL_CAR), the opening deal of four cards, the natural tests, the
+// player's further cards and the result line under a hand's cards.
+#include <cmath>
+
 #include "display/display.h"
+#include "game/hand_table.h"
 #include "game/hand_values.h"
 #include "game/round_play.h"
 #include "sound/sounds.h"
@@ -8,46 +11,47 @@
 namespace quintaro {
 namespace {
 
-struct Slot {
-  float row;
-  float col;
-};
-
 // The opening deal lays its backs in this order: player 1, dealer up, player 2, hole.
-constexpr Slot kOpeningBacks[] = {{6, 56}, {6, 15}, {6, 43}, {6, 2}};
-constexpr Slot kPlayerCard1 = {6, 56};
-constexpr Slot kDealerUpCard = {6, 15};
-constexpr Slot kPlayerCard2 = {6, 43};
-constexpr Slot kPlayerCard3 = {9, 43};
-constexpr Slot kPlayerCard4 = {9, 56};
-constexpr Slot kPlayerCard5 = {11, 49};
+constexpr CardPlace kOpeningBacks[] = {kPlayerCard1Place, kDealerUpCardPlace, kPlayerCard2Place,
+                                       kHoleCardPlace};
 
 constexpr int kDealPause = 700;
 
-// A card drawn and shown face up at `slot`; its value.
-int DealFaceUp(Game& game, Slot slot) {
+// A card drawn and shown face up at `place`; its value.
+int DealFaceUp(Game& game, CardPlace place) {
   game.PickCard(game.gs.cardRank, game.gs.cardSuit);
-  game.ShowDrawnCard(slot.row, slot.col);
+  game.ShowDrawnCard(place);
   return CardValue(game.gs.cardRank);
-}
-
-// A further card for the player: the box emptied first.
-int DealPlayerCard(Game& game, Slot slot) {
-  game.ClearBox();
-  return DealFaceUp(game, slot);
 }
 
 }  // namespace
 
-void Game::ShowDrawnCard(float row, float col) {
-  gs.cardRow = row;
-  gs.cardCol = col;
+// DEAL_CAR: every card independent of all others, any card can come up again.
+void ClockSeededCards::PickCard(Console& con, float& rank, float& suit) {
+  con.SeedRandom(static_cast<double>(con.ClockSeconds()));
+  rank = static_cast<float>(std::floor(static_cast<double>(con.NextRandom()) * 13) + 1);
+  suit = static_cast<float>(std::floor(static_cast<double>(con.NextRandom()) * 4) + 1);
+}
+
+void Game::PickCard(float& rank, float& suit) {
+  cards.PickCard(con, rank, suit);
+}
+
+void Game::ShowDrawnCard(CardPlace place) {
+  gs.cardRow = place.row;
+  gs.cardCol = place.col;
   GET_CARD(con, gs.cardRank, gs.cardSuit, gs.cardRow, gs.cardCol);
   Click(con);
 }
 
+void Game::TurnHoleCard() {
+  gs.cardRank = static_cast<float>(gs.holeRank);
+  gs.cardSuit = static_cast<float>(gs.holeSuit);
+  ShowDrawnCard(kHoleCardPlace);
+}
+
 void Game::DealOpeningHand() {
-  for (const Slot& back : kOpeningBacks) {
+  for (const CardPlace& back : kOpeningBacks) {
     gs.backRow = back.row;
     gs.backCol = back.col;
     CARD_BAK(con, gs.backRow, gs.backCol);
@@ -55,19 +59,19 @@ void Game::DealOpeningHand() {
   }
   ShowMessage(18, "   ARE YOU READY TO   ");
   ShowMessage(20, " CHECK OUT YOUR CARDS ");
-  ShowPrompt("  (JUST HIT ANY KEY)  ");
+  ShowPrompt(kJustHitAnyKey);
   HighNote(con);
   WaitKey();
   ClearBox();
 
-  gs.playerCard1 = DealFaceUp(*this, kPlayerCard1);
+  gs.playerCard1 = DealFaceUp(*this, kPlayerCard1Place);
   gs.playerRank1 = static_cast<int>(gs.cardRank);
   con.Pause(kDealPause);
 
-  gs.dealerCard1 = DealFaceUp(*this, kDealerUpCard);
+  gs.dealerCard1 = DealFaceUp(*this, kDealerUpCardPlace);
   con.Pause(kDealPause);
 
-  gs.playerCard2 = DealFaceUp(*this, kPlayerCard2);
+  gs.playerCard2 = DealFaceUp(*this, kPlayerCard2Place);
   gs.playerRank2 = static_cast<int>(gs.cardRank);
   con.Pause(kDealPause);
 
@@ -90,40 +94,52 @@ bool Game::PlayerHasNatural() {
   return gs.playerPairTotal == 21;
 }
 
+void Game::DealHandCard(const HandTable& hand, int k) {
+  ClearBox();
+  gs.*hand.cards[k] = DealFaceUp(*this, hand.places[k]);
+}
+
 void Game::DealPlayerCard3() {
-  gs.playerCard3 = DealPlayerCard(*this, kPlayerCard3);
+  DealHandCard(kPlayerHand, 3);
 }
 void Game::DealPlayerCard4() {
-  gs.playerCard4 = DealPlayerCard(*this, kPlayerCard4);
+  DealHandCard(kPlayerHand, 4);
 }
 void Game::DealPlayerCard5() {
-  gs.playerCard5 = DealPlayerCard(*this, kPlayerCard5);
+  DealHandCard(kPlayerHand, 5);
 }
 
 void Game::ShowHandResult() {
-  DrawResultBox(20, 23, 43);
-  if (gs.fiveCardWin == kFiveCardWinner) {
-    PrintAt(21, 46, 16, 4, "  5  CARD WINNER ");
+  ShowResultOf(kPlayerHand);
+}
+
+// Only the counts of the hand's last card count are set; the count comes before the sum.
+void Game::ShowResultOf(const HandTable& hand) {
+  DrawResultBox(20, 23, hand.resultBoxCol);
+  if (gs.*hand.fiveCard == kFiveCardWinner) {
+    PrintAt(21, hand.resultTextCol, 16, 4, "  5  CARD WINNER ");
+    if (hand.shrillsForFiveCards) ThreeShrillsShort(con);
     ShowBanner(con, " 5 UNDER ", " BIG WIN ", 31, 4);
     return;
   }
-  if (gs.playerPairTotal == 21) {
-    PrintAt(21, 46, 16, 4, " *** QUINTARO *** ");
+  if (gs.*hand.pairTotal == 21) {
+    PrintAt(21, hand.resultTextCol, 16, 4, " *** QUINTARO *** ");
     ThreeShrillsShort(con);
+    if (hand.bannerForNatural) ShowBanner(con, " YOU HIT ", " * 2 1 * ", 31, 4);
     return;
   }
-  // Only the totals of the hand's last card count are set; the soft one comes first.
-  const int totals[] = {gs.softTotal2, gs.hardTotal2, gs.total3, gs.hardTotal3,
-                        gs.total4,     gs.hardTotal4, gs.total5, gs.hardTotal5};
-  constexpr int kFiveCardTotal = 6;  // total5
-  for (int i = 0; i < 8; ++i) {
-    if (totals[i] < 1) continue;
-    con.Locate(21, 46);
-    con.SetColor(15, 4);
-    con.PrintText(totals[i] < kBust ? " CARDS TOTALED" : "YOU BUSTED WITH");
-    con.PrintNumber(static_cast<float>(totals[i]));
-    if (i == kFiveCardTotal && totals[i] < kBust) ThreeShrillsShort(con);
-    return;
+  for (int k = 2; k <= 5; ++k) {
+    for (const int RoundFields::*field : {hand.counts[k], hand.sums[k]}) {
+      const int total = gs.*field;
+      if (total < 1) continue;
+      con.Locate(21, hand.resultTextCol);
+      con.SetColor(15, 4);
+      con.PrintText(total < kBust ? " CARDS TOTALED" : "YOU BUSTED WITH");
+      con.PrintNumber(static_cast<float>(total));
+      // Five cards at 21 are no five-card winner, but they shrill as one.
+      if (k == 5 && field == hand.counts[5] && total < kBust) ThreeShrillsShort(con);
+      return;
+    }
   }
 }
 

@@ -13,6 +13,13 @@ class CardSource {
   virtual void PickCard(Console& con, float& rank, float& suit) = 0;
 };
 
+// The game's own card draw (DEAL_CAR): an unlimited deck, the generator reseeded from the clock
+// before every card.
+class ClockSeededCards final : public CardSource {
+ public:
+  void PickCard(Console& con, float& rank, float& suit) override;
+};
+
 // Runs the session. It never returns: every ending throws ProgramEnd (console/program_end.h),
 // which the entry point catches. `cards` defaults to the game's own random draw.
 [[noreturn]] void RunGame(Console& con, CardSource* cards = nullptr);

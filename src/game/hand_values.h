@@ -1,7 +1,8 @@
-// Card values and hand totals: a card is worth its rank capped at 10, one ace may count 11.
+// Card values and the hand count: a card is worth its rank capped at 10, one ace may count 11.
 #pragma once
 
-#include <initializer_list>
+#include <algorithm>
+#include <span>
 
 namespace quintaro {
 
@@ -13,23 +14,28 @@ inline int CardValue(float rank) {
   return rank >= 10 ? kTen : static_cast<int>(rank);
 }
 
-inline int PlainSum(std::initializer_list<int> values) {
+// The two totals of a hand: its values added, and the same with one ace counted 11 when the
+// sum is under 12.
+struct HandTotals {
+  int plain;
+  int best;
+};
+
+// The values of a hand's dealt cards; a card not dealt is 0 and adds nothing.
+constexpr HandTotals HandCount(std::span<const int> values) {
   int sum = 0;
-  for (int v : values) sum += v;
-  return sum;
-}
-
-inline bool HoldsAce(std::initializer_list<int> values) {
+  bool ace = false;
   for (int v : values) {
-    if (v == kAce) return true;
+    sum += v;
+    ace = ace || v == kAce;
   }
-  return false;
+  return {sum, sum < 12 && ace ? sum + 10 : sum};
 }
 
-// The plain sum, plus 10 when it is under 12 and an ace is among the values.
-inline int HandTotal(std::initializer_list<int> values) {
-  const int sum = PlainSum(values);
-  return sum < 12 && HoldsAce(values) ? sum + 10 : sum;
+// That a hand holds five cards is that all five of its values are at least 1.
+constexpr bool HoldsFiveCards(std::span<const int> values) {
+  return values.size() >= 5 &&
+         std::all_of(values.begin(), values.begin() + 5, [](int v) { return v >= 1; });
 }
 
 // An ace and a ten-valued card: "QUINTARO".

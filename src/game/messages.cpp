@@ -1,4 +1,5 @@
 // The message box and the small steps every phase of a round shares.
+#include "display/box.h"
 #include "display/display.h"
 #include "game/round_play.h"
 
@@ -50,13 +51,7 @@ char Game::WaitForLetter(std::string_view letters) {
 }
 
 void Game::DrawResultBox(int top, int bottom, int col) {
-  const Text rule = Console::RepeatChar(22, 205);
-  PrintAt(top, col, 15, 4, Console::CharText(201) + rule + Console::CharText(187));
-  for (int row = top + 1; row < bottom; ++row) {
-    PrintAt(row, col, 15, 4,
-            Console::CharText(186) + Console::RepeatChar(22, 0) + Console::CharText(186));
-  }
-  PrintAt(bottom, col, 15, 4, Console::CharText(200) + rule + Console::CharText(188));
+  DrawBox(con, kDoubleLine, {top, col, 24, bottom - top + 1}, 15, 4);
 }
 
 }  // namespace quintaro

@@ -14,12 +14,12 @@ constexpr std::string_view kDealerHasQuintaro[] = {
 constexpr MessagePanel kBrokeEven = {
     {" LUCKED OUT THIS TIME ", "    YOU BROKE EVEN    ", "    WITH QUINTAROS    ",
      "     BEST  DEALER     ", "                      "},
-    "  (JUST HIT ANY KEY)  "};
+    kJustHitAnyKey};
 
 constexpr MessagePanel kDealerWon = {
     {"       YOU LOST       ", "  AND THE DEALER WON  ",
      " ==================== ", " EASY COME -- EASY GO ", " ==================== "},
-    "  (JUST HIT ANY KEY)  "};
+    kJustHitAnyKey};
 
 constexpr MessagePanel kSeeIfDealerHasIt = {
     {"                      ", "   LET'S SEE IF THE   ", "      THE DEALER      ",
@@ -29,10 +29,7 @@ constexpr MessagePanel kSeeIfDealerHasIt = {
 constexpr MessagePanel kPlayerWon = {
     {"      THE DEALER      ", " DIDN'T GET THE CARDS ",
      " ==================== ", " YOU BEAT  THE DEALER ", " ==================== "},
-    "  (JUST HIT ANY KEY)  "};
-
-constexpr float kHoleRow = 6;
-constexpr float kHoleCol = 2;
+    kJustHitAnyKey};
 
 }  // namespace
 
@@ -46,8 +43,7 @@ void Game::DealerNatural() {
   WaitKey();
   ClearBox();
 
-  // The opening deal drew the hole card last, so the drawn card is still the hole card.
-  ShowDrawnCard(kHoleRow, kHoleCol);
+  TurnHoleCard();
 
   if (IsNatural(gs.playerCard1, gs.playerCard2)) {
     ShowPanel(kBrokeEven);
@@ -69,9 +65,7 @@ void Game::PlayerNatural() {
   HighNote(con);
   WaitKey();
 
-  gs.cardRank = static_cast<float>(gs.holeRank);
-  gs.cardSuit = static_cast<float>(gs.holeSuit);
-  ShowDrawnCard(kHoleRow, kHoleCol);
+  TurnHoleCard();
 
   ShowPanel(kPlayerWon);
   RingMedium(con);

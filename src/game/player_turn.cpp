@@ -1,5 +1,6 @@
-// The player's turn: the first decision of five options, hits up to five cards, the one-card
-// double down, and the hand-over to the split hands.
+// The player's turn: the first decision of five options (OPTION_1), hits up to five cards with
+// the hit-or-stand panel (MENU_1), the one-card double down, and the hand-over to the split hands.
+#include "game/hand_table.h"
 #include "game/hand_values.h"
 #include "game/round_play.h"
 #include "sound/sounds.h"
@@ -15,77 +16,16 @@ constexpr MessagePanel kNotATruePair = {
 constexpr MessagePanel kDoubleBusted = {
     {" ==================== ", "  CAN'T WIN THEM ALL  ", "     BETTER  LUCK     ",
      "   ON THE NEXT HAND   ", " ==================== "},
-    "  (JUST HIT ANY KEY)  "};
+    kJustHitAnyKey};
 
-constexpr float kDoubleDownRow = 9;
-constexpr float kDoubleDownCol = 50;
-
+// Standing on two cards keeps one count: the soft total when an ace counts 11, else the sum.
 void StandOnTwoCards(GameState& gs) {
-  const int sum = gs.playerCard1 + gs.playerCard2;
-  if (HoldsAce({gs.playerCard1, gs.playerCard2})) {
-    if (sum <= 11) gs.softTotal2 = sum + 10;
+  const int two[] = {gs.playerCard1, gs.playerCard2};
+  const HandTotals totals = HandCount(two);
+  if (totals.best != totals.plain) {
+    gs.softTotal2 = totals.best;
   } else {
-    gs.hardTotal2 = sum;
-  }
-}
-
-void ForgetTwoCardCounts(GameState& gs) {
-  gs.playerPairTotal = gs.softTotal2 = gs.hardTotal2 = 0;
-}
-
-// The counts of a hand of three, four or five cards. The deal is a plain function rather than a
-// member-function pointer: g++ 12's bounds sanitizer misreads indexes into tables of those.
-struct HandOf {
-  void (*deal)(Game&);
-  int RoundFields::*total;
-  int RoundFields::*hardTotal;
-};
-constexpr HandOf kHandOf[6] = {
-    {},
-    {},
-    {},
-    {[](Game& game) { game.DealPlayerCard3(); }, &RoundFields::total3, &RoundFields::hardTotal3},
-    {[](Game& game) { game.DealPlayerCard4(); }, &RoundFields::total4, &RoundFields::hardTotal4},
-    {[](Game& game) { game.DealPlayerCard5(); }, &RoundFields::total5, &RoundFields::hardTotal5},
-};
-
-void CountCards(GameState& gs, int k) {
-  const int cards[5] = {gs.playerCard1, gs.playerCard2, gs.playerCard3, gs.playerCard4,
-                        gs.playerCard5};
-  int sum = 0;
-  bool ace = false;
-  for (int j = 0; j < k; ++j) {
-    sum += cards[j];
-    ace = ace || cards[j] == kAce;
-  }
-  gs.*kHandOf[k].hardTotal = sum;
-  gs.*kHandOf[k].total = sum < 12 && ace ? sum + 10 : sum;
-}
-
-// Hits from the third card on: each card drops the counts of the one before; 21 or more ends
-// the turn by itself, and the fifth card ends it whatever it brings.
-void Hit(Game& game) {
-  GameState& gs = game.gs;
-  for (int k = 3;; ++k) {
-    kHandOf[k].deal(game);
-    if (k == 3) {
-      ForgetTwoCardCounts(gs);
-    } else {
-      gs.*kHandOf[k - 1].total = gs.*kHandOf[k - 1].hardTotal = 0;
-    }
-    CountCards(gs, k);
-    const int total = gs.*kHandOf[k].total;
-    if (k == 5) {
-      if (total < 21) gs.fiveCardWin = kFiveCardWinner;
-      return;
-    }
-    if (total >= 21) return;
-    game.ShowHitStandOptions();
-    if (game.WaitForLetter("AB") == 'B') {
-      CountCards(gs, k);
-      game.ClearBox();
-      return;
-    }
+    gs.hardTotal2 = totals.plain;
   }
 }
 
@@ -98,10 +38,10 @@ void DoubleDown(Game& game) {
   game.con.SetColor(15, 4);
   game.con.PrintFormatted(" DOUBLED BET: $##,###", gs.bet);
   game.PickCard(gs.cardRank, gs.cardSuit);
-  game.ShowDrawnCard(kDoubleDownRow, kDoubleDownCol);
+  game.ShowDrawnCard(kPlayerHand.doubleDownPlace);
   gs.playerCard3 = CardValue(gs.cardRank);
-  ForgetTwoCardCounts(gs);
-  CountCards(gs, 3);
+  ForgetCountsBefore(gs, kPlayerHand, 3);
+  CountCards(gs, kPlayerHand, 3);
   if (gs.hardTotal3 < kBust) return;
   game.ShowPanel(kDoubleBusted);
   RingLow(game.con);
@@ -111,13 +51,35 @@ void DoubleDown(Game& game) {
 
 }  // namespace
 
+// Each card drops the counts of the one before; 21 or more ends the hits by itself, and the
+// fifth card ends them whatever it brings.
+void Game::HitHand(const HandTable& hand) {
+  for (int k = 3; k <= 5; ++k) {
+    DealHandCard(hand, k);
+    ForgetCountsBefore(gs, hand, k);
+    CountCards(gs, hand, k);
+    if (k == 5) {
+      if (hand.isFiveCardWin({gs.*hand.sums[5], gs.*hand.counts[5]})) {
+        gs.*hand.fiveCard = kFiveCardWinner;
+      }
+      return;
+    }
+    if (gs.*hand.counts[k] >= 21) return;
+    ShowHitStandOptions();
+    if (WaitForLetter("AB") == 'B') {
+      ClearBox();
+      return;
+    }
+  }
+}
+
 void Game::PlayPlayerTurn() {
   for (;;) {
     ShowFirstOptions();
     MediumLowHigh(con);
     switch (WaitForLetter("ABCDE")) {
       case 'A':
-        Hit(*this);
+        HitHand(kPlayerHand);
         return;
       case 'B':
         StandOnTwoCards(gs);
@@ -141,6 +103,31 @@ void Game::PlayPlayerTurn() {
         return;
     }
   }
+}
+
+void Game::ShowFirstOptions() {
+  PrintAt(17, 7, 15, 4, " PLAYERS OPTIONS");
+  constexpr std::string_view kOptions[] = {"A   HIT THESE CARDS", "B   STAND PAT      ",
+                                           "C   ONE CARD-DOUBLE", "D   SPLIT THIS PAIR",
+                                           "E   SPLIT BOTH CARDS"};
+  for (int i = 0; i < 5; ++i) PrintAt(18 + i, 4, 15, 4, kOptions[i]);
+  for (int i = 0; i < 5; ++i) PrintAt(18 + i, 5, 0, 4, " =");
+}
+
+void Game::ShowHitStandOptions() {
+  PrintAt(18, 6, 15, 4, "PLAYERS  OPTIONS");
+  PrintAt(20, 4, 15, 4, "A = HIT ME ONCE MORE");
+  PrintAt(21, 4, 15, 4, "B = I'LL STAND PAT");
+  PrintAt(20, 6, 0, 4, "=");
+  PrintAt(21, 6, 0, 4, "=");
+}
+
+void Game::ShowSplitHandOptions() {
+  PrintAt(17, 6, 15, 4, "PLAYERS  OPTIONS");
+  PrintAt(19, 4, 15, 4, "A = HIT ME ONCE MORE");
+  PrintAt(20, 4, 15, 4, "B = I'LL STAND PAT");
+  PrintAt(21, 4, 15, 4, "C = ONE CARD-DOUBLE");
+  for (int row = 19; row <= 21; ++row) PrintAt(row, 6, 0, 4, "=");
 }
 
 }  // namespace quintaro

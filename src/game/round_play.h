@@ -24,73 +24,86 @@ inline constexpr MessagePanel kBetDoubled = {
      " AND YOU WILL RECEIVE ", "   ONLY 1 MORE CARD   "},
     "  (ANY KEY FOR CARD)  "};
 
+// The key prompt of most panels.
+inline constexpr std::string_view kJustHitAnyKey = "  (JUST HIT ANY KEY)  ";
+
 // Where the round loop goes on after a round.
 enum class Entry { kRoundStart, kBetPrompt };
 
+struct CardPlace;
+struct HandTable;
+
+// Each procedure under the file that holds it.
 class Game {
  public:
   Game(Console& console, CardSource& card_source) : con(console), cards(card_source) {}
 
-  // --- session (session.cpp) ----------------------------------------------------------------
-  [[noreturn]] void Run();
-  void StartSession();
-  void RoundStart();  // the bankroll line, and the endings
-  Entry BetPrompt();  // one round from the bet prompt to its end
+  // --- session.cpp --------------------------------------------------------------------------
+  [[noreturn]] void Run();  // the start-up, then the round loop with its two entries
+  void StartSession();      // title, instructions, the limit choice and the opening credit
+  void RoundStart();        // the bankroll line, and the endings
+  Entry BetPrompt();        // one round from the bet prompt to its end
 
-  // --- betting (betting.cpp, MISTAKES.cpp) --------------------------------------------------
-  void PlaceBet();
-  void ShowBetTooLow();
-  void ShowBetTooHigh();
-  void ShowBetOverBankroll();
+  // --- betting.cpp (with MISTAKES) ----------------------------------------------------------
+  void PlaceBet();             // the bet prompt, its checks and the bet line
+  void ShowBetTooLow();        // MISTAKES: under $10
+  void ShowBetTooHigh();       // MISTAKES: over $500
+  void ShowBetOverBankroll();  // MISTAKES: more than the bankroll
 
-  // --- dealing (dealing.cpp, DEAL_CAR.cpp) --------------------------------------------------
-  void PickCard(float& rank, float& suit);
-  void ShowDrawnCard(float row, float col);  // GET_CARD of the drawn card there, then Click
-  void DealOpeningHand();
-  bool DealerHasNatural();  // sets dealerPairTotal
-  bool PlayerHasNatural();  // sets playerPairTotal
-  void DealPlayerCard3();
-  void DealPlayerCard4();
-  void DealPlayerCard5();
-  void ShowHandResult();
+  // --- dealing.cpp (with DEAL_CAR) ----------------------------------------------------------
+  void PickCard(float& rank, float& suit);          // the next card from the card source
+  void ShowDrawnCard(CardPlace place);              // GET_CARD of the drawn card there, then Click
+  void TurnHoleCard();                              // the hole card face up at its place
+  void DealOpeningHand();                           // four backs, then three cards turned up
+  bool DealerHasNatural();                          // sets dealerPairTotal
+  bool PlayerHasNatural();                          // sets playerPairTotal
+  void DealHandCard(const HandTable& hand, int k);  // the box emptied, card k dealt face up
+  void DealPlayerCard3();                           // the player's third card
+  void DealPlayerCard4();                           // the player's fourth card
+  void DealPlayerCard5();                           // the player's fifth card
+  void ShowHandResult();                            // the result box under the player's cards
+  void ShowResultOf(const HandTable& hand);         // the result box under any hand's cards
 
-  // --- player's turn (player_turn.cpp, OPTION_1.cpp, MENU_1.cpp) ----------------------------
+  // --- player_turn.cpp (with OPTION_1 and MENU_1) -------------------------------------------
   // Returns with the hand complete, or with handMode 44 or 66 for the split hands.
   void PlayPlayerTurn();
-  void ShowFirstOptions();
-  void ShowHitStandOptions();
-  void ShowSplitHandOptions();
+  void HitHand(const HandTable& hand);  // hits from the third card on, up to five cards
+  void ShowFirstOptions();              // OPTION_1: the five options of the first decision
+  void ShowHitStandOptions();           // MENU_1: hit or stand
+  void ShowSplitHandOptions();          // MENU_1: hit, stand or double a split hand
 
-  // --- dealer's turn (dealer_turn.cpp) ------------------------------------------------------
-  void DealerTurn();
+  // --- dealer_turn.cpp ----------------------------------------------------------------------
+  void DealerTurn();           // the hole card turned, the dealer's draws and the verdict
   void DealDealerCard(int k);  // k = 3 .. 8
 
-  // --- settlement and the next hand (settlement.cpp) ----------------------------------------
-  void SettleHand();
+  // --- settlement.cpp -----------------------------------------------------------------------
+  void SettleHand();        // the unsplit hand against the dealer, and the money
   void ShowBankroll();      // the line, then the endings
   void ShowBankrollLine();  // the line alone
   void EndIfBankBrokenOrMoneyGone();
-  void EndRound();
+  void EndRound();  // another hand or quit; the table redrawn and the round's fields reset
   // "  THE DEALER HAS:" with the dealer's final total at row 21, the key prompt at row 22.
   void ShowDealerHasLine();
   // The result of a settled hand at row 22 from `col`: won, lost or tied, with its sound.
   void ShowSettlementResult(float amount, int col);
 
-  // --- naturals (naturals.cpp) --------------------------------------------------------------
-  void DealerNatural();
-  void PlayerNatural();
+  // --- naturals.cpp -------------------------------------------------------------------------
+  void DealerNatural();  // the dealer's natural played out
+  void PlayerNatural();  // the player's natural played out
 
-  // --- split hands (owned by the split module) ----------------------------------------------
-  void PlaySplitHands();
-  void ShowSplitPanel();
-  void DealBothNewHands();
-  void PlaySplitHand(int h);
-  void DealSplitCard(int h, int k);
-  void ShowSplitHandResult(int h);
-  void RecapSplitHands();
-  void SettleSplitHand(int h);
+  // --- split_hands.cpp (with SPLIT_PR and SPLIT_CD) -----------------------------------------
+  void PlaySplitHands();    // the whole split round
+  void ShowSplitPanel();    // SPLIT_PR or SPLIT_CD by the hand mode
+  void DealBothNewHands();  // the two new hands' backs
+  // --- split_hand_play.cpp ------------------------------------------------------------------
+  void PlaySplitHand(int h);         // hand h = 1 or 2 played to its end
+  void DealSplitCard(int h, int k);  // card k of hand h
+  void ShowSplitHandResult(int h);   // the result box under hand h
+  // --- split_settlement.cpp -----------------------------------------------------------------
+  void RecapSplitHands();       // both hands recapped and settled, then the endings
+  void SettleSplitHand(int h);  // hand h against the dealer
 
-  // --- the message box and small shared steps (messages.cpp) --------------------------------
+  // --- messages.cpp: the message box and small shared steps ---------------------------------
   void PrintAt(int row, int col, int fg, int bg, std::string_view text);  // Locate, colour, line
   void ShowMessage(int row, std::string_view line);  // a panel line at column 3, 15 on 4
   void ShowPrompt(std::string_view prompt);          // the key prompt at row 22, 0 on 4

@@ -2,7 +2,6 @@
 // loop of rounds with its two entries.
 #include "console/program_end.h"
 #include "display/display.h"
-#include "game/DEAL_CAR.h"
 #include "game/round_play.h"
 #include "screens/screens.h"
 #include "sound/sounds.h"
@@ -16,7 +15,7 @@ constexpr std::string_view kCapsLockNotice =
 constexpr MessagePanel kOpeningCredit = {
     {"   AT THE BEGINNING   ", "     OF EACH GAME     ", " YOU WILL BE CREDITED ",
      "      WITH $5000      ", "    ENJOY QUINTARO    "},
-    "  (JUST HIT ANY KEY)  "};
+    kJustHitAnyKey};
 
 // Only the capitals choose a limit; 0 for any other key.
 float LimitChosenBy(const KeyText& key) {

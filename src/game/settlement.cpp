@@ -2,6 +2,7 @@
 // the end of every round with its quit key.
 #include "console/program_end.h"
 #include "display/display.h"
+#include "game/hand_table.h"
 #include "game/hand_values.h"
 #include "game/round_play.h"
 #include "screens/screens.h"
@@ -18,12 +19,8 @@ constexpr std::string_view kAnotherHand[] = {"                     ", "  HOW ABO
 float PayoutOf(const GameState& gs, int p, int d) {
   const float stake = gs.bet;
   if (IsNatural(gs.playerCard1, gs.playerCard2) && d <= 20) return 2 * stake;
-  if (gs.playerCard1 >= 1 && gs.playerCard2 >= 1 && gs.playerCard3 >= 1 && gs.playerCard4 >= 1 &&
-      gs.playerCard5 >= 1 &&
-      PlainSum({gs.playerCard1, gs.playerCard2, gs.playerCard3, gs.playerCard4, gs.playerCard5}) <=
-          21) {
-    return 1.5f * stake;
-  }
+  const auto cards = CardsOf(gs, kPlayerHand);
+  if (HoldsFiveCards(cards) && HandCount(cards).plain <= 21) return 1.5f * stake;
   if (p <= 21 && d == p) return 0;
   if (p >= kBust) return -stake;  // a busted hand loses, even against a busted dealer
   if (d <= 21 && d > p) return -stake;
@@ -40,10 +37,8 @@ float PayoutOf(const GameState& gs, int p, int d) {
 }  // namespace
 
 void Game::SettleHand() {
-  gs.playerFinalTotal =
-      HandTotal({gs.playerCard1, gs.playerCard2, gs.playerCard3, gs.playerCard4, gs.playerCard5});
-  gs.dealerFinalTotal = HandTotal({gs.dealerCard1, gs.dealerCard2, gs.dealerCard3, gs.dealerCard4,
-                                   gs.dealerCard5, gs.dealerCard6, gs.dealerCard7, gs.dealerCard8});
+  gs.playerFinalTotal = HandCount(CardsOf(gs, kPlayerHand)).best;
+  gs.dealerFinalTotal = HandCount(DealerCardsOf(gs)).best;
   const int p = gs.playerFinalTotal;
   const int d = gs.dealerFinalTotal;
 
@@ -110,7 +105,7 @@ void Game::ShowDealerHasLine() {
   con.PrintText("  THE DEALER HAS:");
   con.PrintNumberText(static_cast<float>(gs.dealerFinalTotal));
   con.PrintLine(" ");
-  ShowPrompt("  (JUST HIT ANY KEY)  ");
+  ShowPrompt(kJustHitAnyKey);
 }
 
 void Game::EndRound() {
@@ -121,7 +116,7 @@ void Game::EndRound() {
     BlankBanners(con);
   }
   ShowMessage(21, " TO CLEAR THIS SCREEN ");
-  ShowPrompt("  (JUST HIT ANY KEY)  ");
+  ShowPrompt(kJustHitAnyKey);
   WaitKey();
 
   TABLE(con);

@@ -13,7 +13,7 @@ namespace {
 constexpr MessagePanel kDealBothNewHands = {
     {"                      ", "    DEAL ALL CARDS    ", "  NEEDED TO COMPLETE  ",
      "    BOTH NEW HANDS    ", "                      "},
-    "  (JUST HIT ANY KEY)  "};
+    kJustHitAnyKey};
 
 constexpr int kDealPause = 700;
 
@@ -21,7 +21,7 @@ constexpr int kDealPause = 700;
 void ShowPlayNotice(Game& game, int h) {
   game.ShowPanel({{"                      ", "  WHEN YOU ARE READY  ", SplitHandOf(h).playNotice,
                    "       NEW HAND       ", "                      "},
-                  "  (JUST HIT ANY KEY)  "});
+                  kJustHitAnyKey});
   MediumLowHigh(game.con);
   game.WaitKey();
 }
@@ -86,8 +86,8 @@ void Game::DealBothNewHands() {
   TwoNotesSame(con);
   WaitKey();
   for (int h = 1; h <= 2; ++h) {
-    gs.backRow = SplitHandOf(h).slots[2].row;
-    gs.backCol = SplitHandOf(h).slots[2].col;
+    gs.backRow = SplitHandOf(h).table.places[2].row;
+    gs.backCol = SplitHandOf(h).table.places[2].col;
     CARD_BAK(con, gs.backRow, gs.backCol);
     con.Pause(kDealPause);
   }

@@ -5,21 +5,14 @@
 #include <string_view>
 
 #include "game/game_state.h"
+#include "game/hand_table.h"
 
 namespace quintaro {
 
-struct SplitCardSlot {
-  float row;
-  float col;
-};
-
 struct SplitHand {
-  // Indexed by the card's number 1 to 5. Card 1 is the opening card the hand keeps; card 2's
-  // slot is where the hand's card back is laid first.
-  SplitCardSlot slots[6];
-  SplitCardSlot doubleDownSlot;
-  int resultBoxCol;              // the result box, rows 20 to 23
-  int resultTextCol;             // its count line, row 21
+  // Card 1 is the opening card the hand keeps where it lies; card 2's place is where the hand's
+  // card back is laid first.
+  HandTable table;
   int settlementCol;             // the money line of the settlement, row 22
   int bannerCol;                 // "THIS HAND" / "PLAYS NOW"
   std::string_view playNotice;   // the notice line before the hand is played
@@ -27,13 +20,6 @@ struct SplitHand {
   std::string_view betWasLine;   // the stake line of the recap
 
   int RoundFields::*openingCard;  // the player's card the hand starts from
-  int RoundFields::*cards[6];     // indexed by the card's number 1 to 5
-  int RoundFields::*pairTotal;
-  // The count (an ace counted 11 when it fits) and the plain sum after k cards, indexed by
-  // k = 2 to 5; for two cards these are the two-card count and the two-card sum.
-  int RoundFields::*counts[6];
-  int RoundFields::*sums[6];
-  int RoundFields::*fiveCard;
   float RoundFields::*stake;
   float RoundFields::*doubledBet;  // only hand 1 keeps its doubled stake apart
   int RoundFields::*finalTotal;
@@ -41,26 +27,40 @@ struct SplitHand {
   int RoundFields::*won;
 };
 
+// Five cards win when their plain sum is under 22.
+inline constexpr bool SplitFiveCardWin(HandTotals t) {
+  return t.plain < kBust;
+}
+
 inline constexpr SplitHand kSplitHands[2] = {
     {
-        .slots = {{}, {6, 43}, {6, 30}, {9, 30}, {9, 43}, {11, 37}},
-        .doubleDownSlot = {9, 36},
-        .resultBoxCol = 30,
-        .resultTextCol = 33,
+        .table =
+            {
+                .places = {{}, kPlayerCard2Place, {6, 30}, {9, 30}, {9, 43}, {11, 37}},
+                .doubleDownPlace = {9, 36},
+                .cards = {nullptr, &RoundFields::split1Card1, &RoundFields::split1Card2,
+                          &RoundFields::split1Card3, &RoundFields::split1Card4,
+                          &RoundFields::split1Card5},
+                .pairTotal = &RoundFields::split1PairTotal,
+                .counts = {nullptr, nullptr, &RoundFields::split1SoftTotal2,
+                           &RoundFields::split1Total3, &RoundFields::split1Total4,
+                           &RoundFields::split1Total5},
+                .sums = {nullptr, nullptr, &RoundFields::split1HardTotal2,
+                         &RoundFields::split1HardTotal3, &RoundFields::split1HardTotal4,
+                         &RoundFields::split1HardTotal5},
+                .fiveCard = &RoundFields::split1FiveCard,
+                .isFiveCardWin = SplitFiveCardWin,
+                .resultBoxCol = 30,
+                .resultTextCol = 33,
+                .shrillsForFiveCards = true,
+                .bannerForNatural = true,
+            },
         .settlementCol = 31,
         .bannerCol = 31,
         .playNotice = "   TO PLAY THE  1ST   ",
         .recapNotice = "TO SEE: 1ST HAND RECAP",
         .betWasLine = " 1ST BET WAS: $##,###",
         .openingCard = &RoundFields::playerCard2,
-        .cards = {nullptr, &RoundFields::split1Card1, &RoundFields::split1Card2,
-                  &RoundFields::split1Card3, &RoundFields::split1Card4, &RoundFields::split1Card5},
-        .pairTotal = &RoundFields::split1PairTotal,
-        .counts = {nullptr, nullptr, &RoundFields::split1SoftTotal2, &RoundFields::split1Total3,
-                   &RoundFields::split1Total4, &RoundFields::split1Total5},
-        .sums = {nullptr, nullptr, &RoundFields::split1HardTotal2, &RoundFields::split1HardTotal3,
-                 &RoundFields::split1HardTotal4, &RoundFields::split1HardTotal5},
-        .fiveCard = &RoundFields::split1FiveCard,
         .stake = &RoundFields::splitBet1,
         .doubledBet = &RoundFields::split1DoubledBet,
         .finalTotal = &RoundFields::split1FinalTotal,
@@ -68,24 +68,33 @@ inline constexpr SplitHand kSplitHands[2] = {
         .won = &RoundFields::split1Won,
     },
     {
-        .slots = {{}, {6, 56}, {6, 69}, {9, 56}, {9, 69}, {11, 63}},
-        .doubleDownSlot = {9, 63},
-        .resultBoxCol = 56,
-        .resultTextCol = 59,
+        .table =
+            {
+                .places = {{}, kPlayerCard1Place, {6, 69}, {9, 56}, {9, 69}, {11, 63}},
+                .doubleDownPlace = {9, 63},
+                .cards = {nullptr, &RoundFields::split2Card1, &RoundFields::split2Card2,
+                          &RoundFields::split2Card3, &RoundFields::split2Card4,
+                          &RoundFields::split2Card5},
+                .pairTotal = &RoundFields::split2PairTotal,
+                .counts = {nullptr, nullptr, &RoundFields::split2SoftTotal2,
+                           &RoundFields::split2Total3, &RoundFields::split2Total4,
+                           &RoundFields::split2Total5},
+                .sums = {nullptr, nullptr, &RoundFields::split2HardTotal2,
+                         &RoundFields::split2HardTotal3, &RoundFields::split2HardTotal4,
+                         &RoundFields::split2HardTotal5},
+                .fiveCard = &RoundFields::split2FiveCard,
+                .isFiveCardWin = SplitFiveCardWin,
+                .resultBoxCol = 56,
+                .resultTextCol = 59,
+                .shrillsForFiveCards = true,
+                .bannerForNatural = true,
+            },
         .settlementCol = 57,
         .bannerCol = 70,
         .playNotice = "   TO PLAY THE  2ND   ",
         .recapNotice = "TO SEE: 2ND HAND RECAP",
         .betWasLine = " 2ND BET WAS: $##,###",
         .openingCard = &RoundFields::playerCard1,
-        .cards = {nullptr, &RoundFields::split2Card1, &RoundFields::split2Card2,
-                  &RoundFields::split2Card3, &RoundFields::split2Card4, &RoundFields::split2Card5},
-        .pairTotal = &RoundFields::split2PairTotal,
-        .counts = {nullptr, nullptr, &RoundFields::split2SoftTotal2, &RoundFields::split2Total3,
-                   &RoundFields::split2Total4, &RoundFields::split2Total5},
-        .sums = {nullptr, nullptr, &RoundFields::split2HardTotal2, &RoundFields::split2HardTotal3,
-                 &RoundFields::split2HardTotal4, &RoundFields::split2HardTotal5},
-        .fiveCard = &RoundFields::split2FiveCard,
         .stake = &RoundFields::splitBet2,
         .doubledBet = nullptr,
         .finalTotal = &RoundFields::split2FinalTotal,

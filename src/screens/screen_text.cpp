@@ -17,7 +17,7 @@ void DrawBlockRow(Console& con, int row, int col, std::string_view picture_row) 
   const auto last = picture_row.rfind('#');
   Text cells;
   for (char c : picture_row.substr(first, last - first + 1)) {
-    cells.push_back(static_cast<char>(c == '#' ? kBlockCode : ' '));
+    cells.push_back(static_cast<char>(c == '#' ? kDarkShade : ' '));
   }
   con.Locate(row, col + static_cast<int>(first));
   con.PrintLine(cells);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "display/display.h"
 
 namespace quintaro {
 
@@ -19,8 +20,6 @@ struct ScreenText {
 
 // Prints each text with its own colours at its own place, in order.
 void PrintTexts(Console& con, std::span<const ScreenText> texts);
-
-inline constexpr int kBlockCode = 178;
 
 // One row of a block picture, '#' a block and ' ' a blank, its first cell at (row, col). It is
 // printed in the current colours from its first block to its last; the blanks between are

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "game/DEAL_CAR.h"
+#include "game/game.h"
 #include "game/scripted_cards.h"
 #include "headless/headless_host.h"
 

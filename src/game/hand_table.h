@@ -1,0 +1,84 @@
+// The places of the cards on the table, and each hand's slot table: where its cards lie, which
+// fields of the state record hold its cards and counts, and where its result box goes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "game/game_state.h"
+#include "game/hand_values.h"
+
+namespace quintaro {
+
+// The top-left corner of a card picture.
+struct CardPlace {
+  float row;
+  float col;
+};
+
+// The places of the opening deal; the split hands start from the player's two.
+inline constexpr CardPlace kPlayerCard1Place{6, 56};
+inline constexpr CardPlace kPlayerCard2Place{6, 43};
+inline constexpr CardPlace kDealerUpCardPlace{6, 15};
+inline constexpr CardPlace kHoleCardPlace{6, 2};
+
+struct HandTable {
+  CardPlace places[6];  // indexed by the card's number 1 to 5
+  CardPlace doubleDownPlace;
+  int RoundFields::*cards[6];  // indexed by the card's number 1 to 5
+  int RoundFields::*pairTotal;
+  // The count (an ace counted 11 when it fits) and the plain sum after k cards, indexed by
+  // k = 2 to 5. Only the counts of the hand's last card count are kept.
+  int RoundFields::*counts[6];
+  int RoundFields::*sums[6];
+  int RoundFields::*fiveCard;         // 99 for a five-card winner
+  bool (*isFiveCardWin)(HandTotals);  // the rule for five cards
+  int resultBoxCol;                   // the result box, rows 20 to 23
+  int resultTextCol;                  // its count line, row 21
+  bool shrillsForFiveCards;           // a five-card winner plays ThreeShrillsShort
+  bool bannerForNatural;              // a natural flies " YOU HIT " / " * 2 1 * "
+};
+
+inline constexpr HandTable kPlayerHand = {
+    .places = {{}, kPlayerCard1Place, kPlayerCard2Place, {9, 43}, {9, 56}, {11, 49}},
+    .doubleDownPlace = {9, 50},
+    .cards = {nullptr, &RoundFields::playerCard1, &RoundFields::playerCard2,
+              &RoundFields::playerCard3, &RoundFields::playerCard4, &RoundFields::playerCard5},
+    .pairTotal = &RoundFields::playerPairTotal,
+    .counts = {nullptr, nullptr, &RoundFields::softTotal2, &RoundFields::total3,
+               &RoundFields::total4, &RoundFields::total5},
+    .sums = {nullptr, nullptr, &RoundFields::hardTotal2, &RoundFields::hardTotal3,
+             &RoundFields::hardTotal4, &RoundFields::hardTotal5},
+    .fiveCard = &RoundFields::fiveCardWin,
+    .isFiveCardWin = [](HandTotals t) { return t.best < 21; },
+    .resultBoxCol = 43,
+    .resultTextCol = 46,
+    .shrillsForFiveCards = false,
+    .bannerForNatural = false,
+};
+
+// The values of the hand's five cards, 0 for a card not dealt.
+inline std::array<int, 5> CardsOf(const RoundFields& r, const HandTable& hand) {
+  return {r.*hand.cards[1], r.*hand.cards[2], r.*hand.cards[3], r.*hand.cards[4], r.*hand.cards[5]};
+}
+
+inline std::array<int, 8> DealerCardsOf(const RoundFields& r) {
+  return {r.dealerCard1, r.dealerCard2, r.dealerCard3, r.dealerCard4,
+          r.dealerCard5, r.dealerCard6, r.dealerCard7, r.dealerCard8};
+}
+
+// The count and the sum of the hand's first k cards, k = 2 to 5.
+inline void CountCards(RoundFields& r, const HandTable& hand, int k) {
+  const auto cards = CardsOf(r, hand);
+  const HandTotals totals = HandCount(std::span(cards).first(static_cast<std::size_t>(k)));
+  r.*hand.sums[k] = totals.plain;
+  r.*hand.counts[k] = totals.best;
+}
+
+// A further card, the k-th, makes the counts before it 0.
+inline void ForgetCountsBefore(RoundFields& r, const HandTable& hand, int k) {
+  r.*hand.counts[k - 1] = r.*hand.sums[k - 1] = 0;
+  if (k == 3) r.*hand.pairTotal = 0;
+}
+
+}  // namespace quintaro
