@@ -1,4 +1,4 @@
-// The thirteen named face procedures, ace to king: each draws its own rank, whatever it is handed.
+// CARD_1 to CARD_13, ace to king: each draws its own rank, whatever rank it is handed.
 #include "display/card_face.h"
 #include "display/display.h"
 

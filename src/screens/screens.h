@@ -6,12 +6,15 @@
 
 namespace quintaro {
 
-void ShowTitle(Console& con);                    // over FRAME_2_22X78 and FRAME_2S_15X62
-void ShowSharingNotice(Console& con);            // over FRAME_2_22X78 and INST_BOX
-void ShowInstructions(Console& con);             // over FRAME_2_22X78 and INST_BOX
-void ShowLimitChoice(Console& con);              // over FRAME_2_22X78 and INST_BOX
-[[noreturn]] void ShowBankBroken(Console& con);  // draws its own frames; ends the program
-void ShowBusted(Console& con);                   // over BORDER_2 and INST_BOX; returns after a key
-void ShowTheEnd(Console& con);  // over BORDER_2 and INST_BOX; a last key, the screen cleared
+// Each screen under the file that holds it.
+void ShowTitle(Console& con);          // title.cpp: over FRAME_2_22X78 and FRAME_2S_15X62
+void ShowSharingNotice(Console& con);  // INSTRUCT.cpp: over FRAME_2_22X78 and INST_BOX
+void ShowInstructions(Console& con);   // INSTRUCT.cpp: over FRAME_2_22X78 and INST_BOX
+void ShowLimitChoice(Console& con);    // BRK_BANK.cpp: over FRAME_2_22X78 and INST_BOX
+// BRK_BANK.cpp: draws its own frames, celebrates until a key, and ends the program.
+[[noreturn]] void ShowBankBroken(Console& con);
+void ShowBusted(Console& con);  // NO_MONEY.cpp: over BORDER_2 and INST_BOX; returns after a key
+// THE_END.cpp: over BORDER_2 and INST_BOX; a last key, the screen cleared.
+void ShowTheEnd(Console& con);
 
 }  // namespace quintaro

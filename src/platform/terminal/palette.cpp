@@ -1,6 +1,8 @@
 // The colour tables of the terminal front end.
 #include "platform/terminal/palette.h"
 
+#include "console/vga_palette.h"
+
 namespace quintaro::terminal {
 namespace {
 
@@ -40,7 +42,7 @@ constexpr int NearestFixed(std::uint32_t rgb) {
 
 constexpr std::array<int, 16> kVgaInXterm256 = [] {
   std::array<int, 16> table{};
-  for (std::size_t i = 0; i < table.size(); ++i) table[i] = NearestFixed(kVgaPalette[i]);
+  for (std::size_t i = 0; i < table.size(); ++i) table[i] = NearestFixed(kVgaRgb[i]);
   return table;
 }();
 

@@ -25,12 +25,6 @@ struct TermColor {
 TermColor ForegroundColor(int colour, ColorDepth depth);
 int BackgroundColor(int colour, ColorDepth depth);  // colour 0..7
 // In 256 colours both are the colour of the fixed cube and grey ramp (16..255) nearest the VGA
-// palette below.
-
-// The VGA palette as 0xRRGGBB, in the text screen's order.
-inline constexpr std::array<std::uint32_t, 16> kVgaPalette = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
+// palette (console/vga_palette.h).
 
 }  // namespace quintaro::terminal

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "console/screen_types.h"
+#include "console/vga_palette.h"
 #include "platform/window/code_page_font.h"
 
 namespace quintaro::window {
@@ -16,10 +17,12 @@ inline constexpr int kFrameWidth = kCols * kCellWidth;    // 720
 inline constexpr int kFrameHeight = kRows * kCellHeight;  // 400
 inline constexpr std::size_t kFramePixels = std::size_t{kFrameWidth} * kFrameHeight;
 
-// The sixteen text colours as 0xAARRGGBB, in the screen's own numbering.
-inline constexpr std::array<std::uint32_t, 16> kVgaPalette = {
-    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
-    0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF};
+// The sixteen text colours as 0xAARRGGBB, opaque, in the screen's own numbering.
+inline constexpr std::array<std::uint32_t, 16> kVgaPalette = [] {
+  std::array<std::uint32_t, 16> argb{};
+  for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | kVgaRgb[i];
+  return argb;
+}();
 
 // What blinks is shown in this frame: blinking glyphs, and the cursor, which blinks twice as fast.
 struct BlinkPhase {

@@ -1,4 +1,4 @@
-// A two-line banner written into both flag boxes of the table.
+// The banners of the two flag boxes: a two-line banner written into both, and both emptied.
 #include "display/box.h"
 #include "display/display.h"
 
@@ -8,6 +8,13 @@ void ShowBanner(Console& con, std::string_view line1, std::string_view line2, in
   con.SetColor(fg, bg);
   for (const BannerPlace& place : kBannerPlaces) {
     PrintAt(con, place.row, place.col, place.row == kBannerPlaces[0].row ? line1 : line2);
+  }
+}
+
+void BlankBanners(Console& con) {
+  con.SetColor(4, 4);
+  for (const BannerPlace& place : kBannerPlaces) {
+    PrintAt(con, place.row, place.col, Console::RepeatChar(9, ' '));
   }
 }
 

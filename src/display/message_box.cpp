@@ -1,4 +1,4 @@
-// Turns the message box into the two-line box of the end of a hand, rows 20 to 23.
+// The message box of the end of a hand: the red box shortened to two lines, rows 20 to 23.
 #include "display/box.h"
 #include "display/display.h"
 
