@@ -1,8 +1,11 @@
 // Card faces: outline, labels and pips of every rank, the suit colours, and what GET_CARD skips.
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <array>
+#include <string>
+#include <string_view>
 
+#include "console/cp437.h"
 #include "display/display.h"
 #include "headless/headless_host.h"
 #include "support/screen_check.h"
@@ -12,77 +15,97 @@ namespace {
 
 using test::Codes;
 using test::Rep;
-using test::TextRun;
 
-// The labels of each rank, top and bottom, as the game shows them.
-struct LabelRow {
-  const char* top;
-  const char* bottom;
-};
-constexpr LabelRow kLabels[14] = {
-    {"", ""},
-    {"  A C E  ", "  A C E  "},
-    {"2        ", "        2"},
-    {"3        ", "        3"},
-    {"4        ", "        4"},
-    {"5        ", "        5"},
-    {"6        ", "        6"},
-    {"7        ", "        7"},
-    {"8        ", "        8"},
-    {"9        ", "        9"},
-    {"10       ", "       10"},
-    {" J A C K ", " J A C K "},
-    {"Q U E E N", "Q U E E N"},
-    {" K I N G ", " K I N G "},
-};
-
-// The columns (counted from the card's left edge) that hold a symbol on each of the five pip
-// rows: the centre is column 5, a pair columns 3 and 7, a triple columns 3, 5 and 7.
-using PipColumns = std::vector<int>;
-const PipColumns kNo = {}, kC = {5}, kP = {3, 7}, kT = {3, 5, 7};
-const std::vector<PipColumns> kPips[14] = {
-    {},
-    {kNo, kNo, kC, kNo, kNo},  // ace
-    {kC, kNo, kNo, kNo, kC},
-    {kC, kNo, kC, kNo, kC},
-    {kP, kNo, kNo, kNo, kP},
-    {kP, kNo, kC, kNo, kP},
-    {kP, kNo, kP, kNo, kP},
-    {kP, kNo, kT, kNo, kP},
-    {kP, kC, kP, kC, kP},
-    {kP, kP, kC, kP, kP},
-    {kP, kP, kP, kP, kP},
-    {kT, kT, kT, kT, kT},
-    {kT, kT, kT, kT, kT},
-    {kT, kT, kT, kT, kT},
+// Every face in spades as the player sees it, top row to bottom row.
+using Picture = std::array<std::string_view, 9>;
+constexpr Picture kSpadeFaces[13] = {
+    {"┌─────────┐", "│  A C E  │", "│         │", "│         │", "│    ♠    │", "│         │",
+     "│         │", "│  A C E  │", "└─────────┘"},
+    {"┌─────────┐", "│2        │", "│    ♠    │", "│         │", "│         │", "│         │",
+     "│    ♠    │", "│        2│", "└─────────┘"},
+    {"┌─────────┐", "│3        │", "│    ♠    │", "│         │", "│    ♠    │", "│         │",
+     "│    ♠    │", "│        3│", "└─────────┘"},
+    {"┌─────────┐", "│4        │", "│  ♠   ♠  │", "│         │", "│         │", "│         │",
+     "│  ♠   ♠  │", "│        4│", "└─────────┘"},
+    {"┌─────────┐", "│5        │", "│  ♠   ♠  │", "│         │", "│    ♠    │", "│         │",
+     "│  ♠   ♠  │", "│        5│", "└─────────┘"},
+    {"┌─────────┐", "│6        │", "│  ♠   ♠  │", "│         │", "│  ♠   ♠  │", "│         │",
+     "│  ♠   ♠  │", "│        6│", "└─────────┘"},
+    {"┌─────────┐", "│7        │", "│  ♠   ♠  │", "│         │", "│  ♠ ♠ ♠  │", "│         │",
+     "│  ♠   ♠  │", "│        7│", "└─────────┘"},
+    {"┌─────────┐", "│8        │", "│  ♠   ♠  │", "│    ♠    │", "│  ♠   ♠  │", "│    ♠    │",
+     "│  ♠   ♠  │", "│        8│", "└─────────┘"},
+    {"┌─────────┐", "│9        │", "│  ♠   ♠  │", "│  ♠   ♠  │", "│    ♠    │", "│  ♠   ♠  │",
+     "│  ♠   ♠  │", "│        9│", "└─────────┘"},
+    {"┌─────────┐", "│10       │", "│  ♠   ♠  │", "│  ♠   ♠  │", "│  ♠   ♠  │", "│  ♠   ♠  │",
+     "│  ♠   ♠  │", "│       10│", "└─────────┘"},
+    {"┌─────────┐", "│ J A C K │", "│  ♠ ♠ ♠  │", "│  ♠ ♠ ♠  │", "│  ♠ ♠ ♠  │", "│  ♠ ♠ ♠  │",
+     "│  ♠ ♠ ♠  │", "│ J A C K │", "└─────────┘"},
+    {"┌─────────┐", "│Q U E E N│", "│  ♠ ♠ ♠  │", "│  ♠ ♠ ♠  │", "│  ♠ ♠ ♠  │", "│  ♠ ♠ ♠  │",
+     "│  ♠ ♠ ♠  │", "│Q U E E N│", "└─────────┘"},
+    {"┌─────────┐", "│ K I N G │", "│  ♠ ♠ ♠  │", "│  ♠ ♠ ♠  │", "│  ♠ ♠ ♠  │", "│  ♠ ♠ ♠  │",
+     "│  ♠ ♠ ♠  │", "│ K I N G │", "└─────────┘"},
 };
 
+// The symbol and the colours on light grey of each suit: hearts and diamonds red pips under
+// black labels, clubs and spades the other way round.
 struct SuitLook {
-  int symbol;
+  float suit;
+  std::string_view symbol;
   int label_fg;
   int pip_fg;
 };
-SuitLook LookOf(float suit) {
-  if (suit == 2) return {5, 4, 0};  // clubs: red labels, black pips
-  if (suit == 3) return {4, 0, 4};  // diamonds: black labels, red pips
-  if (suit == 4) return {6, 4, 0};  // spades
-  return {3, 0, 4};                 // hearts, and any other value
+constexpr SuitLook kSuitLooks[] = {
+    {1, "♥", 0, 4},
+    {2, "♣", 4, 0},
+    {3, "♦", 0, 4},
+    {4, "♠", 4, 0},
+};
+
+// Any suit other than 2, 3 and 4 looks like hearts.
+const SuitLook& LookOf(float suit) {
+  for (const SuitLook& look : kSuitLooks) {
+    if (look.suit == suit) return look;
+  }
+  return kSuitLooks[0];
 }
 
-// Every cell of the face of `rank` in `suit` at (r, c).
-std::vector<TextRun> ExpectedFace(int rank, float suit, int r, int c) {
-  const SuitLook look = LookOf(suit);
-  std::vector<TextRun> cells = test::Outline({r, c, r + 8, c + 10}, test::Lines::kSingle, 15, 0);
-  cells.push_back({r + 1, c + 1, kLabels[rank].top, look.label_fg, 7});
-  cells.push_back({r + 7, c + 1, kLabels[rank].bottom, look.label_fg, 7});
-  for (int k = 0; k < 5; ++k) {
-    Text row(9, ' ');
-    for (int col : kPips[rank][static_cast<std::size_t>(k)]) {
-      row[static_cast<std::size_t>(col - 1)] = static_cast<char>(look.symbol);
-    }
-    cells.push_back({r + 2 + k, c + 1, row, look.pip_fg, 7});
+std::string WithSymbol(std::string_view spade_row, std::string_view symbol) {
+  std::string row(spade_row);
+  const std::string_view spade = "♠";
+  for (auto at = row.find(spade); at != std::string::npos; at = row.find(spade, at)) {
+    row.replace(at, spade.size(), symbol);
+    at += symbol.size();
   }
-  return cells;
+  return row;
+}
+
+// The face of `rank` in `suit` at (r, c): its picture, a frame in 15 on 0 and the inner cells
+// in the label colour on the label rows and the pip colour on the five rows between.
+::testing::AssertionResult FaceShows(const Grid& g, int rank, float suit, int r, int c) {
+  const SuitLook& look = LookOf(suit);
+  for (int k = 0; k < 9; ++k) {
+    std::string shown;
+    for (int col = c; col <= c + 10; ++col) shown += Cp437ToShownUtf8(g.at(r + k, col).code);
+    const std::string expected =
+        WithSymbol(kSpadeFaces[rank - 1][static_cast<std::size_t>(k)], look.symbol);
+    if (shown != expected) {
+      return ::testing::AssertionFailure()
+             << "row " << r + k << " shows \"" << shown << "\", expected \"" << expected << "\"";
+    }
+    for (int col = c; col <= c + 10; ++col) {
+      const bool frame = k == 0 || k == 8 || col == c || col == c + 10;
+      const int fg = frame ? 15 : (k == 1 || k == 7) ? look.label_fg : look.pip_fg;
+      const int bg = frame ? 0 : 7;
+      const Cell& cell = g.at(r + k, col);
+      if (cell.fg != fg || cell.bg != bg || cell.blink) {
+        return ::testing::AssertionFailure()
+               << "cell " << r + k << "," << col << " in " << int{cell.fg} << " on " << int{cell.bg}
+               << ", expected " << fg << " on " << bg;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
 }
 
 struct FaceCase {
@@ -107,8 +130,7 @@ TEST(GetCard, DrawsEachFaceCellForCellAndOnlyItsArea) {
     GET_CARD(hc.con, c.rank, c.suit, c.row, c.col);
     const int r = static_cast<int>(c.row);
     const int col = static_cast<int>(c.col);
-    const auto expected = ExpectedFace(static_cast<int>(c.rank), c.suit, r, col);
-    EXPECT_TRUE(test::Shows(hc.con.grid(), expected))
+    EXPECT_TRUE(FaceShows(hc.con.grid(), static_cast<int>(c.rank), c.suit, r, col))
         << "case rank " << c.rank << " suit " << c.suit << " at " << r << "," << col;
     EXPECT_TRUE(test::ChangedExactly(before, hc.con.grid(), {{r, col, r + 8, col + 10}}))
         << "case rank " << c.rank << " suit " << c.suit;
@@ -166,8 +188,7 @@ TEST(CardProcedures, EachDrawsItsOwnRankWhateverRankItIsHanded) {
     const float row = 6;
     const float col = 43;
     kProcedures[rank - 1](hc.con, wrong_rank, suit, row, col);
-    EXPECT_TRUE(test::Shows(hc.con.grid(), ExpectedFace(rank, suit, 6, 43)))
-        << "case CARD_" << rank;
+    EXPECT_TRUE(FaceShows(hc.con.grid(), rank, suit, 6, 43)) << "case CARD_" << rank;
   }
 }
 

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "headless/headless_host.h"
@@ -12,54 +17,84 @@ namespace {
 
 constexpr double kEps = 1e-9;
 
-struct Note {
-  int hz;
-  double ticks;
-};
-
 using Effect = void (*)(Console&);
 
-// A ring with a lower frequency a and a higher frequency b.
-std::vector<Note> RingOf(int a, int b) {
-  return {{a, 1}, {b, 1}, {a, 1}, {b, 1}, {a, 1}, {b, 1}, {a, 1}};
+// One tone as heard: its frequency, when it starts and how long it sounds, in seconds.
+struct Heard {
+  int hz;
+  double start;
+  double seconds;
+};
+
+// What a list of tones and pauses sounds like, written as "(790, 1), Pause(500), (790, 1)": a
+// tone of hz for ticks (a fraction such as 300/550 allowed), or a busy pause of a number of
+// counts. A tone waits for the one before it to end; a pause runs while the tone before it
+// sounds.
+std::vector<Heard> Hear(std::string_view steps) {
+  std::vector<Heard> heard;
+  double now = 0;
+  double free_at = 0;
+  std::istringstream in{std::string(steps)};
+  std::string step;
+  while (std::getline(in, step, ')')) {
+    step.erase(0, step.find_first_not_of(", "));
+    if (step.empty()) continue;
+    int counts = 0, hz = 0;
+    double ticks = 0, divisor = 1;
+    if (std::sscanf(step.c_str(), "Pause(%d", &counts) == 1) {
+      now += counts * kPauseCountSeconds;
+    } else if (std::sscanf(step.c_str(), "(%d, %lf/%lf", &hz, &ticks, &divisor) >= 2) {
+      now = std::max(now, free_at);
+      heard.push_back({hz, now, ticks / divisor * kTickSeconds});
+      free_at = now + ticks / divisor * kTickSeconds;
+    } else {
+      ADD_FAILURE() << "unreadable step \"" << step << "\"";
+    }
+  }
+  return heard;
 }
 
-// A rising sweep from 550 Hz to 2000 Hz in 10 Hz steps, each tone L / f ticks long.
-std::vector<Note> SweepOf(double length, int times) {
-  std::vector<Note> notes;
+// `times` rising sweeps from 550 Hz to 2000 Hz in 10 Hz steps, each tone L / f ticks long.
+std::string Sweeps(int length, int times) {
+  std::string steps;
   for (int i = 0; i < times; ++i) {
-    for (int f = 550; f <= 2000; f += 10) notes.push_back({f, length / f});
+    for (int f = 550; f <= 2000; f += 10) {
+      steps +=
+          "(" + std::to_string(f) + ", " + std::to_string(length) + "/" + std::to_string(f) + ")";
+    }
   }
-  return notes;
+  return steps;
 }
 
 struct EffectCase {
   const char* name;
   Effect play;
-  std::vector<Note> notes;
+  std::string steps;         // as Hear reads them
   double sounding_ticks;     // the tones' durations added up
   bool notes_apart = false;  // a pause longer than a note separates the notes
 };
 
 const std::vector<EffectCase>& Effects() {
   static const std::vector<EffectCase> cases = {
-      {"Click", Click, {{13000, 1}}, 1},
-      {"HighNote", HighNote, {{1750, 2}}, 2},
-      {"TwoNotesSame", TwoNotesSame, {{790, 1}, {790, 1}}, 2, true},
-      {"ThreeNotesSame", ThreeNotesSame, {{790, 1}, {790, 1}, {790, 1}}, 3, true},
-      {"MediumLowHigh", MediumLowHigh, {{295, 2.5}, {195, 2.5}, {390, 2.5}}, 7.5},
-      {"LowHighLow", LowHighLow, {{260, 3}, {350, 3}, {260, 3}}, 9},
-      {"WinCall", WinCall, {{400, 1.5}, {525, 1.5}, {600, 1.5}, {400, 1.5}, {540, 3}}, 9},
-      {"FogHorn", FogHorn, {{65, 10}, {40, 20}}, 30},
-      {"RingLow", RingLow, RingOf(260, 430), 7},
-      {"RingMedium", RingMedium, RingOf(560, 730), 7},
-      {"RingHigh", RingHigh, RingOf(1260, 1530), 7},
-      {"EnglishSiren",
-       EnglishSiren,
-       {{790, 4}, {585, 4}, {790, 4}, {585, 4}, {790, 4}, {585, 4}},
+      {"Click", Click, "(13000, 1)", 1},
+      {"HighNote", HighNote, "(1750, 2)", 2},
+      {"TwoNotesSame", TwoNotesSame, "(790, 1), Pause(500), (790, 1)", 2, true},
+      {"ThreeNotesSame", ThreeNotesSame, "(790, 1), Pause(500), (790, 1), Pause(500), (790, 1)", 3,
+       true},
+      {"MediumLowHigh", MediumLowHigh, "(295, 2.5), (195, 2.5), (390, 2.5)", 7.5},
+      {"LowHighLow", LowHighLow, "(260, 3), (350, 3), (260, 3)", 9},
+      {"WinCall", WinCall, "(400, 1.5), (525, 1.5), (600, 1.5), (400, 1.5), (540, 3)", 9},
+      {"FogHorn", FogHorn, "(65, 10), Pause(100), (40, 20)", 30},
+      {"RingLow", RingLow, "(260, 1), (430, 1), (260, 1), (430, 1), (260, 1), (430, 1), (260, 1)",
+       7},
+      {"RingMedium", RingMedium,
+       "(560, 1), (730, 1), (560, 1), (730, 1), (560, 1), (730, 1), (560, 1)", 7},
+      {"RingHigh", RingHigh,
+       "(1260, 1), (1530, 1), (1260, 1), (1530, 1), (1260, 1), (1530, 1), (1260, 1)", 7},
+      {"EnglishSiren", EnglishSiren, "(790, 4), (585, 4), (790, 4), (585, 4), (790, 4), (585, 4)",
        24},
-      {"ShrillLong", ShrillLong, SweepOf(300, 1), 39.1},
-      {"ThreeShrillsShort", ThreeShrillsShort, SweepOf(150, 3), 58.6},
+      {"ShrillLong", ShrillLong, Sweeps(300, 1), 39.1},
+      {"ThreeShrillsShort", ThreeShrillsShort, Sweeps(150, 3), 58.6},
   };
   return cases;
 }
@@ -70,15 +105,17 @@ std::vector<ToneRecord> Play(Effect play) {
   return h.host.tones();
 }
 
-TEST(Sounds, EveryEffectPlaysItsTonesInOrder) {
+TEST(Sounds, EveryEffectPlaysItsTonesInOrderAtTheirTimes) {
   for (const auto& c : Effects()) {
     const auto tones = Play(c.play);
-    ASSERT_EQ(tones.size(), c.notes.size()) << "case " << c.name;
+    const auto expected = Hear(c.steps);
+    ASSERT_EQ(tones.size(), expected.size()) << "case " << c.name;
     double sounding = 0;
     for (std::size_t i = 0; i < tones.size(); ++i) {
-      EXPECT_EQ(tones[i].hz, c.notes[i].hz) << "case " << c.name << " tone " << i;
-      EXPECT_NEAR(tones[i].seconds, c.notes[i].ticks * kTickSeconds, kEps)
+      EXPECT_EQ(tones[i].hz, expected[i].hz) << "case " << c.name << " tone " << i;
+      EXPECT_NEAR(tones[i].seconds, expected[i].seconds, kEps)
           << "case " << c.name << " tone " << i;
+      EXPECT_NEAR(tones[i].start, expected[i].start, kEps) << "case " << c.name << " tone " << i;
       sounding += tones[i].seconds;
     }
     // The sweeps' lengths are given to a tenth of a tick.
