@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "console/cp437.h"
 #include "display/display.h"
 #include "game_fixture.h"
 #include "sound/sounds.h"
@@ -68,19 +70,67 @@ struct SplitRound {
   std::optional<Entry> next;  // set when the round came to its end
 };
 
-// Where each hand's pictures and lines go, as the table is laid out for two hands.
-struct HandPlaces {
-  Pos slots[4];  // the new cards 2 to 5
-  Pos doubleDown;
-  int boxCol;
-  int textCol;
-  int settlementCol;
-  int bannerCol;
+// The player's half of the table as two split hands fill it, typed from column 30: where each
+// card's top-left corner lies, by its number in its hand (D the double-down card), and the two
+// result boxes with R where the result line starts. Hand 1 lies left of the wall at columns 54
+// and 55, hand 2 right of it.
+constexpr int kMapLeft = 30;
+struct MapRow {
+  int row;
+  std::u32string_view cells;
 };
-constexpr HandPlaces kPlaces[2] = {
-    {{{6, 30}, {9, 30}, {9, 43}, {11, 37}}, {9, 36}, 30, 33, 31, 31},
-    {{{6, 69}, {9, 56}, {9, 69}, {11, 63}}, {9, 63}, 56, 59, 57, 70},
+constexpr MapRow kSplitTableMap[] = {
+    {6, U"2            1            1            2"},
+    {9, U"3     D      4            3      D     4"},
+    {11, U"       5                         5"},
+    {20, U"╔══════════════════════╗  ╔══════════════════════╗"},
+    {21, U"║  R                   ║  ║  R                   ║"},
+    {22, U"║                      ║  ║                      ║"},
+    {23, U"╚══════════════════════╝  ╚══════════════════════╝"},
 };
+
+bool InHalfOf(int h, int col) {
+  return h == 1 ? col < 54 : col > 55;
+}
+
+// Where `mark` stands on hand h's half of the map.
+Pos MarkOf(int h, char32_t mark) {
+  for (const MapRow& r : kSplitTableMap) {
+    for (std::size_t i = 0; i < r.cells.size(); ++i) {
+      const int col = kMapLeft + static_cast<int>(i);
+      if (r.cells[i] == mark && InHalfOf(h, col)) return {r.row, col};
+    }
+  }
+  ADD_FAILURE() << "no mark for hand " << h;
+  return {0, 0};
+}
+
+// Where card k (2 to 5) of hand h lies.
+Pos CardOf(int h, int k) {
+  return MarkOf(h, static_cast<char32_t>(U'0' + k));
+}
+
+// Hand h's result box stands as the map draws it, in 15 on 4; the line inside is not stated.
+::testing::AssertionResult ResultBoxShown(const Grid& g, int h) {
+  for (const MapRow& r : kSplitTableMap) {
+    if (r.row < 20) continue;
+    for (std::size_t i = 0; i < r.cells.size(); ++i) {
+      const int col = kMapLeft + static_cast<int>(i);
+      const char32_t expected = r.cells[i];
+      if (!InHalfOf(h, col) || expected == U' ' || expected == U'R') continue;
+      const Cell& cell = g.at(r.row, col);
+      if (Cp437ToShownUnicode(cell.code) != expected || cell.fg != 15 || cell.bg != 4) {
+        return ::testing::AssertionFailure() << "result box cell " << r.row << "," << col;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The flag box that says which hand plays: the left one for hand 1, the right one for hand 2.
+int FlagColOf(int h) {
+  return h == 1 ? 31 : 70;
+}
 
 // The counts of hand h, read by their names.
 struct Counts {
@@ -386,7 +436,6 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
        true},
   };
   for (int h = 1; h <= 2; ++h) {
-    const HandPlaces& at = kPlaces[h - 1];
     for (const auto& c : kCases) {
       SCOPED_TRACE(testing::Message() << "hand " << h << ", case " << c.name);
       // The other hand stands on the opening card and a 5; the dealer holds 16, so the
@@ -405,13 +454,12 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
                                    : TextRun{20, 3, " HE MUST HIT ON:   16 ", 15, 4}}));
 
       EXPECT_EQ(CountsOf(round.gs(), h), c.counts);
-      EXPECT_TRUE(Shows(g, {{20, at.boxCol, Codes({201}) + Rep(22, 205) + Codes({187}), 15, 4},
-                            {22, at.boxCol, Codes({186}), 15, 4},
-                            {23, at.boxCol, Codes({200}) + Rep(22, 205) + Codes({188}), 15, 4},
-                            {21, at.textCol, Text(c.result), c.blinks ? 16 : 15, 4}}));
+      EXPECT_TRUE(ResultBoxShown(g, h));
+      const Pos line = MarkOf(h, U'R');
+      EXPECT_TRUE(Shows(g, {{line.row, line.col, Text(c.result), c.blinks ? 16 : 15, 4}}));
       if (c.banner1.empty()) {
-        EXPECT_TRUE(Shows(g, {{2, at.bannerCol, "THIS HAND", 31, 4}}));
-        EXPECT_TRUE(BannerBlank(g, 2, kPlaces[2 - h].bannerCol));
+        EXPECT_TRUE(Shows(g, {{2, FlagColOf(h), "THIS HAND", 31, 4}}));
+        EXPECT_TRUE(BannerBlank(g, 2, FlagColOf(3 - h)));
       } else {
         EXPECT_TRUE(Shows(g, {{2, 31, Text(c.banner1), 31, 4},
                               {3, 31, Text(c.banner2), 31, 4},
@@ -422,15 +470,16 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
                                c.blinks ? RingingResultThenNotice : SilentResultThenNotice));
 
       if (c.doubled) {
-        EXPECT_TRUE(FaceAt(g, at.slots[0]));
-        EXPECT_TRUE(FaceAt(g, at.doubleDown));
-        EXPECT_FALSE(FaceAt(g, at.slots[1]));  // not at the third-card slot
+        EXPECT_TRUE(FaceAt(g, CardOf(h, 2)));
+        EXPECT_TRUE(FaceAt(g, MarkOf(h, U'D')));
+        EXPECT_FALSE(FaceAt(g, CardOf(h, 3)));  // not at the third-card slot
       } else {
-        for (std::size_t k = 0; k < c.cards.size(); ++k) {
-          EXPECT_TRUE(FaceAt(g, at.slots[k])) << "card " << k + 2;
+        const int cards = static_cast<int>(c.cards.size());
+        for (int k = 2; k < 2 + cards; ++k) {
+          EXPECT_TRUE(FaceAt(g, CardOf(h, k))) << "card " << k;
         }
-        if (c.cards.size() < 4) {
-          EXPECT_FALSE(FaceAt(g, at.slots[c.cards.size()]));
+        if (cards < 4) {
+          EXPECT_FALSE(FaceAt(g, CardOf(h, 2 + cards)));
         }
       }
       // The bankroll waits for the settlement.
