@@ -70,9 +70,7 @@ void Game::PlaceBet() {
   ShowPrompt(kJustHitAnyKey);
   WaitKey();
   ClearBox();
-  con.Locate(2, 44);
-  con.SetColor(15, 4);
-  con.PrintFormatted(" YOUR BET IS: $##,###", gs.bet);
+  ShowStakeLine(" YOUR BET IS: $##,###", gs.bet, 15);
   ClearBox();
 }
 

@@ -28,6 +28,12 @@ void Game::ShowPanel(const MessagePanel& panel) {
   ShowPrompt(panel.prompt);
 }
 
+void Game::ShowStakeLine(std::string_view format, float stake, int fg) {
+  con.Locate(2, 44);
+  con.SetColor(fg, 4);
+  con.PrintFormatted(format, stake);
+}
+
 void Game::ClearBox() {
   CLEAR_BX(con, gs.boxRow, gs.boxCol);
 }

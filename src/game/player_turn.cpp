@@ -34,14 +34,8 @@ void DoubleDown(Game& game) {
   game.ShowPanel(kBetDoubled);
   game.WaitKey();
   gs.bet = gs.bet + gs.bet;
-  game.con.Locate(2, 44);
-  game.con.SetColor(15, 4);
-  game.con.PrintFormatted(" DOUBLED BET: $##,###", gs.bet);
-  game.PickCard(gs.cardRank, gs.cardSuit);
-  game.ShowDrawnCard(kPlayerHand.doubleDownPlace);
-  gs.playerCard3 = CardValue(gs.cardRank);
-  ForgetCountsBefore(gs, kPlayerHand, 3);
-  CountCards(gs, kPlayerHand, 3);
+  game.ShowStakeLine(" DOUBLED BET: $##,###", gs.bet, 15);
+  game.DealDoubleDownCard(kPlayerHand);
   if (gs.hardTotal3 < kBust) return;
   game.ShowPanel(kDoubleBusted);
   RingLow(game.con);
@@ -71,6 +65,14 @@ void Game::HitHand(const HandTable& hand) {
       return;
     }
   }
+}
+
+void Game::DealDoubleDownCard(const HandTable& hand) {
+  PickCard(gs.cardRank, gs.cardSuit);
+  ShowDrawnCard(hand.doubleDownPlace);
+  gs.*hand.cards[3] = CardValue(gs.cardRank);
+  ForgetCountsBefore(gs, hand, 3);
+  CountCards(gs, hand, 3);
 }
 
 void Game::PlayPlayerTurn() {

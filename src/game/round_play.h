@@ -67,10 +67,11 @@ class Game {
   // --- player_turn.cpp (with OPTION_1 and MENU_1) -------------------------------------------
   // Returns with the hand complete, or with handMode 44 or 66 for the split hands.
   void PlayPlayerTurn();
-  void HitHand(const HandTable& hand);  // hits from the third card on, up to five cards
-  void ShowFirstOptions();              // OPTION_1: the five options of the first decision
-  void ShowHitStandOptions();           // MENU_1: hit or stand
-  void ShowSplitHandOptions();          // MENU_1: hit, stand or double a split hand
+  void HitHand(const HandTable& hand);             // hits from the third card on, up to five cards
+  void DealDoubleDownCard(const HandTable& hand);  // the one card of a double down
+  void ShowFirstOptions();      // OPTION_1: the five options of the first decision
+  void ShowHitStandOptions();   // MENU_1: hit or stand
+  void ShowSplitHandOptions();  // MENU_1: hit, stand or double a split hand
 
   // --- dealer_turn.cpp ----------------------------------------------------------------------
   void DealerTurn();           // the hole card turned, the dealer's draws and the verdict
@@ -109,6 +110,8 @@ class Game {
   void ShowPrompt(std::string_view prompt);          // the key prompt at row 22, 0 on 4
   void ShowMessages(int first_row, std::span<const std::string_view> lines);
   void ShowPanel(const MessagePanel& panel);
+  // The stake line of the score box (row 2, column 44): `format` with `stake`, fg on red.
+  void ShowStakeLine(std::string_view format, float stake, int fg);
   void ClearBox();                // CLEAR_BX at (boxRow, boxCol)
   void WaitKey();                 // waits for any key into `key`
   bool KeyIs(char letter) const;  // `key` is the letter in either case

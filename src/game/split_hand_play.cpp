@@ -17,12 +17,8 @@ void DoubleSplitHand(Game& game, const SplitHand& hand) {
   gs.bet = 2 * gs.baseBet;
   gs.*hand.stake = gs.bet;
   if (hand.doubledBet) gs.*hand.doubledBet = gs.bet;
-  ShowStakeLine(game, " DOUBLED BET: $##,###", gs.bet, 15);
-  game.PickCard(gs.cardRank, gs.cardSuit);
-  game.ShowDrawnCard(hand.table.doubleDownPlace);
-  gs.*hand.table.cards[3] = CardValue(gs.cardRank);
-  ForgetCountsBefore(gs, hand.table, 3);
-  CountCards(gs, hand.table, 3);
+  game.ShowStakeLine(" DOUBLED BET: $##,###", gs.bet, 15);
+  game.DealDoubleDownCard(hand.table);
 }
 
 }  // namespace

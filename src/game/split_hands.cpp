@@ -42,7 +42,7 @@ void BlankBannerColumn(Game& game, int h) {
 
 void Game::PlaySplitHands() {
   ShowSplitPanel();
-  ShowStakeLine(*this, "   EACH HAND: $##,###", gs.bet, 15);
+  ShowStakeLine("   EACH HAND: $##,###", gs.bet, 15);
   DealBothNewHands();
 
   ShowPlayNotice(*this, 1);
@@ -54,7 +54,7 @@ void Game::PlaySplitHands() {
   ClearBox();
   if (gs.split1DoubledBet > gs.baseBet) {
     gs.bet = gs.bet / 2;
-    ShowStakeLine(*this, " YOUR BET IS: $##,###", gs.bet, 0);
+    ShowStakeLine(" YOUR BET IS: $##,###", gs.bet, 0);
   }
   BlankBannerColumn(*this, 1);
   ShowPlaysNowBanner(*this, 2);
@@ -64,12 +64,6 @@ void Game::PlaySplitHands() {
   DealerTurn();
   RecapSplitHands();
   EndRound();
-}
-
-void ShowStakeLine(Game& game, std::string_view format, float stake, int fg) {
-  game.con.Locate(2, 44);
-  game.con.SetColor(fg, 4);
-  game.con.PrintFormatted(format, stake);
 }
 
 void Game::ShowSplitPanel() {

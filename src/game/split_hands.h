@@ -108,9 +108,4 @@ inline const SplitHand& SplitHandOf(int h) {
   return kSplitHands[h - 1];
 }
 
-class Game;
-
-// The stake line of the score box (row 2, column 44): `format` with `stake`, fg on red.
-void ShowStakeLine(Game& game, std::string_view format, float stake, int fg);
-
 }  // namespace quintaro

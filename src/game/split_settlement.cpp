@@ -33,7 +33,7 @@ void Game::RecapSplitHands() {
     ShowMessage(21, hand.recapNotice);
     ShowPrompt(kJustHitAnyKey);
     WaitKey();
-    ShowStakeLine(*this, hand.betWasLine, gs.*hand.stake, 0);
+    ShowStakeLine(hand.betWasLine, gs.*hand.stake, 0);
     SettleSplitHand(h);
   }
   // Ending the game between the two settlements would declare the player broke while a winning
