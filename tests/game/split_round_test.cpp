@@ -107,7 +107,8 @@ Pos MarkOf(int h, char32_t mark) {
 
 // Where card k (2 to 5) of hand h lies.
 Pos CardOf(int h, int k) {
-  return MarkOf(h, static_cast<char32_t>(U'0' + k));
+  constexpr char32_t kNumbers[] = U"012345";
+  return MarkOf(h, kNumbers[k]);
 }
 
 // Hand h's result box stands as the map draws it, in 15 on 4; the line inside is not stated.
