@@ -55,6 +55,9 @@ namespace scan {
 inline constexpr std::uint8_t kUp = 72, kDown = 80, kLeft = 75, kRight = 77, kHome = 71, kEnd = 79,
                               kPgUp = 73, kPgDn = 81, kIns = 82, kDel = 83, kCtrlLeft = 115,
                               kCtrlRight = 116, kCtrlEnd = 117, kF1 = 59, kF10 = 68;
+inline constexpr std::uint8_t kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65, kF8 = 66,
+                              kF9 = 67, kF11 = 133, kF12 = 134, kCtrlHome = 119, kCtrlPgUp = 132,
+                              kCtrlPgDn = 118;
 }  // namespace scan
 
 // The key text of a key without a character.

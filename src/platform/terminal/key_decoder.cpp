@@ -1,10 +1,12 @@
 // The key decoder: plain bytes, UTF-8, and escape sequences matched against a table first and
-// then read by the CSI grammar, so that unknown sequences are dropped whole.
+// then read by the CSI and SS3 grammar, so that unknown sequences, control strings and mouse
+// reports are dropped whole.
 #include "platform/terminal/key_decoder.h"
 
 #include <array>
 #include <charconv>
 #include <cstdlib>
+#include <utility>
 
 #include "console/cp437.h"
 #include "console/devices.h"
@@ -13,13 +15,18 @@ namespace quintaro::terminal {
 namespace {
 
 constexpr char kEsc = '\x1b';
-constexpr std::uint8_t kF11 = 133, kF12 = 134;  // PC scan codes; F12 never reaches the game
+constexpr std::uint8_t kBel = 0x07, kCtrlC = 0x03, kCan = 0x18, kSub = 0x1a;
+// What follows Esc to open a control string: OSC, DCS, APC, PM and SOS.
+constexpr std::string_view kStringIntroducers = "]P_^X";
+// An X10 mouse report is "Esc [ M" and three raw bytes: the buttons, the column, the row.
+constexpr std::string_view kX10Report = "\x1b[M";
+constexpr int kX10ReportBytes = 3;
 
 KeyEvent Key(KeyText text) {
   return KeyEvent{KeyEvent::Kind::kKey, std::move(text), false};
 }
 KeyEvent Scan(std::uint8_t code) {
-  if (code == kF12) return KeyEvent{KeyEvent::Kind::kToggleSound, {}, false};
+  if (code == scan::kF12) return KeyEvent{KeyEvent::Kind::kToggleSound, {}, false};
   return Key(ScanKey(code));
 }
 
@@ -31,6 +38,7 @@ const std::vector<KeySequence>& CommonSequences() {
       std::uint8_t scan;
     };
     static constexpr Row kScanRows[] = {
+        // The cursor and editing keys.
         {"\x1b[A", scan::kUp},
         {"\x1b[B", scan::kDown},
         {"\x1b[C", scan::kRight},
@@ -54,27 +62,28 @@ const std::vector<KeySequence>& CommonSequences() {
         {"\x1bOd", scan::kCtrlLeft},
         {"\x1bOc", scan::kCtrlRight},
         {"\x1b[8^", scan::kCtrlEnd},
-        {"\x1bOP", 59},
-        {"\x1bOQ", 60},
-        {"\x1bOR", 61},
-        {"\x1bOS", 62},
-        {"\x1b[11~", 59},
-        {"\x1b[12~", 60},
-        {"\x1b[13~", 61},
-        {"\x1b[14~", 62},
-        {"\x1b[15~", 63},
-        {"\x1b[17~", 64},
-        {"\x1b[18~", 65},
-        {"\x1b[19~", 66},
-        {"\x1b[20~", 67},
-        {"\x1b[21~", 68},
-        {"\x1b[23~", kF11},
-        {"\x1b[24~", kF12},
-        {"\x1b[[A", 59},
-        {"\x1b[[B", 60},
-        {"\x1b[[C", 61},
-        {"\x1b[[D", 62},
-        {"\x1b[[E", 63},
+        // The function keys; F12 is taken by the front end, never by the game.
+        {"\x1bOP", scan::kF1},
+        {"\x1bOQ", scan::kF2},
+        {"\x1bOR", scan::kF3},
+        {"\x1bOS", scan::kF4},
+        {"\x1b[11~", scan::kF1},
+        {"\x1b[12~", scan::kF2},
+        {"\x1b[13~", scan::kF3},
+        {"\x1b[14~", scan::kF4},
+        {"\x1b[15~", scan::kF5},
+        {"\x1b[17~", scan::kF6},
+        {"\x1b[18~", scan::kF7},
+        {"\x1b[19~", scan::kF8},
+        {"\x1b[20~", scan::kF9},
+        {"\x1b[21~", scan::kF10},
+        {"\x1b[23~", scan::kF11},
+        {"\x1b[24~", scan::kF12},
+        {"\x1b[[A", scan::kF1},
+        {"\x1b[[B", scan::kF2},
+        {"\x1b[[C", scan::kF3},
+        {"\x1b[[D", scan::kF4},
+        {"\x1b[[E", scan::kF5},
     };
     std::vector<KeySequence> table;
     for (const Row& row : kScanRows) table.push_back({row.bytes, Scan(row.scan)});
@@ -101,11 +110,11 @@ std::uint8_t WithCtrl(std::uint8_t code) {
     case scan::kEnd:
       return scan::kCtrlEnd;
     case scan::kHome:
-      return 119;
+      return scan::kCtrlHome;
     case scan::kPgUp:
-      return 132;
+      return scan::kCtrlPgUp;
     case scan::kPgDn:
-      return 118;
+      return scan::kCtrlPgDn;
     default:
       return code;
   }
@@ -151,27 +160,35 @@ KeyEvent KeyDecoder::TakeEvent() {
 }
 
 double KeyDecoder::Deadline() const {
-  return pending_.empty() ? kForever : pending_since_ + escape_delay_;
+  const bool busy = !pending_.empty() || in_string_ || report_left_ > 0;
+  return busy ? pending_since_ + escape_delay_ : kForever;
 }
 
 void KeyDecoder::Feed(std::uint8_t byte, double now) {
   Expire(now);
-  if (!pending_.empty()) {
-    pending_since_ = now;
-    FeedEscape(byte);
-  } else if (byte == kEsc) {
-    utf8_left_ = 0;
-    pending_.assign(1, kEsc);
-    pending_since_ = now;
-  } else {
-    FeedPlain(byte);
-  }
+  pending_since_ = now;
+  if (in_string_) return FeedString(byte);
+  if (report_left_ > 0) return FeedReport(byte);
+  if (!pending_.empty()) return FeedEscape(byte);
+  if (byte == kEsc) return StartEscape(false);
+  FeedPlain(byte);
+}
+
+void KeyDecoder::StartEscape(bool ends_string) {
+  utf8_left_ = 0;
+  pending_.assign(1, kEsc);
+  escape_ends_string_ = ends_string;
 }
 
 void KeyDecoder::Expire(double now) {
-  if (pending_.empty() || now < Deadline()) return;
+  if (now < Deadline()) return;
+  // A pause ends a control string or a report as it ends an escape sequence.
+  in_string_ = false;
+  report_left_ = 0;
+  if (pending_.empty()) return;
   std::string cut = std::move(pending_);
   pending_.clear();
+  if (std::exchange(escape_ends_string_, false)) return;  // that Esc belonged to the string
   if (const KeyEvent* event = FindInTable(cut)) {
     events_.push_back(*event);
   } else if (cut.size() <= 2) {
@@ -244,7 +261,13 @@ bool KeyDecoder::IsPrefixOfTable(std::string_view bytes) const {
 }
 
 void KeyDecoder::FeedEscape(std::uint8_t byte) {
+  const bool ends_string = std::exchange(escape_ends_string_, false);
+  if (pending_.size() >= 2 && byte < 0x20) return FeedControlInSequence(byte);
   pending_.push_back(static_cast<char>(byte));
+  if (ends_string && byte == '\\') {
+    pending_.clear();  // Esc \ is the string terminator
+    return;
+  }
   const bool longer_known = IsPrefixOfTable(pending_);
   if (!longer_known) {
     if (const KeyEvent* event = FindInTable(pending_)) {
@@ -256,31 +279,70 @@ void KeyDecoder::FeedEscape(std::uint8_t byte) {
   if (longer_known) return;
   const char kind = pending_[1];
   if (pending_.size() == 2 && kind != '[') {
-    // Esc followed by a key that starts no sequence: the Esc key, then that key.
     pending_.clear();
-    EmitKey(KeyText(1, kEsc));
-    if (byte == kEsc) {
-      pending_.assign(1, kEsc);
+    if (kStringIntroducers.find(kind) != std::string_view::npos) {
+      in_string_ = true;
       return;
     }
+    // Esc followed by a key that starts no sequence: the Esc key, then that key. An Esc that
+    // closed a control string is no key.
+    if (!ends_string) EmitKey(KeyText(1, kEsc));
+    if (byte == kEsc) return StartEscape(false);
     return FeedPlain(byte);
   }
   constexpr std::size_t kLongestSequence = 32;
-  if (kind == '[' && byte >= 0x20 && byte <= 0x3F) {
+  if (byte >= 0x20 && byte <= 0x3F) {
     // Parameters and intermediates. Beyond any real key's length the sequence is kept short and
     // marked (a control byte never stands there) so that it is dropped when it ends.
     if (pending_.size() > kLongestSequence)
-      pending_ = std::string{kEsc, '[', '\x01', pending_.back()};
+      pending_ = std::string{kEsc, kind, '\x01', pending_.back()};
     return;
   }
-  if (kind == '[' && byte >= 0x40 && byte <= 0x7E) return FinishSequence();
-  // An unknown SS3 sequence, or a control or high byte breaking into a sequence.
-  pending_.clear();
-  if (byte == kEsc) {
-    pending_.assign(1, kEsc);
-  } else if (byte < 0x20 || byte >= 0x7F) {
-    FeedPlain(byte);
+  if (byte >= 0x40 && byte <= 0x7E) {
+    if (kind == '[') return FinishSequence();
+    pending_.clear();  // an SS3 sequence with parameters that the table does not hold
+    return;
   }
+  // DEL or a high byte breaking into a sequence.
+  pending_.clear();
+  FeedPlain(byte);
+}
+
+// A control byte inside a sequence or report: Esc starts a new sequence, CAN and SUB cancel it,
+// and any other is a key typed meanwhile, the sequence going on after it.
+void KeyDecoder::FeedControlInSequence(std::uint8_t byte) {
+  if (byte == kEsc || byte == kCan || byte == kSub) {
+    pending_.clear();
+    report_left_ = 0;
+    if (byte == kEsc) StartEscape(false);
+    return;
+  }
+  FeedPlain(byte);
+}
+
+// A control string's body is dropped up to BEL, Esc \ (or Esc starting a new sequence), CAN or
+// SUB. A Ctrl-C is never swallowed by one.
+void KeyDecoder::FeedString(std::uint8_t byte) {
+  switch (byte) {
+    case kBel:
+    case kCan:
+    case kSub:
+      in_string_ = false;
+      return;
+    case kEsc:
+      in_string_ = false;
+      return StartEscape(true);
+    case kCtrlC:
+      return EmitKey(KeyText(1, static_cast<char>(kCtrlC)));
+    default:
+      return;
+  }
+}
+
+// The raw bytes of an X10 mouse report are 32 and more; a control byte is typed meanwhile.
+void KeyDecoder::FeedReport(std::uint8_t byte) {
+  if (byte < 0x20) return FeedControlInSequence(byte);
+  --report_left_;
 }
 
 // A complete CSI sequence the table does not hold: modified keys and the terminal's answers.
@@ -288,6 +350,10 @@ void KeyDecoder::FinishSequence() {
   std::string sequence = std::move(pending_);
   pending_.clear();
   const char final_byte = sequence.back();
+  if (sequence == kX10Report) {
+    report_left_ = kX10ReportBytes;
+    return;
+  }
   std::string_view body(sequence);
   body = body.substr(2, body.size() - 3);
 

@@ -1,5 +1,6 @@
 // Turns the bytes a terminal sends into the game's key texts: characters, control keys, escape
-// sequences of the cursor and function keys, and a lone Esc told apart by a short delay.
+// sequences of the cursor and function keys, and a lone Esc told apart by a short delay. The
+// terminal's control strings and reports that are no key are dropped whole.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +43,8 @@ class KeyDecoder {
 
   // Feeds one input byte received at monotonic time `now`.
   void Feed(std::uint8_t byte, double now);
-  // Settles a pending Esc (or a sequence cut short) whose delay has run out by `now`.
+  // Settles a pending Esc (or a sequence, string or report cut short) whose delay has run out
+  // by `now`.
   void Expire(double now);
   // When Expire has something to settle, or kForever.
   double Deadline() const;
@@ -54,6 +56,10 @@ class KeyDecoder {
   void FeedPlain(std::uint8_t byte);
   void FeedUtf8(std::uint8_t byte);
   void FeedEscape(std::uint8_t byte);
+  void FeedString(std::uint8_t byte);
+  void FeedReport(std::uint8_t byte);
+  void FeedControlInSequence(std::uint8_t byte);
+  void StartEscape(bool ends_string);
   bool IsPrefixOfTable(std::string_view bytes) const;
   const KeyEvent* FindInTable(std::string_view bytes) const;
   void FinishSequence();
@@ -62,8 +68,11 @@ class KeyDecoder {
 
   std::vector<KeySequence> table_;
   double escape_delay_;
-  std::string pending_;  // an escape sequence under way, starting with Esc
-  double pending_since_ = 0;
+  std::string pending_;              // an escape sequence under way, starting with Esc
+  bool escape_ends_string_ = false;  // the pending Esc closed a control string
+  bool in_string_ = false;           // inside the body of a control string
+  int report_left_ = 0;              // raw bytes of a mouse report still to come
+  double pending_since_ = 0;         // when the last byte of any of these came
   char32_t utf8_value_ = 0;
   int utf8_left_ = 0;
   char32_t utf8_min_ = 0;

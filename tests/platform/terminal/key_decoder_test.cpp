@@ -1,5 +1,6 @@
 // The key decoder fed byte tables: characters, control keys, UTF-8, escape sequences whole and
-// split, the lone Esc on virtual time, and invalid input.
+// split, the lone Esc on virtual time, the terminal's control strings and reports, and invalid
+// input.
 #include "platform/terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
@@ -41,9 +42,13 @@ std::string Describe(const std::vector<KeyEvent>& events) {
   return out;
 }
 
+void Feed(KeyDecoder& decoder, std::string_view bytes, double at) {
+  for (char c : bytes) decoder.Feed(static_cast<std::uint8_t>(c), at);
+}
+
 // Feeds every byte at time 0 and then lets all delays run out.
 std::vector<KeyEvent> Decode(KeyDecoder& decoder, std::string_view bytes, double at = 0) {
-  for (unsigned char c : bytes) decoder.Feed(c, at);
+  Feed(decoder, bytes, at);
   decoder.Expire(at + 1);
   std::vector<KeyEvent> events;
   while (decoder.HasEvent()) events.push_back(decoder.TakeEvent());
@@ -179,6 +184,165 @@ TEST(KeyDecoderTest, UnknownAndBrokenSequencesAreDroppedWhole) {
   for (const Case& c : cases) {
     EXPECT_EQ(Describe(Decode(c.bytes)), Describe(c.want)) << "case " << c.name;
   }
+}
+
+TEST(KeyDecoderTest, ControlStringsAreDroppedWhole) {
+  struct Introducer {
+    const char* name;
+    std::string bytes;
+  } introducers[] = {
+      {"OSC", "\x1b]"}, {"DCS", "\x1bP"}, {"APC", "\x1b_"}, {"PM", "\x1b^"}, {"SOS", "\x1bX"},
+  };
+  // What follows the introducer: a body, its end, and the keys typed after it.
+  struct Ending {
+    const char* name;
+    std::string bytes;
+    std::vector<KeyEvent> want;
+  } endings[] = {
+      {"ended by BEL", "0;AAAA\a7", {GameKey("7")}},
+      {"ended by ST", "qqq\x1b\\7", {GameKey("7")}},
+      {"ended by CAN",
+       "qqq\x18"
+       "7",
+       {GameKey("7")}},
+      {"ended by SUB",
+       "qqq\x1a"
+       "7",
+       {GameKey("7")}},
+      {"ended by Esc starting a key", "qqq\x1b[A7", {Scan(scan::kUp), GameKey("7")}},
+      {"ended by Esc Esc and a key", "qqq\x1b\x1b[B", {Scan(scan::kDown)}},
+      {"ended by Esc and a letter", "qqq\x1bx", {GameKey("x")}},
+      {"ended by Esc alone", "qqq\x1b", {}},
+      {"unterminated", "1;2;3qqq", {}},
+      {"empty", "\a7", {GameKey("7")}},
+      {"with a Ctrl-C inside",
+       "AA\x03"
+       "AA\a7",
+       {GameKey("\x03"), GameKey("7")}},
+      {"with other control keys inside", "A\r\n\t\b\x7f\x15\x01\x1f\aZ", {GameKey("Z")}},
+      {"with UTF-8 and high bytes inside", "\xC3\xA9\x9C\xFF\xE2\x95\a7", {GameKey("7")}},
+      {"long", std::string(100000, 'A') + "\a7", {GameKey("7")}},
+  };
+  for (const Introducer& i : introducers) {
+    for (const Ending& e : endings) {
+      EXPECT_EQ(Describe(Decode(i.bytes + e.bytes)), Describe(e.want))
+          << "case " << i.name << " " << e.name;
+    }
+  }
+}
+
+TEST(KeyDecoderTest, ReportsAndUnknownSequencesAreDroppedWhole) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<KeyEvent> want;
+  } cases[] = {
+      {"colour reply", "\x1b]11;rgb:0000/0000/0000\x1b\\7", {GameKey("7")}},
+      {"SS3 with parameters", "\x1bO111P7", {GameKey("7")}},
+      {"SS3 with a modifier", "\x1bO1;5A7", {GameKey("7")}},
+      {"SS3 with endless parameters", "\x1bO" + std::string(100, '1') + "P7", {GameKey("7")}},
+      {"SS3 with a Ctrl-C inside",
+       "\x1bO1\x03"
+       "1P7",
+       {GameKey("\x03"), GameKey("7")}},
+      {"X10 mouse press", "\x1b[M !!7", {GameKey("7")}},
+      {"X10 mouse far right and down",
+       "\x1b[M#\xFF\xFE"
+       "7",
+       {GameKey("7")}},
+      {"X10 mouse with DEL bytes",
+       "\x1b[M \x7f\x7f"
+       "7",
+       {GameKey("7")}},
+      {"X10 mouse with a Ctrl-C inside", "\x1b[M \x03!!7", {GameKey("\x03"), GameKey("7")}},
+      {"X10 mouse broken by Esc", "\x1b[M \x1b[A7", {Scan(scan::kUp), GameKey("7")}},
+      {"X10 mouse broken by CAN",
+       "\x1b[M \x18"
+       "7",
+       {GameKey("7")}},
+      {"X10 mouse cut short", "\x1b[M !", {}},
+      {"SGR mouse press", "\x1b[<0;12;5M7", {GameKey("7")}},
+      {"SGR mouse release", "\x1b[<0;12;5m7", {GameKey("7")}},
+      {"SGR mouse wheel far out", "\x1b[<65;1000;2000M7", {GameKey("7")}},
+      {"SGR mouse with a Ctrl-C inside",
+       "\x1b[<0;1\x03"
+       "2;5M7",
+       {GameKey("\x03"), GameKey("7")}},
+      {"SGR mouse cut short", "\x1b[<0;12", {}},
+      {"SGR mouse cancelled by SUB",
+       "\x1b[<0;3\x1a"
+       "7",
+       {GameKey("7")}},
+      {"urxvt mouse", "\x1b[32;12;5M7", {GameKey("7")}},
+      {"focus in", "\x1b[I7", {GameKey("7")}},
+      {"focus out", "\x1b[O7", {GameKey("7")}},
+      {"focus cut short", "\x1b[", {GameKey("\x1b"), GameKey("[")}},
+      {"paste markers around typed text",
+       "\x1b[200~5 0\r\x1b[201~",
+       {GameKey("5"), GameKey(" "), GameKey("0"), GameKey("\r")}},
+      {"paste markers around a control string", "\x1b[200~\x1b]0;AA\a5\x1b[201~", {GameKey("5")}},
+      {"paste marker with a Ctrl-C inside",
+       "\x1b[20\x03"
+       "0~5",
+       {GameKey("\x03"), GameKey("5")}},
+      {"device attributes", "\x1b[?62;22c7", {GameKey("7")}},
+      {"window size", "\x1b[8;25;80t7", {GameKey("7")}},
+      {"another mode's answer", "\x1b[?1049;1$y7", {GameKey("7")}},
+      {"CSI cancelled by CAN",
+       "\x1b[1;5\x18"
+       "7",
+       {GameKey("7")}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Describe(Decode(c.bytes)), Describe(c.want)) << "case " << c.name;
+  }
+}
+
+TEST(KeyDecoderTest, StringsAndReportsSplitAcrossReads) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<double, std::string>> reads;  // arrival time of each read
+    std::vector<KeyEvent> want;
+  } cases[] = {
+      {"OSC in three reads", {{0, "\x1b]0;ti"}, {0.01, "tle"}, {0.02, "\a7"}}, {GameKey("7")}},
+      {"introducer split", {{0, "\x1b"}, {0.01, "]0;AA\a7"}}, {GameKey("7")}},
+      {"ST split", {{0, "\x1bPqq\x1b"}, {0.01, "\\7"}}, {GameKey("7")}},
+      {"a long string dribbling in",
+       {{0, "\x1b_"}, {0.02, "AAAA"}, {0.04, "AAAA"}, {0.06, "AAAA"}, {0.08, "\x1b\\7"}},
+       {GameKey("7")}},
+      {"Ctrl-C in its own read",
+       {{0, "\x1b]AA"}, {0.01, "\x03"}, {0.02, "AA\a"}},
+       {GameKey("\x03")}},
+      {"a pause ends a string", {{0, "\x1b]0;AA"}, {0.1, "7"}}, {GameKey("7")}},
+      {"a pause after a string's Esc", {{0, "\x1bXA\x1b"}, {0.1, "7"}}, {GameKey("7")}},
+      {"X10 mouse split", {{0, "\x1b[M"}, {0.01, " !"}, {0.02, "!7"}}, {GameKey("7")}},
+      {"a pause ends an X10 report", {{0, "\x1b[M "}, {0.1, "7"}}, {GameKey("7")}},
+      {"SGR mouse split", {{0, "\x1b[<0;1"}, {0.01, "2;5M7"}}, {GameKey("7")}},
+      {"SS3 with parameters split", {{0, "\x1bO1"}, {0.01, "11P7"}}, {GameKey("7")}},
+      {"paste marker split", {{0, "\x1b[20"}, {0.01, "0~5"}, {0.02, "\x1b[201~"}}, {GameKey("5")}},
+  };
+  for (const Case& c : cases) {
+    KeyDecoder decoder({}, kDelay);
+    for (const auto& [at, bytes] : c.reads) Feed(decoder, bytes, at);
+    decoder.Expire(100);
+    std::vector<KeyEvent> events;
+    while (decoder.HasEvent()) events.push_back(decoder.TakeEvent());
+    EXPECT_EQ(Describe(events), Describe(c.want)) << "case " << c.name;
+  }
+}
+
+TEST(KeyDecoderTest, AnOpenStringEndsAtTheDelay) {
+  KeyDecoder decoder({}, kDelay);
+  Feed(decoder, "\x1b]0;AA", 10.0);
+  EXPECT_DOUBLE_EQ(decoder.Deadline(), 10.0 + kDelay) << "the front end must wake to end it";
+  decoder.Expire(10.0 + kDelay / 2);
+  decoder.Feed('A', 10.0 + kDelay / 2);
+  EXPECT_FALSE(decoder.HasEvent());
+  decoder.Expire(10.0 + kDelay * 2);
+  EXPECT_EQ(decoder.Deadline(), kForever);
+  decoder.Feed('7', 11.0);
+  ASSERT_TRUE(decoder.HasEvent());
+  EXPECT_EQ(decoder.TakeEvent(), GameKey("7"));
 }
 
 TEST(KeyDecoderTest, EveryByteValueIsSafe) {
