@@ -1,5 +1,6 @@
-// The bet entry's cursor in the window, read back from a real X server (Xvfb): the text mode's
-// underline at the entry position in its on phase, gone in its off phase and once the entry ends.
+// The window as a real X server (Xvfb) shows it, read back from the server: the bet entry's
+// cursor, the text mode's underline blinking at the entry position until the entry ends, and the
+// game's last screen, presented before the window is given back.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 #include <functional>
 #include <memory>
 
+#include "app/front_end.h"
 #include "console/console.h"
+#include "console/program_end.h"
 #include "game/game.h"
 #include "game/scripted_cards.h"
 #include "headless/headless_host.h"
@@ -68,13 +71,13 @@ class WindowOnXServer : public ::testing::Test {
     std::ofstream(font_path_, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
-    WindowOptions options;
-    options.font_path = font_path_;
-    options.scale = 1;
-    std::string error;
-    window_ = OpenWindow(options, time_, &error);
-    ASSERT_TRUE(window_) << error;
-    time_.window = window_.get();
+    FrontEndChoice choice;
+    choice.kind = FrontEndKind::kWindow;
+    choice.font_path = font_path_;
+    front_end_ = OpenFrontEnd(choice, time_, {});
+    window_ = dynamic_cast<WindowFrontEnd*>(&front_end_->display());
+    ASSERT_TRUE(window_);
+    time_.window = window_;
     con_ = std::make_unique<Console>(Devices{*window_, time_, tones_, time_});
   }
   void TearDown() override { std::filesystem::remove(font_path_); }
@@ -83,6 +86,14 @@ class WindowOnXServer : public ::testing::Test {
     SDL_Event event{};
     event.type = SDL_TEXTINPUT;
     std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+    SDL_PushEvent(&event);
+  }
+
+  static void Press(SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
     SDL_PushEvent(&event);
   }
 
@@ -132,7 +143,8 @@ class WindowOnXServer : public ::testing::Test {
                                      .string();
   SteppedTime time_;
   NoTones tones_;
-  std::unique_ptr<WindowFrontEnd> window_;
+  std::unique_ptr<FrontEnd> front_end_;
+  WindowFrontEnd* window_ = nullptr;
   std::unique_ptr<Console> con_;
 };
 
@@ -161,11 +173,7 @@ TEST_F(WindowOnXServer, TheBetEntryShowsItsBlinkingCursorUntilTheEntryEnds) {
         EXPECT_EQ(UnderlinePixels(row, col, underline), on ? 2 * kCellWidth : 0);
         EXPECT_EQ(Mismatches(grid, BlinkPhaseAt(time_.now)), 0);
       }
-      SDL_Event enter{};
-      enter.type = SDL_KEYDOWN;
-      enter.key.state = SDL_PRESSED;
-      enter.key.keysym.sym = SDLK_RETURN;
-      SDL_PushEvent(&enter);
+      Press(SDLK_RETURN);
       return;
     }
     // The bet taken: the next wait is for a key under its confirmation.
@@ -180,6 +188,29 @@ TEST_F(WindowOnXServer, TheBetEntryShowsItsBlinkingCursorUntilTheEntryEnds) {
   };
   EXPECT_THROW(RunGame(*con_, &cards), KeysExhausted);
   EXPECT_EQ(idle_waits, 2);
+}
+
+// The farewell key clears the screen and the game ends at once, with no wait that would show
+// that grid: the front end shows it before it is given back.
+TEST_F(WindowOnXServer, TheLastScreenIsPresentedBeforeTheWindowGoes) {
+  // Dealt in turn: player 10, dealer hole 8, player 10, dealer up 7, then the dealer's draw 10.
+  ScriptedCards cards({{10, 1}, {7, 2}, {10, 3}, {8, 4}});
+  for (const char* key : {"P", "x", "A", "x", "1", "0", "0"}) Type(key);
+  Press(SDLK_RETURN);
+  for (const char* key : {"x", "x", "B", "x", "x", "x", "x", "Q", "x"}) Type(key);
+  int status = -1;
+  try {
+    RunGame(*con_, &cards);
+  } catch (const ProgramEnd& end) {
+    status = end.status;
+  }
+  EXPECT_EQ(status, kExitNormal);
+  const Grid& last = con_->grid();
+  EXPECT_FALSE(ScreenHolds(last, "RETURN TO DOS")) << "the game did not end past the farewell";
+  EXPECT_GT(Mismatches(last, BlinkPhaseAt(time_.now)), 0) << "the farewell is still shown";
+  front_end_->ShowLast(last);
+  EXPECT_EQ(Mismatches(last, BlinkPhaseAt(time_.now)), 0);
+  EXPECT_FALSE(front_end_->Restore()) << "the window takes its screen with it";
 }
 
 }  // namespace
