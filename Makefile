@@ -8,16 +8,19 @@ PREFIX  ?= /usr/local
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := fuzz_key_decoder fuzz_entry_line fuzz_parse_number fuzz_print_formatted
 
-.PHONY: play test bench fuzz install deps clean
+.PHONY: play release test bench fuzz install deps clean
 
 deps:
 	@scripts/install-deps
 
-play: deps
+play: release
+	@build/release/src/app/quintaro $(ARGS)
+
+# The game built, not started: build/release/src/app/quintaro.
+release: deps
 	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUINTARO_BUILD_TESTS=OFF \
 	  -DQUINTARO_BUILD_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build/release -j $(JOBS) --target quintaro
-	@build/release/src/app/quintaro $(ARGS)
 
 test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARO_WERROR=$(WERROR) $(CMAKE_FLAGS)

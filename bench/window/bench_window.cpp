@@ -135,7 +135,7 @@ pid_t StartXvfb(std::string& display) {
     display += std::to_string(number);
     const pid_t pid = fork();
     if (pid == 0) {
-      std::freopen("/dev/null", "w", stderr);
+      [[maybe_unused]] std::FILE* quiet = std::freopen("/dev/null", "w", stderr);
       execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
              static_cast<char*>(nullptr));
       _exit(127);

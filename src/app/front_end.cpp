@@ -18,7 +18,11 @@ class TerminalFrontEnd final : public FrontEnd {
       : terminal_(clock, std::move(toggle_sound)) {}
   Display& display() override { return terminal_; }
   KeySource& keys() override { return terminal_; }
-  void Restore() override { terminal_.Restore(); }
+  void ShowLast(const Grid& grid) override { terminal_.ShowLast(grid); }
+  bool Restore() override {
+    terminal_.Restore();
+    return terminal_.KeepsScreen();
+  }
 
  private:
   Terminal terminal_;
@@ -37,7 +41,11 @@ class WindowFrontEndAdapter final : public FrontEnd {
   }
   Display& display() override { return *window_; }
   KeySource& keys() override { return *window_; }
-  void Restore() override { window_.reset(); }
+  void ShowLast(const Grid& grid) override { window_->Show(grid); }
+  bool Restore() override {
+    window_.reset();
+    return false;
+  }
 
  private:
   std::unique_ptr<window::WindowFrontEnd> window_;

@@ -16,8 +16,11 @@ class FrontEnd {
   virtual ~FrontEnd() = default;  // gives the terminal or window back
   virtual Display& display() = 0;
   virtual KeySource& keys() = 0;
-  // Gives the terminal or window back before the program writes its last words.
-  virtual void Restore() = 0;
+  // Shows the game's last grid, at once, before the front end is given back.
+  virtual void ShowLast(const Grid& grid) = 0;
+  // Gives the terminal or window back before the program writes its last words. True when the
+  // last grid stays in sight afterwards (a terminal without an alternate screen).
+  virtual bool Restore() = 0;
 };
 
 enum class FrontEndKind { kTerminal, kWindow };

@@ -26,9 +26,11 @@ int RunGameOn(const FrontEndChoice& choice, const CommandLine& line, const Progr
   } catch (const ProgramEnd& end) {
     status = end.status;
   }
-  front_end->Restore();
-  if (status == kExitBreak) {
-    // The player sees the break on the screen given back, as on the grid a moment ago.
+  front_end->ShowLast(con.grid());
+  const bool screen_kept = front_end->Restore();
+  if (status == kExitBreak && !screen_kept) {
+    // The grid with the break went away with the alternate screen or the window: the player
+    // sees it once more on the screen given back.
     std::fputs("*Break*\n", stdout);
     std::fflush(stdout);
   }

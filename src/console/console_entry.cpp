@@ -160,6 +160,7 @@ Text Console::ReadEntryLine(std::string_view prompt) {
     entry.start_col = col_;
     DrawEntry(entry);
     grid_.cursor_shown = true;
+    grid_.cursor_fg = static_cast<std::uint8_t>(BlankCell().fg & 15);
     while (EditEntry(entry, NextKey())) DrawEntry(entry);
     grid_.cursor_shown = false;
     LineEnd();

@@ -36,6 +36,9 @@ struct Grid {
   bool cursor_shown = false;
   int cursor_row = 1;  // 1-based; meaningful while cursor_shown
   int cursor_col = 1;
+  // The colour the entry types in (0..15): the window's underline cursor shows in it, so it is
+  // seen even on a cell whose own colours hide any glyph.
+  std::uint8_t cursor_fg = 7;
 
   Cell& at(int row, int col) { return cells[Index(row, col)]; }
   const Cell& at(int row, int col) const { return cells[Index(row, col)]; }

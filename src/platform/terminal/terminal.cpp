@@ -156,6 +156,7 @@ Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
   tcsetattr(kInputFd, TCSANOW, &modes);
   def_prog_mode();
 
+  alternate_screen_ = !Capability("smcup").empty();
   decoder_ = terminal::KeyDecoder(TerminfoSequences(),
                                   terminal::EscapeDelaySeconds(std::getenv("ESCDELAY")));
   tty_fd_ = fcntl(kOutputFd, F_DUPFD_CLOEXEC, 3);
@@ -195,6 +196,16 @@ void Terminal::Show(const Grid& grid) {
   }
   Render();
   WaitWhileTooSmall();
+}
+
+void Terminal::ShowLast(const Grid& grid) {
+  if (restored_ || screen_ == nullptr) return;
+  if (!(grid == grid_)) {
+    grid_ = grid;
+    grid_blinks_ = terminal::HasBlink(grid_);
+    dirty_ = true;
+  }
+  Render();
 }
 
 KeyText Terminal::Poll() {

@@ -34,6 +34,12 @@ class Terminal final : public Display, public KeySource {
 
   // Gives the terminal back as it was; the destructor does it too.
   void Restore();
+  // Draws the game's last grid at once, never waiting for a larger terminal: the picture the
+  // player is left with where the terminal keeps it after Restore.
+  void ShowLast(const Grid& grid);
+  // Whether the game's screen stays in sight once the terminal is given back: the terminal has
+  // no alternate screen to leave.
+  bool KeepsScreen() const { return !alternate_screen_; }
 
   void Show(const Grid& grid) override;
   KeyText Poll() override;
@@ -72,6 +78,7 @@ class Terminal final : public Display, public KeySource {
   int cols_ = 0;
   bool sync_output_ = false;
   bool restored_ = false;
+  bool alternate_screen_ = false;
   std::unordered_map<int, short> pairs_;
   short next_pair_ = 1;
   int tty_fd_ = -1;    // the terminal, kept while stdout is lent to curses for a frame

@@ -14,7 +14,8 @@ bool ExtendsIntoNinthColumn(std::uint8_t code) {
   return code >= 0xC0 && code <= 0xDF;
 }
 
-// The cursor is the text mode's underline, scan lines 13 and 14 of the cell.
+// The cursor is the text mode's underline, scan lines 13 and 14 of the cell, in the colour the
+// entry types in.
 constexpr int kCursorTop = 13, kCursorBottom = 14;
 
 bool EvenHalfPeriod(double seconds, double half_period) {
@@ -48,13 +49,14 @@ void RasteriseCell(const Grid& grid, int row, int col, const CodePageFont& font,
   const bool glyph_shown = !cell.blink || phase.glyphs_on;
   const bool cursor_here =
       grid.cursor_shown && phase.cursor_on && grid.cursor_row == row && grid.cursor_col == col;
+  const std::uint32_t cursor = kVgaPalette[grid.cursor_fg & 15u];
   const auto& glyph = font.rows[cell.code];
   std::uint32_t* out = pixels.data() +
                        static_cast<std::size_t>((row - 1) * kCellHeight) * kFrameWidth +
                        static_cast<std::size_t>((col - 1) * kCellWidth);
   for (int y = 0; y < kCellHeight; ++y, out += kFrameWidth) {
     if (cursor_here && y >= kCursorTop && y <= kCursorBottom) {
-      for (int x = 0; x < kCellWidth; ++x) out[x] = fg;
+      for (int x = 0; x < kCellWidth; ++x) out[x] = cursor;
       continue;
     }
     const unsigned bits = glyph_shown ? glyph[static_cast<std::size_t>(y)] : 0u;

@@ -119,20 +119,32 @@ TEST_F(VgaRaster, BlinkingGlyphsShowInOnePhaseAndOnlyTheBackgroundInTheOther) {
   }
 }
 
+// The underline takes the entry's colour, not the cell's: past the typed text the cell may be
+// red on red, where an underline in its own colour would never be seen.
 TEST_F(VgaRaster, CursorIsAnUnderlineThatBlinksOnItsOwnPhase) {
   Grid grid;
   grid.at(22, 20) = Cell{'5', 15, 4, false};
+  grid.at(22, 21) = Cell{' ', 4, 4, false};
   grid.cursor_shown = true;
   grid.cursor_row = 22;
   grid.cursor_col = 20;
+  grid.cursor_fg = 14;
   Render(grid, {true, true});
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 9; ++x) {
       const bool underline = y == 13 || y == 14;
       const bool glyph = x < 8 && FontPixel('5', x, y);
-      EXPECT_EQ(At(22, 20, x, y), underline || glyph ? kVgaPalette[15] : kRed) << x << "," << y;
+      const std::uint32_t want = underline ? kVgaPalette[14] : glyph ? kVgaPalette[15] : kRed;
+      EXPECT_EQ(At(22, 20, x, y), want) << x << "," << y;
     }
   }
+  grid.cursor_col = 21;
+  Render(grid, {true, true});
+  for (int x = 0; x < 9; ++x) {
+    EXPECT_EQ(At(22, 21, x, 13), kVgaPalette[14]) << "on a red-on-red cell, column " << x;
+    EXPECT_EQ(At(22, 21, x, 12), kRed);
+  }
+  grid.cursor_col = 20;
   Render(grid, {true, false});
   EXPECT_EQ(GlyphMismatches(22, 20, '5', kVgaPalette[15], kRed), 0);
   grid.cursor_shown = false;

@@ -1,0 +1,217 @@
+// The window as a real X server (Xvfb) shows it, read back from the server: the bet entry's
+// cursor, the text mode's underline blinking at the entry position until the entry ends, and the
+// game's last screen, presented before the window is given back.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "app/front_end.h"
+#include "console/console.h"
+#include "console/program_end.h"
+#include "game/game.h"
+#include "game/scripted_cards.h"
+#include "headless/headless_host.h"
+#include "platform/window/vga_raster.h"
+#include "platform/window/window_front_end.h"
+#include "psf_fixture.h"
+#include "x_server_pixels.h"
+#include "xvfb_server.h"
+
+namespace quintaro::window {
+namespace {
+
+struct NoTones final : ToneSink {
+  void Play(int, double, double) override {}
+};
+
+// Time moved by the test: every sleep lets the window take its events and redraw, then jumps to
+// its deadline. A wait for a key that finds none calls `idle`, which looks at the window and
+// types on, or ends the game's run (KeysExhausted).
+class SteppedTime final : public Clock, public KeySource {
+ public:
+  double MonotonicSeconds() override { return now; }
+  double TimeOfDaySeconds() override { return 12 * 3600.0 + now; }
+  KeyText Poll() override { return window->Poll(); }
+  void SleepUntil(double deadline, WakeOnKey wake) override {
+    window->SleepUntil(now, wake);
+    if (std::isinf(deadline)) {
+      idle();
+      return;
+    }
+    now = std::max(now, deadline);
+  }
+  WindowFrontEnd* window = nullptr;
+  std::function<void()> idle = [] { throw KeysExhausted(); };
+  double now = 0;
+};
+
+bool ScreenHolds(const Grid& grid, const std::string& text) {
+  for (int row = 1; row <= kRows; ++row) {
+    std::string line;
+    for (int col = 1; col <= kCols; ++col) line += static_cast<char>(grid.at(row, col).code);
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+class WindowOnXServer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(xvfb_.display().empty()) << "Xvfb did not start";
+    ::setenv("DISPLAY", xvfb_.display().c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    const auto bytes = testing::MakeCodePageFixture();
+    std::ofstream(font_path_, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    FrontEndChoice choice;
+    choice.kind = FrontEndKind::kWindow;
+    choice.font_path = font_path_;
+    front_end_ = OpenFrontEnd(choice, time_, {});
+    window_ = dynamic_cast<WindowFrontEnd*>(&front_end_->display());
+    ASSERT_TRUE(window_);
+    time_.window = window_;
+    con_ = std::make_unique<Console>(Devices{*window_, time_, tones_, time_});
+  }
+  void TearDown() override { std::filesystem::remove(font_path_); }
+
+  static void Type(const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+    SDL_PushEvent(&event);
+  }
+
+  static void Press(SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+  }
+
+  // The server's picture of the window against the rasteriser's frame of `grid` in `phase`.
+  long Mismatches(const Grid& grid, BlinkPhase phase) {
+    std::vector<std::uint32_t> shown;
+    int width = 0, height = 0;
+    EXPECT_TRUE(testing::ReadServerWindow(xvfb_.display(), "Quintaro", shown, width, height));
+    EXPECT_EQ(width, kFrameWidth);
+    EXPECT_EQ(height, kFrameHeight);
+    if (width != kFrameWidth || height != kFrameHeight) return -1;
+    std::vector<std::uint32_t> frame(kFramePixels);
+    RasteriseGrid(grid, *LoadWindowFont(font_path_, nullptr), phase,
+                  std::span<std::uint32_t, kFramePixels>(frame));
+    long wrong = 0;
+    for (std::size_t i = 0; i < frame.size(); ++i) wrong += shown[i] != frame[i];
+    return wrong;
+  }
+
+  // The pixels of scan lines 13 and 14 of the cell at (row, col) that hold `colour`.
+  int UnderlinePixels(int row, int col, std::uint32_t colour) {
+    std::vector<std::uint32_t> shown;
+    int width = 0, height = 0;
+    if (!testing::ReadServerWindow(xvfb_.display(), "Quintaro", shown, width, height)) return -1;
+    int count = 0;
+    for (int y = 13; y <= 14; ++y) {
+      for (int x = 0; x < kCellWidth; ++x) {
+        const int px = (col - 1) * kCellWidth + x, py = (row - 1) * kCellHeight + y;
+        count += shown[static_cast<std::size_t>(py * width + px)] == colour;
+      }
+    }
+    return count;
+  }
+
+  // Moves the time into the cursor's on or off phase and lets the window redraw.
+  void SettleIn(bool cursor_on) {
+    const double half = kBlinkHalfPeriodSeconds / 2;
+    double at = (std::floor(time_.now / half) + 1.5) * half;
+    if (BlinkPhaseAt(at).cursor_on != cursor_on) at += half;
+    time_.now = at;
+    window_->SleepUntil(at, WakeOnKey::kNo);
+  }
+
+  testing::XvfbServer xvfb_;
+  const std::string font_path_ = (std::filesystem::temp_directory_path() /
+                                  ("quintaro_cursor_font_" + std::to_string(::getpid()) + ".psf"))
+                                     .string();
+  SteppedTime time_;
+  NoTones tones_;
+  std::unique_ptr<FrontEnd> front_end_;
+  WindowFrontEnd* window_ = nullptr;
+  std::unique_ptr<Console> con_;
+};
+
+TEST_F(WindowOnXServer, TheBetEntryShowsItsBlinkingCursorUntilTheEntryEnds) {
+  ScriptedCards cards({{10, 1}, {9, 3}, {6, 2}, {12, 4}});
+  for (const char* key : {"P", "x", "A", "x", "1", "2"}) Type(key);
+  int idle_waits = 0;
+  int row = 0, col = 0;
+  std::uint32_t underline = 0;
+  time_.idle = [&] {
+    const Grid& grid = con_->grid();
+    if (++idle_waits == 1) {
+      // Waiting in the bet entry after "12".
+      ASSERT_TRUE(grid.cursor_shown) << "the game is not waiting in the bet entry";
+      row = grid.cursor_row;
+      col = grid.cursor_col;
+      EXPECT_EQ(grid.at(row, col - 2).code, '1');
+      EXPECT_EQ(grid.at(row, col - 1).code, '2');
+      // Past the typed text the cell is the panel's own, red on red: the underline must show.
+      underline = kVgaPalette[grid.cursor_fg & 15u];
+      ASSERT_NE(underline, kVgaPalette[grid.at(row, col).bg & 15u]) << "an unseen underline";
+      for (int flip = 0; flip < 4; ++flip) {
+        const bool on = flip % 2 == 0;
+        SettleIn(on);
+        SCOPED_TRACE(on ? "cursor on" : "cursor off");
+        EXPECT_EQ(UnderlinePixels(row, col, underline), on ? 2 * kCellWidth : 0);
+        EXPECT_EQ(Mismatches(grid, BlinkPhaseAt(time_.now)), 0);
+      }
+      Press(SDLK_RETURN);
+      return;
+    }
+    // The bet taken: the next wait is for a key under its confirmation.
+    EXPECT_TRUE(ScreenHolds(grid, "YOUR BET WAS $ 12"));
+    EXPECT_FALSE(grid.cursor_shown);
+    for (bool on : {true, false}) {
+      SettleIn(on);
+      EXPECT_EQ(UnderlinePixels(row, col, underline), 0) << "the cursor stays after the entry";
+      EXPECT_EQ(Mismatches(grid, BlinkPhaseAt(time_.now)), 0);
+    }
+    throw KeysExhausted();
+  };
+  EXPECT_THROW(RunGame(*con_, &cards), KeysExhausted);
+  EXPECT_EQ(idle_waits, 2);
+}
+
+// The farewell key clears the screen and the game ends at once, with no wait that would show
+// that grid: the front end shows it before it is given back.
+TEST_F(WindowOnXServer, TheLastScreenIsPresentedBeforeTheWindowGoes) {
+  // Dealt in turn: player 10, dealer hole 8, player 10, dealer up 7, then the dealer's draw 10.
+  ScriptedCards cards({{10, 1}, {7, 2}, {10, 3}, {8, 4}});
+  for (const char* key : {"P", "x", "A", "x", "1", "0", "0"}) Type(key);
+  Press(SDLK_RETURN);
+  for (const char* key : {"x", "x", "B", "x", "x", "x", "x", "Q", "x"}) Type(key);
+  int status = -1;
+  try {
+    RunGame(*con_, &cards);
+  } catch (const ProgramEnd& end) {
+    status = end.status;
+  }
+  EXPECT_EQ(status, kExitNormal);
+  const Grid& last = con_->grid();
+  EXPECT_FALSE(ScreenHolds(last, "RETURN TO DOS")) << "the game did not end past the farewell";
+  EXPECT_GT(Mismatches(last, BlinkPhaseAt(time_.now)), 0) << "the farewell is still shown";
+  front_end_->ShowLast(last);
+  EXPECT_EQ(Mismatches(last, BlinkPhaseAt(time_.now)), 0);
+  EXPECT_FALSE(front_end_->Restore()) << "the window takes its screen with it";
+}
+
+}  // namespace
+}  // namespace quintaro::window
