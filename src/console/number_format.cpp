@@ -2,40 +2,16 @@
 #include "console/number_format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
+
+#include "console/decimal_conversion.h"
 
 namespace quintaro {
 namespace {
 
-// A positive value as 0.d1d2d3... x 10^point, digits without leading or trailing zeros.
-struct Decimal {
-  std::string digits;
-  int point = 0;
-};
-
-Decimal ExactDecimal(float magnitude) {
-  Decimal d;
-  if (magnitude == 0) return d;
-  // Every float has an exact decimal expansion of at most 112 significant digits; asking for
-  // more than that gives it exactly, so no rounding has happened yet.
-  char buffer[160];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
-                                    std::chars_format::scientific, 130);
-  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  const std::size_t e = text.find('e');
-  d.digits = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
-  int exponent = 0;
-  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                  exponent);
-  d.point = exponent + 1;
-  d.digits.erase(d.digits.find_last_not_of('0') + 1);
-  return d;
-}
-
 // Keeps `keep` leading digits; a first dropped digit of 5 or more rounds the magnitude up.
-void RoundTo(Decimal& d, int keep) {
+void RoundTo(DecimalDigits& d, int keep) {
   if (keep >= static_cast<int>(d.digits.size())) return;
   const bool up = keep >= 0 && d.digits[static_cast<std::size_t>(keep)] >= '5';
   d.digits.resize(static_cast<std::size_t>(std::max(keep, 0)));
@@ -59,7 +35,7 @@ Text NotFiniteText(float value) {
 
 constexpr int kSignificantDigits = 7;
 
-Text ExponentForm(const Decimal& d) {
+Text ExponentForm(const DecimalDigits& d) {
   Text text(1, d.digits[0]);
   if (d.digits.size() > 1) {
     text += '.';
@@ -73,7 +49,7 @@ Text ExponentForm(const Decimal& d) {
 }
 
 Text PlainMagnitude(float magnitude) {
-  Decimal d = ExactDecimal(magnitude);
+  DecimalDigits d = ExactDecimal(magnitude);
   RoundTo(d, kSignificantDigits);
   if (d.digits.empty()) return "0";
   const int length = static_cast<int>(d.digits.size());
@@ -91,7 +67,7 @@ Text PlainMagnitude(float magnitude) {
 }
 
 Text WholeMagnitude(float magnitude, bool grouped) {
-  Decimal d = ExactDecimal(magnitude);
+  DecimalDigits d = ExactDecimal(magnitude);
   RoundTo(d, d.point);
   if (d.digits.empty()) return "0";
   Text digits = d.digits;

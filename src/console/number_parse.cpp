@@ -1,10 +1,9 @@
 // Reading a typed text as a number: blanks anywhere, letters as capitals, "E" or "D" exponents.
-#include <charconv>
-#include <cmath>
-#include <limits>
+#include <algorithm>
 #include <string>
 
 #include "console/console.h"
+#include "console/decimal_conversion.h"
 
 namespace quintaro {
 namespace {
@@ -69,17 +68,7 @@ double Console::ParseNumber(std::string_view text) {
     if (exponent_negative) exponent = -exponent;
   }
 
-  const std::string normal = mantissa + "e" + std::to_string(exponent - point_shift);
-  double value = 0;
-  const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    // Too large gives infinity, too small zero: tell them apart by the first significant digit.
-    const std::size_t first = mantissa.find_first_not_of('0');
-    const long magnitude = first == std::string::npos ? 0
-                                                      : static_cast<long>(mantissa.size() - first) +
-                                                            exponent - point_shift;
-    value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-  }
+  const double value = NearestDouble(mantissa, exponent - point_shift);
   return negative ? -value : value;
 }
 

@@ -2,6 +2,7 @@
 #include "console/random_generator.h"
 
 #include <bit>
+#include <cstring>
 
 namespace quintaro {
 namespace {
@@ -20,7 +21,8 @@ void RandomGenerator::SetState(std::uint64_t seed) {
 }
 
 void RandomGenerator::Mix(double seed) {
-  std::uint64_t bits = std::bit_cast<std::uint64_t>(seed);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &seed, sizeof bits);
   // Word 1 is the one the next output is made from, so the clock counts from the first draw.
   s_[1] ^= SplitMix64(bits);
   if (s_[0] == 0 && s_[1] == 0 && s_[2] == 0 && s_[3] == 0) s_[0] = 1;  // the one state to avoid
