@@ -65,9 +65,11 @@ async function close(browser, server) {
 }
 
 // Opens the test site with scripted cards and waits until the game waits for its first key.
-async function open(browser, url, { cards = "10:1,7:2,10:3,8:4", query = "", width = 740, height = 520 } = {}) {
+// `touch` makes it a phone's screen, tapped rather than typed on.
+async function open(browser, url, { cards = "10:1,7:2,10:3,8:4", query = "", width = 740, height = 520,
+                                    touch = false } = {}) {
   const page = await browser.newPage();
-  await page.setViewport({ width, height, deviceScaleFactor: 1 });
+  await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile: touch, hasTouch: touch });
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   page.errors = errors;

@@ -37,14 +37,15 @@ web.run(async () => {
     await compareWithNative(page, 1);
     await page.setViewport({ width: 1500, height: 1000, deviceScaleFactor: 1 });
     await compareWithNative(page, 2);
-    if (process.env.QUINTARO_WEB_SHOTS) {
-      fs.mkdirSync(process.env.QUINTARO_WEB_SHOTS, { recursive: true });
-      await page.screenshot({ path: path.join(process.env.QUINTARO_WEB_SHOTS, "title.png") });
-    }
     await page.setViewport({ width: 740, height: 520, deviceScaleFactor: 1 });
 
     for (const [shown, key] of web.session) {
       await web.waitForText(page, shown);
+      // The README's picture of the page: the cards dealt, the key row under them.
+      if (shown === "B = STAND PAT" && process.env.QUINTARO_WEB_SHOTS) {
+        fs.mkdirSync(process.env.QUINTARO_WEB_SHOTS, { recursive: true });
+        await page.screenshot({ path: path.join(process.env.QUINTARO_WEB_SHOTS, "web.png") });
+      }
       await page.keyboard.press(key);
     }
     await page.waitForFunction(() => quintaroPage.ended !== null, { timeout: 10000 });

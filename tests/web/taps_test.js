@@ -6,9 +6,7 @@ web.run(async () => {
   const { server, url } = await web.serve(web.siteRoot());
   const browser = await web.launch();
   try {
-    const page = await web.open(browser, url, { width: 400, height: 800 });
-    await page.emulate({ viewport: { width: 400, height: 800, isMobile: true, hasTouch: true },
-                         userAgent: await browser.userAgent() });
+    const page = await web.open(browser, url, { width: 400, height: 800, touch: true });
     for (const [shown, key] of web.session) {
       await web.waitForText(page, shown);
       await page.tap(`#keys button[data-key="${key === "x" ? " " : key}"]`);
