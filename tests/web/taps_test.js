@@ -7,6 +7,8 @@ web.run(async () => {
   const browser = await web.launch();
   try {
     const page = await web.open(browser, url, { width: 400, height: 800, touch: true });
+    const shown = await page.$eval("#screen", (c) => c.getBoundingClientRect().width);
+    web.check(shown > 300 && shown <= 400, `the screen is ${shown} pixels wide on a 400 pixel phone`);
     for (const [shown, key] of web.session) {
       await web.waitForText(page, shown);
       await page.tap(`#keys button[data-key="${key === "x" ? " " : key}"]`);

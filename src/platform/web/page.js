@@ -21,13 +21,15 @@ const quintaroPage = (() => {
     lastDraw: null,      // performance.now() of the last copy to the canvas
   };
 
-  // The largest whole multiple that fits the space above the key row, in device pixels.
+  // The largest whole multiple that fits the space above the key row, in device pixels; on a
+  // screen narrower than the picture (a phone), the picture shrinks to fit.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
     const room = canvas.parentElement;
     const width = room.clientWidth * ratio;
     const height = (document.fullscreenElement ? window.innerHeight : room.clientHeight) * ratio;
-    const scale = Math.max(1, Math.min(Math.floor(width / kWidth), Math.floor(height / kHeight)));
+    const fits = Math.min(width / kWidth, height / kHeight);
+    const scale = fits >= 1 ? Math.floor(fits) : Math.max(fits, 0.25);
     canvas.style.width = (kWidth * scale) / ratio + "px";
     canvas.style.height = (kHeight * scale) / ratio + "px";
     page.scale = scale;
