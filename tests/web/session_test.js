@@ -1,7 +1,7 @@
 // A whole session by keys: the title compared pixel for pixel with the native rasteriser's
 // picture of the same grid at scale 1 and, after a resize, at scale 2; then the sharing notice,
 // the limit, a bet with an edit, the deal, a stand, the dealer's turn, the another-hand panel,
-// Q, the farewell and "play again" starting a new title.
+// Q, the farewell and "play again" starting a new title; Ctrl-C ends a session the same way.
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -57,6 +57,16 @@ web.run(async () => {
     await page.click("#play-again");
     await web.waitForText(page, "P = PLAY THE GAME");
     web.check(await page.evaluate(() => quintaroPage.sessions) === 1, "a second session began");
+
+    // Ctrl-C is the game's way out too: the page keeps the screen and offers another session.
+    await page.keyboard.down("Control");
+    await page.keyboard.press("c");
+    await page.keyboard.up("Control");
+    await page.waitForFunction(() => quintaroPage.ended !== null, { timeout: 10000 });
+    web.check(await page.evaluate(() => quintaroPage.ended) === 130, "Ctrl-C's exit status");
+    web.check(await page.$eval("#play-again", (b) => !b.hidden), "play again after Ctrl-C");
+    await page.keyboard.press("Enter");  // the button has the focus
+    await web.waitForText(page, "P = PLAY THE GAME");
     web.check(page.errors.length === 0, "page errors: " + page.errors.join("; "));
   } finally {
     await web.close(browser, server);
