@@ -80,8 +80,7 @@ const quintaroPage = (() => {
   page.wake = () => { if (waking) waking(); };
 
   // Sound: a band-limited square (odd cosine harmonics, so it starts on a plateau), each tone
-  // an oscillator started and stopped at exact times of the audio clock, which is tied to the
-  // game's clock once and again only when the game fell behind (a tab in the background).
+  // an oscillator started and stopped at exact times of the audio clock, tied to the game's.
   let audio = null, master = null, offset = null, lastEnd = -Infinity;
   const waves = new Map();
   const kLatency = 0.05;
@@ -115,8 +114,13 @@ const quintaroPage = (() => {
   function schedule(hz, start, seconds) {
     if (!audio || audio.state !== "running" || hz <= 0 || seconds <= 0) return false;
     if (record && !tapReady) return false;
-    const now = performance.now() / 1000;
-    if (offset === null || start + offset < audio.currentTime) offset = audio.currentTime - now + kLatency;
+    // The tie moves only in silence, so a tone never changes length: when the game fell behind
+    // or the two clocks drifted apart by more than 20 ms.
+    const tie = audio.currentTime - performance.now() / 1000 + kLatency;
+    const silent = lastEnd <= audio.currentTime;
+    if (offset === null || start + offset < audio.currentTime || (silent && Math.abs(tie - offset) > 0.02)) {
+      offset = tie;
+    }
     const at = Math.max(start + offset, lastEnd);
     if (at + seconds <= audio.currentTime) return false;
     const oscillator = audio.createOscillator();
