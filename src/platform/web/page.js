@@ -17,7 +17,6 @@ const quintaroPage = (() => {
     waitingForKey: false,
     sessions: 0,
     ended: null,         // the last session's exit status once it ended
-    firstKeyWait: null,  // performance.now() when the game first waited for a key
     lastDraw: null,      // performance.now() of the last copy to the canvas
   };
 
@@ -39,9 +38,10 @@ const quintaroPage = (() => {
   fit();
 
   const shown = record ? new Uint8Array(kWidth * kHeight * 4) : null;
-  page.present = (bytes, first, rows) => {
+  // Whole pixel rows of the frame, of which the columns [x, x + width) changed.
+  page.present = (bytes, first, rows, x, width) => {
     const image = new ImageData(new Uint8ClampedArray(bytes), kWidth, rows);
-    context.putImageData(image, 0, first);
+    context.putImageData(image, 0, first, x, 0, width, rows);
     page.lastDraw = performance.now();
     if (record) page.draws.push({ at: page.lastDraw, cells: changedCells(image.data, first, rows) });
   };
@@ -74,7 +74,6 @@ const quintaroPage = (() => {
     if (wakeOnKey) {
       waking = done;
       page.waitingForKey = true;
-      if (page.firstKeyWait === null) page.firstKeyWait = performance.now();
     }
   });
   page.wake = () => { if (waking) waking(); };

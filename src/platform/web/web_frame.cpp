@@ -2,6 +2,7 @@
 // came or went there; then converts the redrawn rows for the canvas.
 #include "platform/web/web_frame.h"
 
+#include <algorithm>
 #include <span>
 
 namespace quintaro::web {
@@ -29,7 +30,7 @@ std::vector<RowSpan> WebFrame::Update(const Grid& grid, window::BlinkPhase phase
   const std::span<std::uint32_t, window::kFramePixels> pixels(argb_);
   std::vector<RowSpan> changed;
   for (int row = 1; row <= kRows; ++row) {
-    bool any = false;
+    int first_col = kCols + 1, last_col = 0;
     for (int col = 1; col <= kCols; ++col) {
       const Cell& cell = grid.at(row, col);
       const bool redraw =
@@ -37,14 +38,21 @@ std::vector<RowSpan> WebFrame::Update(const Grid& grid, window::BlinkPhase phase
           (cursor_moved && (CursorAt(grid, row, col) || CursorAt(drawn_, row, col)));
       if (!redraw) continue;
       window::RasteriseCell(grid, row, col, font, phase, pixels);
-      any = true;
+      first_col = std::min(first_col, col);
+      last_col = std::max(last_col, col);
     }
-    if (!any) continue;
-    const int first = (row - 1) * window::kCellHeight;
-    const auto from = static_cast<std::size_t>(first) * window::kFrameWidth;
-    const std::size_t count = std::size_t{window::kCellHeight} * window::kFrameWidth;
-    for (std::size_t i = from; i < from + count; ++i) rgba_[i] = ToRgba(argb_[i]);
-    changed.push_back({first, window::kCellHeight});
+    if (first_col > last_col) continue;
+    const RowSpan span{(row - 1) * window::kCellHeight, window::kCellHeight,
+                       (first_col - 1) * window::kCellWidth,
+                       (last_col - first_col + 1) * window::kCellWidth};
+    for (int y = span.first; y < span.first + span.count; ++y) {
+      const auto from =
+          static_cast<std::size_t>(y) * window::kFrameWidth + static_cast<std::size_t>(span.x);
+      for (std::size_t i = from; i < from + static_cast<std::size_t>(span.width); ++i) {
+        rgba_[i] = ToRgba(argb_[i]);
+      }
+    }
+    changed.push_back(span);
   }
   drawn_ = grid;
   drawn_phase_ = phase;

@@ -9,17 +9,19 @@
 
 namespace quintaro::web {
 
-// Pixel rows [first, first + count) of the frame.
+// Pixel rows [first, first + count) of the frame, between the pixel columns [x, x + width).
 struct RowSpan {
   int first;
   int count;
+  int x;
+  int width;
 };
 
 class WebFrame {
  public:
   WebFrame();
-  // Brings the frame to `grid` in `phase`; returns the pixel rows that changed, one span per
-  // text row, top to bottom.
+  // Brings the frame to `grid` in `phase`; returns what changed, one span per text row from its
+  // first changed cell to its last, top to bottom.
   std::vector<RowSpan> Update(const Grid& grid, window::BlinkPhase phase,
                               const window::CodePageFont& font);
   // The frame as bytes red, green, blue, alpha, as a canvas takes them.

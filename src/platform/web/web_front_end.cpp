@@ -10,11 +10,11 @@
 #include "platform/web/web_keys.h"
 
 // The page's side lives in page.js as `quintaroPage`.
-EM_JS(void, page_present, (const void* rgba, int first_row, int rows), {
+EM_JS(void, page_present, (const void* rgba, int first_row, int rows, int x, int width), {
   const row_bytes = 720 * 4;
   quintaroPage.present(
       HEAPU8.subarray(rgba + first_row * row_bytes, rgba + (first_row + rows) * row_bytes),
-      first_row, rows);
+      first_row, rows, x, width);
 });
 EM_ASYNC_JS(void, page_wait, (double ms, int wake_on_key),
             { await quintaroPage.wait(ms, wake_on_key != 0); });
@@ -45,13 +45,17 @@ void WebFrontEnd::Refresh() {
   const std::vector<RowSpan> rows = frame_.Update(grid_, phase, font_);
   dirty_ = false;
   drawn_phase_ = phase;
-  // Neighbouring rows go in one copy.
+  // Neighbouring rows go in one copy, across the columns that changed in any of them.
   for (std::size_t i = 0; i < rows.size();) {
+    int left = rows[i].x, right = rows[i].x + rows[i].width;
     std::size_t j = i + 1;
-    while (j < rows.size() && rows[j].first == rows[j - 1].first + rows[j - 1].count) ++j;
+    for (; j < rows.size() && rows[j].first == rows[j - 1].first + rows[j - 1].count; ++j) {
+      left = std::min(left, rows[j].x);
+      right = std::max(right, rows[j].x + rows[j].width);
+    }
     const int first = rows[i].first;
     const int count = rows[j - 1].first + rows[j - 1].count - first;
-    page_present(frame_.rgba().data(), first, count);
+    page_present(frame_.rgba().data(), first, count, left, right - left);
     i = j;
   }
 }

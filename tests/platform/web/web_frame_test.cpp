@@ -34,8 +34,15 @@ TEST(WebFrame, RedrawsOnlyWhatChanged) {
   EXPECT_TRUE(frame.Update(grid, on, font).empty());
 
   grid.at(3, 10).code = 'A';
+  grid.at(3, 12).code = 'B';
   grid.at(7, 1).blink = true;
-  EXPECT_EQ(TextRows(frame.Update(grid, on, font)), (std::vector<int>{3, 7}));
+  const std::vector<RowSpan> spans = frame.Update(grid, on, font);
+  EXPECT_EQ(TextRows(spans), (std::vector<int>{3, 7}));
+  ASSERT_EQ(spans.size(), 2u);
+  EXPECT_EQ(spans[0].x, 9 * 9) << "from the first changed cell";
+  EXPECT_EQ(spans[0].width, 3 * 9) << "to the last";
+  EXPECT_EQ(spans[1].x, 0);
+  EXPECT_EQ(spans[1].width, 9);
   EXPECT_EQ(TextRows(frame.Update(grid, off, font)), (std::vector<int>{7})) << "blink flip";
   EXPECT_TRUE(frame.Update(grid, BlinkPhase{false, false}, font).empty()) << "no cursor shown";
 
