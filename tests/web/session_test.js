@@ -2,6 +2,7 @@
 // picture of the same grid at scale 1 and, after a resize, at scale 2; then the sharing notice,
 // the limit, a bet with an edit, the deal, a stand, the dealer's turn, the another-hand panel,
 // Q, the farewell and "play again" starting a new title; Ctrl-C ends a session the same way.
+// F11 and F12 toggle full screen and sound.
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -38,6 +39,20 @@ web.run(async () => {
     await page.setViewport({ width: 1500, height: 1000, deviceScaleFactor: 1 });
     await compareWithNative(page, 2);
     await page.setViewport({ width: 740, height: 520, deviceScaleFactor: 1 });
+
+    // F11 and F12 are the page's: full screen and sound, on and off, the game seeing neither.
+    const state = () => page.evaluate(() => ({ full: !!document.fullscreenElement,
+                                               sound: document.getElementById("sound").textContent }));
+    for (const [key, expected] of [["F11", { full: true, sound: "Sound: on (F12)" }],
+                                   ["F12", { full: true, sound: "Sound: off (F12)" }],
+                                   ["F11", { full: false, sound: "Sound: off (F12)" }],
+                                   ["F12", { full: false, sound: "Sound: on (F12)" }]]) {
+      await page.keyboard.press(key);
+      await page.waitForFunction((full) => !!document.fullscreenElement === full, {}, expected.full);
+      const now = await state();
+      web.check(now.sound === expected.sound, `after ${key}: ${JSON.stringify(now)}`);
+    }
+    await web.waitForText(page, "P = PLAY THE GAME");
 
     for (const [shown, key] of web.session) {
       await web.waitForText(page, shown);
