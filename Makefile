@@ -1,14 +1,16 @@
-# The whole set-up: `make play` builds and starts the game, `make test` builds and runs the tests.
+# The whole set-up: `make play` builds and starts the game, `make test` builds and runs the tests,
+# `make web` builds the web page into build/web and `make serve-web` serves it on localhost.
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR  ?= OFF
 CMAKE_FLAGS ?=
 
 PREFIX  ?= /usr/local
+WEB_PORT ?= 8000
 
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := fuzz_key_decoder fuzz_entry_line fuzz_parse_number fuzz_print_formatted
 
-.PHONY: play release test bench fuzz install deps clean
+.PHONY: play release test bench fuzz install deps clean web serve-web
 
 deps:
 	@scripts/install-deps
@@ -31,6 +33,13 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUINTARO_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build build/bench -j $(JOBS)
 	scripts/run-bench build/bench
+
+web: deps
+	JOBS=$(JOBS) scripts/build-web build
+
+serve-web: web
+	@echo "The game is on http://localhost:$(WEB_PORT)/ (Ctrl-C stops the server)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
 
 fuzz:
 	@scripts/install-deps ci

@@ -10,67 +10,72 @@ namespace quintaro::window {
 namespace {
 
 struct ScanKeyRow {
-  SDL_Keycode key;
+  Key key;
   std::uint8_t plain;
   std::uint8_t with_ctrl;  // the scan code while Ctrl is held
 };
 
 constexpr ScanKeyRow kCursorKeys[] = {
-    {SDLK_UP, scan::kUp, scan::kUp},           {SDLK_DOWN, scan::kDown, scan::kDown},
-    {SDLK_LEFT, scan::kLeft, scan::kCtrlLeft}, {SDLK_RIGHT, scan::kRight, scan::kCtrlRight},
-    {SDLK_HOME, scan::kHome, scan::kHome},     {SDLK_END, scan::kEnd, scan::kCtrlEnd},
-    {SDLK_PAGEUP, scan::kPgUp, scan::kPgUp},   {SDLK_PAGEDOWN, scan::kPgDn, scan::kPgDn},
-    {SDLK_INSERT, scan::kIns, scan::kIns},     {SDLK_DELETE, scan::kDel, scan::kDel},
+    {Key::kUp, scan::kUp, scan::kUp},           {Key::kDown, scan::kDown, scan::kDown},
+    {Key::kLeft, scan::kLeft, scan::kCtrlLeft}, {Key::kRight, scan::kRight, scan::kCtrlRight},
+    {Key::kHome, scan::kHome, scan::kHome},     {Key::kEnd, scan::kEnd, scan::kCtrlEnd},
+    {Key::kPageUp, scan::kPgUp, scan::kPgUp},   {Key::kPageDown, scan::kPgDn, scan::kPgDn},
+    {Key::kInsert, scan::kIns, scan::kIns},     {Key::kDelete, scan::kDel, scan::kDel},
 };
 
 // The keypad without NumLock is a second set of cursor keys.
 struct KeypadRow {
-  SDL_Keycode keypad;
-  SDL_Keycode cursor;
+  Key keypad;
+  Key cursor;
 };
 constexpr KeypadRow kKeypad[] = {
-    {SDLK_KP_8, SDLK_UP},          {SDLK_KP_2, SDLK_DOWN},     {SDLK_KP_4, SDLK_LEFT},
-    {SDLK_KP_6, SDLK_RIGHT},       {SDLK_KP_7, SDLK_HOME},     {SDLK_KP_1, SDLK_END},
-    {SDLK_KP_9, SDLK_PAGEUP},      {SDLK_KP_3, SDLK_PAGEDOWN}, {SDLK_KP_0, SDLK_INSERT},
-    {SDLK_KP_PERIOD, SDLK_DELETE},
+    {Key::kKeypad8, Key::kUp},     {Key::kKeypad2, Key::kDown},
+    {Key::kKeypad4, Key::kLeft},   {Key::kKeypad6, Key::kRight},
+    {Key::kKeypad7, Key::kHome},   {Key::kKeypad1, Key::kEnd},
+    {Key::kKeypad9, Key::kPageUp}, {Key::kKeypad3, Key::kPageDown},
+    {Key::kKeypad0, Key::kInsert}, {Key::kKeypadPeriod, Key::kDelete},
 };
 
 struct CharKeyRow {
-  SDL_Keycode key;
+  Key key;
   char code;
 };
 constexpr CharKeyRow kControlKeys[] = {
-    {SDLK_RETURN, '\r'}, {SDLK_KP_ENTER, '\r'}, {SDLK_BACKSPACE, '\b'},
-    {SDLK_TAB, '\t'},    {SDLK_ESCAPE, '\x1b'},
+    {Key::kEnter, '\r'}, {Key::kKeypadEnter, '\r'}, {Key::kBackspace, '\b'},
+    {Key::kTab, '\t'},   {Key::kEscape, '\x1b'},
 };
 
-bool IsEnter(SDL_Keycode key) {
-  return key == SDLK_RETURN || key == SDLK_KP_ENTER;
+int Distance(Key from, Key to) {
+  return static_cast<int>(to) - static_cast<int>(from);
 }
 
-SDL_Keycode KeypadAsCursorKey(SDL_Keycode key, std::uint16_t mod) {
-  if (mod & KMOD_NUM) return key;
+bool IsEnter(Key key) {
+  return key == Key::kEnter || key == Key::kKeypadEnter;
+}
+
+Key KeypadAsCursorKey(Key key, std::uint16_t mod) {
+  if (mod & modifier::kNumLock) return key;
   for (const auto& row : kKeypad) {
     if (row.keypad == key) return row.cursor;
   }
   return key;
 }
 
-std::vector<KeyText> MapKeyDown(SDL_Keycode key, std::uint16_t mod) {
-  const bool ctrl = mod & KMOD_CTRL;
+std::vector<KeyText> MapKeyDown(Key key, std::uint16_t mod) {
+  const bool ctrl = mod & modifier::kCtrl;
   key = KeypadAsCursorKey(key, mod);
   for (const auto& row : kCursorKeys) {
     if (row.key == key) return {ScanKey(ctrl ? row.with_ctrl : row.plain)};
   }
-  if (key >= SDLK_F1 && key <= SDLK_F10) {
-    return {ScanKey(static_cast<std::uint8_t>(scan::kF1 + (key - SDLK_F1)))};
+  if (key >= Key::kF1 && key <= Key::kF10) {
+    return {ScanKey(static_cast<std::uint8_t>(scan::kF1 + Distance(Key::kF1, key)))};
   }
   for (const auto& row : kControlKeys) {
     if (row.key == key) return {KeyText(1, row.code)};
   }
   // Ctrl with a letter is its control code (Ctrl-C 3, Ctrl-U 21); such keys bring no text.
-  if (ctrl && !(mod & KMOD_ALT) && key >= SDLK_a && key <= SDLK_z) {
-    return {KeyText(1, static_cast<char>(key - SDLK_a + 1))};
+  if (ctrl && !(mod & modifier::kAlt) && key >= Key::kA && key <= Key::kZ) {
+    return {KeyText(1, static_cast<char>(Distance(Key::kA, key) + 1))};
   }
   return {};
 }
@@ -94,14 +99,14 @@ std::vector<KeyText> MapText(const std::string& text) {
 
 MappedInput MapKeyEvent(const KeyEvent& event) {
   if (event.kind == KeyEvent::Kind::kText) {
-    if (event.mod & (KMOD_CTRL | KMOD_LALT)) return {};
+    if (event.mod & (modifier::kCtrl | modifier::kLeftAlt)) return {};
     return {MapText(event.text)};
   }
-  const bool alt = event.mod & KMOD_ALT;
-  if (event.key == SDLK_F11 || (alt && IsEnter(event.key))) {
+  const bool alt = event.mod & modifier::kAlt;
+  if (event.key == Key::kF11 || (alt && IsEnter(event.key))) {
     return {{}, event.repeat ? WindowCommand::kNone : WindowCommand::kToggleFullScreen};
   }
-  if (event.key == SDLK_F12) {
+  if (event.key == Key::kF12) {
     return {{}, event.repeat ? WindowCommand::kNone : WindowCommand::kToggleSound};
   }
   return {MapKeyDown(event.key, event.mod)};

@@ -1,7 +1,6 @@
-// Turns the window's keyboard events into the game's key texts, each key delivered once.
+// Turns keyboard events of the window or the web page into the game's key texts, each key
+// delivered once.
 #pragma once
-
-#include <SDL_keycode.h>
 
 #include <cstdint>
 #include <string>
@@ -11,17 +10,93 @@
 
 namespace quintaro::window {
 
+// The keys the mapping tells apart; every other key is kOther. Letters stand for the key, not
+// the character it types.
+enum class Key : std::uint8_t {
+  kOther,
+  kEnter,
+  kKeypadEnter,
+  kBackspace,
+  kTab,
+  kEscape,
+  kUp,
+  kDown,
+  kLeft,
+  kRight,
+  kHome,
+  kEnd,
+  kPageUp,
+  kPageDown,
+  kInsert,
+  kDelete,
+  kF1,
+  kF2,
+  kF3,
+  kF4,
+  kF5,
+  kF6,
+  kF7,
+  kF8,
+  kF9,
+  kF10,
+  kF11,
+  kF12,
+  kKeypad0,
+  kKeypad1,
+  kKeypad2,
+  kKeypad3,
+  kKeypad4,
+  kKeypad5,
+  kKeypad6,
+  kKeypad7,
+  kKeypad8,
+  kKeypad9,
+  kKeypadPeriod,
+  kA,
+  kB,
+  kC,
+  kD,
+  kE,
+  kF,
+  kG,
+  kH,
+  kI,
+  kJ,
+  kK,
+  kL,
+  kM,
+  kN,
+  kO,
+  kP,
+  kQ,
+  kR,
+  kS,
+  kT,
+  kU,
+  kV,
+  kW,
+  kX,
+  kY,
+  kZ,
+};
+
+// The modifiers held, as bits.
+namespace modifier {
+inline constexpr std::uint16_t kNone = 0, kShift = 1, kCtrl = 2, kLeftAlt = 4, kRightAlt = 8,
+                               kNumLock = 16, kAlt = kLeftAlt | kRightAlt;
+}  // namespace modifier
+
 // The part of a keyboard event the mapping reads.
 struct KeyEvent {
   enum class Kind { kKeyDown, kText };
   Kind kind = Kind::kKeyDown;
-  SDL_Keycode key = SDLK_UNKNOWN;  // key-down: the key
-  std::uint16_t mod = KMOD_NONE;   // the modifiers held (for text, when it arrived)
-  bool repeat = false;             // key-down: the key's auto-repeat
-  std::string text;                // text: UTF-8
+  Key key = Key::kOther;                // key-down: the key
+  std::uint16_t mod = modifier::kNone;  // the modifiers held (for text, when it arrived)
+  bool repeat = false;                  // key-down: the key's auto-repeat
+  std::string text;                     // text: UTF-8
 };
 
-// What the window itself does with a key the game never sees.
+// What the window or page itself does with a key the game never sees.
 enum class WindowCommand { kNone, kToggleFullScreen, kToggleSound };
 
 struct MappedInput {

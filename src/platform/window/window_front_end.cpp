@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/window/key_mapping.h"
+#include "platform/window/sdl_key_event.h"
 #include "platform/window/vga_raster.h"
 
 namespace quintaro::window {
@@ -260,15 +261,8 @@ void WindowFrontEnd::Impl::Handle(const SDL_Event& event) {
       }
       return;
     case SDL_KEYDOWN:
-      key = {KeyEvent::Kind::kKeyDown,
-             event.key.keysym.sym,
-             event.key.keysym.mod,
-             event.key.repeat != 0,
-             {}};
-      break;
     case SDL_TEXTINPUT:
-      key = {KeyEvent::Kind::kText, SDLK_UNKNOWN, static_cast<std::uint16_t>(SDL_GetModState()),
-             false, event.text.text};
+      key = KeyEventFromSdl(event);
       break;
     default:
       return;

@@ -8,11 +8,11 @@
 namespace quintaro::window {
 namespace {
 
-KeyEvent Down(SDL_Keycode key, std::uint16_t mod = KMOD_NONE, bool repeat = false) {
+KeyEvent Down(Key key, std::uint16_t mod = modifier::kNone, bool repeat = false) {
   return {KeyEvent::Kind::kKeyDown, key, mod, repeat, {}};
 }
-KeyEvent Text(std::string text, std::uint16_t mod = KMOD_NONE) {
-  return {KeyEvent::Kind::kText, SDLK_UNKNOWN, mod, false, std::move(text)};
+KeyEvent Text(std::string text, std::uint16_t mod = modifier::kNone) {
+  return {KeyEvent::Kind::kText, Key::kOther, mod, false, std::move(text)};
 }
 
 std::string Show(const std::vector<KeyText>& keys) {
@@ -38,8 +38,8 @@ TEST(KeyMapping, EventsToKeyTexts) {
   } cases[] = {
       // Characters come from text, exactly as typed.
       {"text a", Text("a"), {"a"}},
-      {"text A", Text("A", KMOD_SHIFT | KMOD_CAPS), {"A"}},
-      {"text with AltGr", Text("@", KMOD_RALT), {"@"}},
+      {"text A", Text("A", modifier::kShift), {"A"}},
+      {"text with AltGr", Text("@", modifier::kRightAlt), {"@"}},
       {"text of two characters", Text("p5"), {"p", "5"}},
       {"text e acute", Text("\xC3\xA9"), {"\x82"}},
       {"text pound", Text("\xC2\xA3"), {"\x9C"}},
@@ -48,73 +48,73 @@ TEST(KeyMapping, EventsToKeyTexts) {
       {"text house would pose as a control code", Text("\xE2\x8C\x82"), {}},
       {"text malformed", Text("\xC3"), {}},
       // Keys that have no text.
-      {"Enter", Down(SDLK_RETURN), {"\r"}},
-      {"keypad Enter", Down(SDLK_KP_ENTER, KMOD_NUM), {"\r"}},
-      {"Backspace", Down(SDLK_BACKSPACE), {"\b"}},
-      {"Tab", Down(SDLK_TAB), {"\t"}},
-      {"Esc", Down(SDLK_ESCAPE), {"\x1b"}},
-      {"Up", Down(SDLK_UP), {ScanKey(72)}},
-      {"Down", Down(SDLK_DOWN), {ScanKey(80)}},
-      {"Left", Down(SDLK_LEFT), {ScanKey(75)}},
-      {"Right", Down(SDLK_RIGHT), {ScanKey(77)}},
-      {"Home", Down(SDLK_HOME), {ScanKey(71)}},
-      {"End", Down(SDLK_END), {ScanKey(79)}},
-      {"PgUp", Down(SDLK_PAGEUP), {ScanKey(73)}},
-      {"PgDn", Down(SDLK_PAGEDOWN), {ScanKey(81)}},
-      {"Ins", Down(SDLK_INSERT), {ScanKey(82)}},
-      {"Del", Down(SDLK_DELETE), {ScanKey(83)}},
-      {"Shift-Left", Down(SDLK_LEFT, KMOD_LSHIFT), {ScanKey(75)}},
-      {"Ctrl-Left", Down(SDLK_LEFT, KMOD_LCTRL), {ScanKey(115)}},
-      {"Ctrl-Right", Down(SDLK_RIGHT, KMOD_RCTRL), {ScanKey(116)}},
-      {"Ctrl-End", Down(SDLK_END, KMOD_LCTRL), {ScanKey(117)}},
-      {"F1", Down(SDLK_F1), {ScanKey(59)}},
-      {"F5", Down(SDLK_F5), {ScanKey(63)}},
-      {"F10", Down(SDLK_F10), {ScanKey(68)}},
-      {"held key repeats", Down(SDLK_LEFT, KMOD_NONE, true), {ScanKey(75)}},
+      {"Enter", Down(Key::kEnter), {"\r"}},
+      {"keypad Enter", Down(Key::kKeypadEnter, modifier::kNumLock), {"\r"}},
+      {"Backspace", Down(Key::kBackspace), {"\b"}},
+      {"Tab", Down(Key::kTab), {"\t"}},
+      {"Esc", Down(Key::kEscape), {"\x1b"}},
+      {"Up", Down(Key::kUp), {ScanKey(72)}},
+      {"Down", Down(Key::kDown), {ScanKey(80)}},
+      {"Left", Down(Key::kLeft), {ScanKey(75)}},
+      {"Right", Down(Key::kRight), {ScanKey(77)}},
+      {"Home", Down(Key::kHome), {ScanKey(71)}},
+      {"End", Down(Key::kEnd), {ScanKey(79)}},
+      {"PgUp", Down(Key::kPageUp), {ScanKey(73)}},
+      {"PgDn", Down(Key::kPageDown), {ScanKey(81)}},
+      {"Ins", Down(Key::kInsert), {ScanKey(82)}},
+      {"Del", Down(Key::kDelete), {ScanKey(83)}},
+      {"Shift-Left", Down(Key::kLeft, modifier::kShift), {ScanKey(75)}},
+      {"Ctrl-Left", Down(Key::kLeft, modifier::kCtrl), {ScanKey(115)}},
+      {"Ctrl-Right", Down(Key::kRight, modifier::kCtrl), {ScanKey(116)}},
+      {"Ctrl-End", Down(Key::kEnd, modifier::kCtrl), {ScanKey(117)}},
+      {"F1", Down(Key::kF1), {ScanKey(59)}},
+      {"F5", Down(Key::kF5), {ScanKey(63)}},
+      {"F10", Down(Key::kF10), {ScanKey(68)}},
+      {"held key repeats", Down(Key::kLeft, modifier::kNone, true), {ScanKey(75)}},
       // The keypad without NumLock is the cursor keys; with it, its digits come as text.
-      {"keypad 8", Down(SDLK_KP_8), {ScanKey(72)}},
-      {"keypad 2", Down(SDLK_KP_2), {ScanKey(80)}},
-      {"keypad 4", Down(SDLK_KP_4), {ScanKey(75)}},
-      {"keypad 6", Down(SDLK_KP_6), {ScanKey(77)}},
-      {"keypad 7", Down(SDLK_KP_7), {ScanKey(71)}},
-      {"keypad 1", Down(SDLK_KP_1), {ScanKey(79)}},
-      {"keypad 9", Down(SDLK_KP_9), {ScanKey(73)}},
-      {"keypad 3", Down(SDLK_KP_3), {ScanKey(81)}},
-      {"keypad 0", Down(SDLK_KP_0), {ScanKey(82)}},
-      {"keypad .", Down(SDLK_KP_PERIOD), {ScanKey(83)}},
-      {"Ctrl keypad 4", Down(SDLK_KP_4, KMOD_LCTRL), {ScanKey(115)}},
-      {"keypad 5", Down(SDLK_KP_5), {}},
-      {"keypad 7 with NumLock", Down(SDLK_KP_7, KMOD_NUM), {}},
-      {"keypad 7 text with NumLock", Text("7", KMOD_NUM), {"7"}},
+      {"keypad 8", Down(Key::kKeypad8), {ScanKey(72)}},
+      {"keypad 2", Down(Key::kKeypad2), {ScanKey(80)}},
+      {"keypad 4", Down(Key::kKeypad4), {ScanKey(75)}},
+      {"keypad 6", Down(Key::kKeypad6), {ScanKey(77)}},
+      {"keypad 7", Down(Key::kKeypad7), {ScanKey(71)}},
+      {"keypad 1", Down(Key::kKeypad1), {ScanKey(79)}},
+      {"keypad 9", Down(Key::kKeypad9), {ScanKey(73)}},
+      {"keypad 3", Down(Key::kKeypad3), {ScanKey(81)}},
+      {"keypad 0", Down(Key::kKeypad0), {ScanKey(82)}},
+      {"keypad .", Down(Key::kKeypadPeriod), {ScanKey(83)}},
+      {"Ctrl keypad 4", Down(Key::kKeypad4, modifier::kCtrl), {ScanKey(115)}},
+      {"keypad 5", Down(Key::kKeypad5), {}},
+      {"keypad 7 with NumLock", Down(Key::kKeypad7, modifier::kNumLock), {}},
+      {"keypad 7 text with NumLock", Text("7", modifier::kNumLock), {"7"}},
       // Ctrl with a letter is its control code from the key-down.
-      {"Ctrl-C", Down(SDLK_c, KMOD_LCTRL), {"\x03"}},
-      {"Ctrl-U", Down(SDLK_u, KMOD_RCTRL), {"\x15"}},
-      {"Ctrl-Shift-C", Down(SDLK_c, KMOD_LCTRL | KMOD_LSHIFT), {"\x03"}},
-      {"Ctrl-A", Down(SDLK_a, KMOD_LCTRL), {"\x01"}},
-      {"Ctrl-Z", Down(SDLK_z, KMOD_LCTRL), {"\x1a"}},
+      {"Ctrl-C", Down(Key::kC, modifier::kCtrl), {"\x03"}},
+      {"Ctrl-U", Down(Key::kU, modifier::kCtrl), {"\x15"}},
+      {"Ctrl-Shift-C", Down(Key::kC, modifier::kCtrl | modifier::kShift), {"\x03"}},
+      {"Ctrl-A", Down(Key::kA, modifier::kCtrl), {"\x01"}},
+      {"Ctrl-Z", Down(Key::kZ, modifier::kCtrl), {"\x1a"}},
       // No key twice: the other half of each pair above yields nothing.
-      {"key-down a", Down(SDLK_a), {}},
-      {"key-down Shift-a", Down(SDLK_a, KMOD_LSHIFT), {}},
-      {"key-down 5", Down(SDLK_5), {}},
-      {"key-down space", Down(SDLK_SPACE), {}},
-      {"text c with Ctrl", Text("c", KMOD_LCTRL), {}},
-      {"text c with right Ctrl", Text("c", KMOD_RCTRL), {}},
-      {"text x with left Alt", Text("x", KMOD_LALT), {}},
-      {"key-down x with left Alt", Down(SDLK_x, KMOD_LALT), {}},
-      {"key-down c with Ctrl and Alt", Down(SDLK_c, KMOD_LCTRL | KMOD_LALT), {}},
-      {"Shift alone", Down(SDLK_LSHIFT, KMOD_LSHIFT), {}},
-      {"Ctrl alone", Down(SDLK_LCTRL, KMOD_LCTRL), {}},
-      {"F11 is the window's", Down(SDLK_F11), {}},
-      {"F12 is the window's", Down(SDLK_F12), {}},
-      {"Alt-Enter is the window's", Down(SDLK_RETURN, KMOD_LALT), {}},
+      {"key-down a", Down(Key::kA), {}},
+      {"key-down Shift-a", Down(Key::kA, modifier::kShift), {}},
+      {"key-down 5", Down(Key::kOther), {}},
+      {"key-down space", Down(Key::kOther), {}},
+      {"text c with Ctrl", Text("c", modifier::kCtrl), {}},
+      {"text c with right Ctrl", Text("c", modifier::kCtrl), {}},
+      {"text x with left Alt", Text("x", modifier::kLeftAlt), {}},
+      {"key-down x with left Alt", Down(Key::kX, modifier::kLeftAlt), {}},
+      {"key-down c with Ctrl and Alt", Down(Key::kC, modifier::kCtrl | modifier::kLeftAlt), {}},
+      {"Shift alone", Down(Key::kOther, modifier::kShift), {}},
+      {"Ctrl alone", Down(Key::kOther, modifier::kCtrl), {}},
+      {"F11 is the window's", Down(Key::kF11), {}},
+      {"F12 is the window's", Down(Key::kF12), {}},
+      {"Alt-Enter is the window's", Down(Key::kEnter, modifier::kLeftAlt), {}},
   };
   for (const auto& c : cases) {
     const MappedInput got = MapKeyEvent(c.event);
     EXPECT_EQ(got.keys, c.keys) << "case " << c.name << ": got " << Show(got.keys) << ", expected "
                                 << Show(c.keys);
     const bool window_key = c.event.kind == KeyEvent::Kind::kKeyDown &&
-                            (c.event.key == SDLK_F11 || c.event.key == SDLK_F12 ||
-                             (c.event.key == SDLK_RETURN && (c.event.mod & KMOD_ALT)));
+                            (c.event.key == Key::kF11 || c.event.key == Key::kF12 ||
+                             (c.event.key == Key::kEnter && (c.event.mod & modifier::kAlt)));
     if (!window_key) {
       EXPECT_EQ(got.command, WindowCommand::kNone) << "case " << c.name;
     }
@@ -127,14 +127,15 @@ TEST(KeyMapping, WindowCommandsOncePerPress) {
     KeyEvent event;
     WindowCommand command;
   } cases[] = {
-      {"F11", Down(SDLK_F11), WindowCommand::kToggleFullScreen},
-      {"Alt-Enter", Down(SDLK_RETURN, KMOD_LALT), WindowCommand::kToggleFullScreen},
-      {"AltGr-Enter", Down(SDLK_RETURN, KMOD_RALT), WindowCommand::kToggleFullScreen},
-      {"Alt-keypad Enter", Down(SDLK_KP_ENTER, KMOD_LALT), WindowCommand::kToggleFullScreen},
-      {"F12", Down(SDLK_F12), WindowCommand::kToggleSound},
-      {"F11 held", Down(SDLK_F11, KMOD_NONE, true), WindowCommand::kNone},
-      {"F12 held", Down(SDLK_F12, KMOD_NONE, true), WindowCommand::kNone},
-      {"Enter", Down(SDLK_RETURN), WindowCommand::kNone},
+      {"F11", Down(Key::kF11), WindowCommand::kToggleFullScreen},
+      {"Alt-Enter", Down(Key::kEnter, modifier::kLeftAlt), WindowCommand::kToggleFullScreen},
+      {"AltGr-Enter", Down(Key::kEnter, modifier::kRightAlt), WindowCommand::kToggleFullScreen},
+      {"Alt-keypad Enter", Down(Key::kKeypadEnter, modifier::kLeftAlt),
+       WindowCommand::kToggleFullScreen},
+      {"F12", Down(Key::kF12), WindowCommand::kToggleSound},
+      {"F11 held", Down(Key::kF11, modifier::kNone, true), WindowCommand::kNone},
+      {"F12 held", Down(Key::kF12, modifier::kNone, true), WindowCommand::kNone},
+      {"Enter", Down(Key::kEnter), WindowCommand::kNone},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MapKeyEvent(c.event).command, c.command) << "case " << c.name;

@@ -1,0 +1,135 @@
+// The web devices: the frame's changed rows go to the page's canvas, the program's one sleep
+// is an Asyncify suspension that the page resumes on a key or a timer, tones go to Web Audio.
+#include "platform/web/web_front_end.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/web/web_keys.h"
+
+// The page's side lives in page.js as `quintaroPage`.
+EM_JS(void, page_present, (const void* rgba, int first_row, int rows, int x, int width), {
+  const row_bytes = 720 * 4;
+  quintaroPage.present(
+      HEAPU8.subarray(rgba + first_row * row_bytes, rgba + (first_row + rows) * row_bytes),
+      first_row, rows, x, width);
+});
+EM_ASYNC_JS(void, page_wait, (double ms, int wake_on_key),
+            { await quintaroPage.wait(ms, wake_on_key != 0); });
+EM_JS(void, page_wake, (), { quintaroPage.wake(); });
+EM_JS(void, page_tone, (int hz, double start, double seconds, int muted),
+      { quintaroPage.tone(hz, start, seconds, muted != 0); });
+EM_JS(void, page_full_screen, (), { quintaroPage.toggleFullScreen(); });
+EM_JS(void, page_muted, (int muted), { quintaroPage.showMuted(muted != 0); });
+EM_JS(double, page_now, (), { return performance.now() / 1000; });
+EM_JS(double, page_time_of_day, (), {
+  const d = new Date();
+  return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
+});
+
+namespace quintaro::web {
+
+WebFrontEnd::WebFrontEnd(const window::CodePageFont& font) : font_(font) {}
+
+window::BlinkPhase WebFrontEnd::PhaseNow() {
+  const window::BlinkPhase now = window::BlinkPhaseAt(MonotonicSeconds());
+  // A phase that shows nothing on this grid is held, so its flips cost no draw.
+  return {has_blinking_cells_ ? now.glyphs_on : true, grid_.cursor_shown ? now.cursor_on : true};
+}
+
+void WebFrontEnd::Refresh() {
+  const window::BlinkPhase phase = PhaseNow();
+  if (!dirty_ && phase == drawn_phase_) return;
+  const std::vector<RowSpan> rows = frame_.Update(grid_, phase, font_);
+  dirty_ = false;
+  drawn_phase_ = phase;
+  // Neighbouring rows go in one copy, across the columns that changed in any of them.
+  for (std::size_t i = 0; i < rows.size();) {
+    int left = rows[i].x, right = rows[i].x + rows[i].width;
+    std::size_t j = i + 1;
+    for (; j < rows.size() && rows[j].first == rows[j - 1].first + rows[j - 1].count; ++j) {
+      left = std::min(left, rows[j].x);
+      right = std::max(right, rows[j].x + rows[j].width);
+    }
+    const int first = rows[i].first;
+    const int count = rows[j - 1].first + rows[j - 1].count - first;
+    page_present(frame_.rgba().data(), first, count, left, right - left);
+    i = j;
+  }
+}
+
+void WebFrontEnd::Show(const Grid& grid) {
+  if (grid != grid_) {
+    grid_ = grid;
+    has_blinking_cells_ =
+        std::any_of(grid.cells.begin(), grid.cells.end(), [](const Cell& c) { return c.blink; });
+    dirty_ = true;
+  }
+  Refresh();
+}
+
+KeyText WebFrontEnd::Poll() {
+  if (keys_.empty()) return {};
+  KeyText key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+void WebFrontEnd::SleepUntil(double deadline, WakeOnKey wake) {
+  for (;;) {
+    Refresh();
+    if (wake == WakeOnKey::kYes && !keys_.empty()) return;
+    const double now = MonotonicSeconds();
+    if (now >= deadline) return;
+    double until = deadline;
+    if (has_blinking_cells_ || grid_.cursor_shown) {
+      until = std::min(until, window::NextBlinkFlip(now, grid_.cursor_shown));
+    }
+    // No deadline and nothing blinking: only a key ends the wait.
+    const double ms = std::isfinite(until) ? std::max(0.0, (until - now) * 1000.0) : -1.0;
+    page_wait(ms, wake == WakeOnKey::kYes ? 1 : 0);
+  }
+}
+
+void WebFrontEnd::Play(int hz, double start, double seconds) {
+  page_tone(hz, start, seconds, muted_ ? 1 : 0);
+}
+
+double WebFrontEnd::MonotonicSeconds() {
+  return page_now();
+}
+
+double WebFrontEnd::TimeOfDaySeconds() {
+  return page_time_of_day();
+}
+
+bool WebFrontEnd::Key(std::string_view key_name, std::uint16_t mod, bool repeat) {
+  bool taken = false;
+  bool woke = false;
+  for (const window::KeyEvent& event : WebKeyEvents(key_name, mod, repeat)) {
+    window::MappedInput mapped = window::MapKeyEvent(event);
+    for (auto& text : mapped.keys) {
+      keys_.push_back(std::move(text));
+      woke = taken = true;
+    }
+    if (mapped.command == window::WindowCommand::kToggleFullScreen) {
+      page_full_screen();
+      taken = true;
+    }
+    if (mapped.command == window::WindowCommand::kToggleSound) {
+      ToggleSound();
+      taken = true;
+    }
+  }
+  if (woke) page_wake();
+  return taken;
+}
+
+void WebFrontEnd::ToggleSound() {
+  muted_ = !muted_;
+  page_muted(muted_ ? 1 : 0);
+}
+
+}  // namespace quintaro::web

@@ -1,0 +1,52 @@
+// The game on a web page: the canvas, the page's keys and taps, Web Audio and the page's clock.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string_view>
+
+#include "console/devices.h"
+#include "platform/web/web_frame.h"
+#include "platform/window/code_page_font.h"
+
+namespace quintaro::web {
+
+class WebFrontEnd final : public Display, public KeySource, public ToneSink, public Clock {
+ public:
+  explicit WebFrontEnd(const window::CodePageFont& font);
+
+  void Show(const Grid& grid) override;
+  KeyText Poll() override;
+  // Suspends the program (the page's event loop runs on) until a key or the deadline, waking
+  // only for the blink flips on the way.
+  void SleepUntil(double deadline, WakeOnKey wake) override;
+  void Play(int hz, double start, double seconds) override;
+  double MonotonicSeconds() override;
+  double TimeOfDaySeconds() override;
+
+  // A key from the page's keyboard or its key row, by KeyboardEvent.key. Returns whether the
+  // page takes it (the browser's own action is then prevented).
+  bool Key(std::string_view key_name, std::uint16_t mod, bool repeat);
+  void ToggleSound();
+  // A new session starts on a clean queue.
+  void ClearKeys() { keys_.clear(); }
+  const Grid& grid() const { return grid_; }
+
+ private:
+  void Refresh();
+  window::BlinkPhase PhaseNow();
+
+  const window::CodePageFont& font_;
+  WebFrame frame_;
+  Grid grid_{};
+  bool has_blinking_cells_ = false;
+  bool dirty_ = true;
+  window::BlinkPhase drawn_phase_{};
+  std::deque<KeyText> keys_;
+  bool muted_ = false;
+};
+
+// The code page's glyphs, baked into the page from a console font when it was built.
+const window::CodePageFont& BakedFont();
+
+}  // namespace quintaro::web

@@ -1,0 +1,71 @@
+// The page's frame redraws exactly the rows whose picture changed, in the canvas's byte order.
+#include "platform/web/web_frame.h"
+
+#include <gtest/gtest.h>
+
+namespace quintaro::web {
+namespace {
+
+using window::BlinkPhase;
+
+// A font whose every glyph is a full block, so a cell's foreground always shows.
+window::CodePageFont SolidFont() {
+  window::CodePageFont font;
+  for (auto& glyph : font.rows) glyph.fill(0xFF);
+  return font;
+}
+
+std::vector<int> TextRows(const std::vector<RowSpan>& spans) {
+  std::vector<int> rows;
+  for (const RowSpan& span : spans) {
+    EXPECT_EQ(span.count, window::kCellHeight);
+    EXPECT_EQ(span.first % window::kCellHeight, 0);
+    rows.push_back(span.first / window::kCellHeight + 1);
+  }
+  return rows;
+}
+
+TEST(WebFrame, RedrawsOnlyWhatChanged) {
+  const auto font = SolidFont();
+  WebFrame frame;
+  Grid grid;
+  const BlinkPhase on{true, true}, off{false, true};
+  EXPECT_EQ(frame.Update(grid, on, font).size(), std::size_t{kRows}) << "the first draw is whole";
+  EXPECT_TRUE(frame.Update(grid, on, font).empty());
+
+  grid.at(3, 10).code = 'A';
+  grid.at(3, 12).code = 'B';
+  grid.at(7, 1).blink = true;
+  const std::vector<RowSpan> spans = frame.Update(grid, on, font);
+  EXPECT_EQ(TextRows(spans), (std::vector<int>{3, 7}));
+  ASSERT_EQ(spans.size(), 2u);
+  EXPECT_EQ(spans[0].x, 9 * 9) << "from the first changed cell";
+  EXPECT_EQ(spans[0].width, 3 * 9) << "to the last";
+  EXPECT_EQ(spans[1].x, 0);
+  EXPECT_EQ(spans[1].width, 9);
+  EXPECT_EQ(TextRows(frame.Update(grid, off, font)), (std::vector<int>{7})) << "blink flip";
+  EXPECT_TRUE(frame.Update(grid, BlinkPhase{false, false}, font).empty()) << "no cursor shown";
+
+  grid.cursor_shown = true;
+  grid.cursor_row = 12;
+  grid.cursor_col = 5;
+  EXPECT_EQ(TextRows(frame.Update(grid, off, font)), (std::vector<int>{12}));
+  grid.cursor_row = 20;
+  EXPECT_EQ(TextRows(frame.Update(grid, off, font)), (std::vector<int>{12, 20})) << "cursor moved";
+}
+
+TEST(WebFrame, BytesInCanvasOrder) {
+  const auto font = SolidFont();
+  WebFrame frame;
+  Grid grid;
+  grid.at(1, 1).fg = 12;  // bright red 0xFFFF5555
+  frame.Update(grid, BlinkPhase{}, font);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(frame.rgba().data());
+  EXPECT_EQ(bytes[0], 0xFF);
+  EXPECT_EQ(bytes[1], 0x55);
+  EXPECT_EQ(bytes[2], 0x55);
+  EXPECT_EQ(bytes[3], 0xFF);
+}
+
+}  // namespace
+}  // namespace quintaro::web

@@ -1,0 +1,84 @@
+// The page's key names through the one key mapping: the same key texts as the window's.
+#include "platform/web/web_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quintaro::web {
+namespace {
+
+using window::modifier::kCtrl;
+using window::modifier::kLeftAlt;
+using window::modifier::kNone;
+using window::modifier::kRightAlt;
+using window::modifier::kShift;
+
+struct Mapped {
+  std::vector<KeyText> keys;
+  window::WindowCommand command = window::WindowCommand::kNone;
+};
+
+Mapped Press(const std::string& name, std::uint16_t mod = kNone, bool repeat = false) {
+  Mapped out;
+  for (const auto& event : WebKeyEvents(name, mod, repeat)) {
+    auto mapped = window::MapKeyEvent(event);
+    out.keys.insert(out.keys.end(), mapped.keys.begin(), mapped.keys.end());
+    if (mapped.command != window::WindowCommand::kNone) out.command = mapped.command;
+  }
+  return out;
+}
+
+TEST(WebKeys, NamesToKeyTexts) {
+  struct {
+    const char* name;
+    std::uint16_t mod;
+    std::vector<KeyText> keys;
+  } cases[] = {
+      {"a", kNone, {"a"}},
+      {"P", kShift, {"P"}},
+      {"5", kNone, {"5"}},
+      {" ", kNone, {" "}},
+      {"@", kRightAlt, {"@"}},
+      {"\xC3\xA9", kNone, {"\x82"}},  // e acute
+      {"\xE2\x82\xAC", kNone, {}},    // the euro sign is not in the code page
+      {"Enter", kNone, {"\r"}},
+      {"Backspace", kNone, {"\b"}},
+      {"Tab", kNone, {"\t"}},
+      {"Escape", kNone, {"\x1b"}},
+      {"ArrowUp", kNone, {ScanKey(72)}},
+      {"ArrowLeft", kCtrl, {ScanKey(115)}},
+      {"ArrowRight", kCtrl, {ScanKey(116)}},
+      {"End", kCtrl, {ScanKey(117)}},
+      {"Home", kNone, {ScanKey(71)}},
+      {"PageDown", kNone, {ScanKey(81)}},
+      {"Insert", kNone, {ScanKey(82)}},
+      {"Delete", kNone, {ScanKey(83)}},
+      {"F1", kNone, {ScanKey(59)}},
+      {"F10", kNone, {ScanKey(68)}},
+      {"c", kCtrl, {"\x03"}},
+      {"U", kCtrl | kShift, {"\x15"}},
+      {"x", kLeftAlt, {}},
+      {"Shift", kShift, {}},
+      {"Control", kCtrl, {}},
+      {"Unidentified", kNone, {}},
+      {"Dead", kNone, {}},
+      {"F11", kNone, {}},
+      {"F12", kNone, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Press(c.name, c.mod).keys, c.keys) << "key " << c.name;
+  }
+}
+
+TEST(WebKeys, PageCommands) {
+  EXPECT_EQ(Press("F11").command, window::WindowCommand::kToggleFullScreen);
+  EXPECT_EQ(Press("Enter", kLeftAlt).command, window::WindowCommand::kToggleFullScreen);
+  EXPECT_EQ(Press("F12").command, window::WindowCommand::kToggleSound);
+  EXPECT_EQ(Press("F12", kNone, true).command, window::WindowCommand::kNone);
+  EXPECT_EQ(Press("Enter").command, window::WindowCommand::kNone);
+}
+
+}  // namespace
+}  // namespace quintaro::web

@@ -1,0 +1,56 @@
+// raster_grid FONT SCALE GLYPHS_ON CURSOR_ON: the native rasteriser's picture of the grid read
+// from stdin (as the web test build hands it out), scaled by SCALE, as raw RGBA on stdout.
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/window/vga_raster.h"
+#include "platform/window/window_front_end.h"
+
+int main(int argc, char** argv) {
+  using namespace quintaro;
+  if (argc != 5) {
+    std::cerr << "usage: raster_grid FONT SCALE GLYPHS_ON CURSOR_ON <grid >rgba\n";
+    return 2;
+  }
+  std::string error;
+  const auto font = window::LoadWindowFont(argv[1], &error);
+  if (!font) {
+    std::cerr << "raster_grid: " << error << "\n";
+    return 1;
+  }
+  const int scale = std::stoi(argv[2]);
+  const window::BlinkPhase phase{std::string(argv[3]) == "1", std::string(argv[4]) == "1"};
+  const std::vector<char> in((std::istreambuf_iterator<char>(std::cin)), {});
+  Grid grid;
+  if (in.size() != grid.cells.size() * 4 + 3) {
+    std::cerr << "raster_grid: a grid is " << grid.cells.size() * 4 + 3 << " bytes\n";
+    return 1;
+  }
+  const auto byte = [&in](std::size_t i) { return static_cast<std::uint8_t>(in[i]); };
+  for (std::size_t i = 0; i < grid.cells.size(); ++i) {
+    grid.cells[i] = {byte(4 * i), byte(4 * i + 1), byte(4 * i + 2), byte(4 * i + 3) != 0};
+  }
+  const std::size_t tail = grid.cells.size() * 4;
+  grid.cursor_shown = byte(tail) != 0;
+  grid.cursor_row = byte(tail + 1);
+  grid.cursor_col = byte(tail + 2);
+
+  std::vector<std::uint32_t> frame(window::kFramePixels);
+  window::RasteriseGrid(grid, *font, phase, std::span<std::uint32_t, window::kFramePixels>(frame));
+  std::vector<std::uint8_t> out;
+  out.reserve(window::kFramePixels * 4 * static_cast<std::size_t>(scale * scale));
+  for (int y = 0; y < window::kFrameHeight * scale; ++y) {
+    for (int x = 0; x < window::kFrameWidth * scale; ++x) {
+      const std::uint32_t p = frame[static_cast<std::size_t>(y / scale) * window::kFrameWidth +
+                                    static_cast<std::size_t>(x / scale)];
+      out.insert(out.end(), {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                             static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)});
+    }
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,81 @@
+// The round's sound as the page rendered it: every run of tones the game played lasts its
+// length within one sample at the audio context's rate; muted, nothing sounds and the game's
+// tones keep the same lengths on its timeline.
+"use strict";
+const web = require("./browser.js");
+
+const kJoin = 3;  // samples: a run of sound may touch zero for a sample or two within a tone
+
+// Runs of back-to-back tones, in samples of `rate`, from the game's timeline.
+function expectedRuns(tones, rate) {
+  const runs = [];
+  for (const tone of tones) {
+    const last = runs[runs.length - 1];
+    if (last && (tone.start - last.end) * rate < kJoin) {
+      last.end = tone.start + tone.seconds;
+      last.seconds += tone.seconds;
+    } else {
+      runs.push({ end: tone.start + tone.seconds, seconds: tone.seconds });
+    }
+  }
+  return runs.map((run) => run.seconds * rate);
+}
+
+function recordedRuns(sound) {
+  const runs = [];
+  for (const run of sound) {
+    const last = runs[runs.length - 1];
+    if (last && run.start - last.end < kJoin) last.end = run.end;
+    else runs.push({ start: run.start, end: run.end });
+  }
+  return runs.map((run) => run.end - run.start);
+}
+
+async function playRound(browser, url, muted) {
+  const page = await web.open(browser, url, { query: "&record" });
+  if (muted) await page.keyboard.press("F12");
+  const round = web.session.slice(0, web.session.findIndex(([shown]) => shown === "HOW ABOUT ANOTHER") + 1);
+  for (const [shown, key] of round) {
+    await web.waitForText(page, shown);
+    if (shown !== "HOW ABOUT ANOTHER") await page.keyboard.press(key);
+  }
+  await new Promise((resolve) => setTimeout(resolve, 500));  // the last tones leave the renderer
+  const result = await page.evaluate(() => ({
+    tones: quintaroPage.tones, sound: quintaroPage.sound, rate: quintaroPage.sampleRate }));
+  await page.close();
+  return result;
+}
+
+web.run(async () => {
+  const { server, url } = await web.serve(web.siteRoot());
+  const browser = await web.launch();
+  try {
+    const heard = await playRound(browser, url, false);
+    web.check(heard.rate > 0, "no audio context");
+    const played = heard.tones.filter((tone) => tone.played);
+    web.check(played.length >= 5, `only ${played.length} of ${heard.tones.length} tones played`);
+    const expected = expectedRuns(played, heard.rate);
+    const recorded = recordedRuns(heard.sound);
+    web.check(recorded.length === expected.length,
+              `${recorded.length} runs of sound for ${expected.length} runs of tones: ` +
+              JSON.stringify({ recorded, expected: expected.map((n) => n.toFixed(1)) }));
+    expected.forEach((samples, i) => {
+      web.check(Math.abs(recorded[i] - samples) <= 1,
+                `run ${i}: ${recorded[i]} samples for ${samples.toFixed(2)} at ${heard.rate} Hz`);
+    });
+
+    const quiet = await playRound(browser, url, true);
+    web.check(quiet.sound.length === 0, `muted, ${quiet.sound.length} runs of sound`);
+    web.check(quiet.tones.some((tone) => tone.muted) && quiet.tones.every((tone) => !tone.played),
+              "muted tones were played");
+    const lengths = (tones) => tones.map((tone) => `${tone.hz}:${tone.seconds.toFixed(9)}`).join(",");
+    web.check(lengths(quiet.tones) === lengths(heard.tones), "muted, the tones' lengths changed");
+    for (let i = 1; i < quiet.tones.length; ++i) {
+      const previous = quiet.tones[i - 1];
+      web.check(quiet.tones[i].start >= previous.start + previous.seconds - 1e-9,
+                `muted, tone ${i} starts before the one before it ends`);
+    }
+  } finally {
+    await web.close(browser, server);
+  }
+});
