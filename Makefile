@@ -10,16 +10,22 @@ WEB_PORT ?= 8000
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := fuzz_key_decoder fuzz_entry_line fuzz_parse_number fuzz_print_formatted
 
-.PHONY: play release test bench fuzz install deps clean web serve-web
+.PHONY: play release test bench fuzz install deps deps-play deps-web clean web serve-web
 
+# What each goal needs installed: the game alone, the game and emscripten, or everything the
+# tests use.
+deps-play:
+	@scripts/install-deps play
+deps-web:
+	@scripts/install-deps web
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
 
 play: release
 	@build/release/src/app/quintaro $(ARGS)
 
 # The game built, not started: build/release/src/app/quintaro.
-release: deps
+release: deps-play
 	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUINTARO_BUILD_TESTS=OFF \
 	  -DQUINTARO_BUILD_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build/release -j $(JOBS) --target quintaro
@@ -34,7 +40,7 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 	scripts/run-bench build/bench
 
-web: deps
+web: deps-web
 	JOBS=$(JOBS) scripts/build-web build
 
 serve-web: web
@@ -48,7 +54,7 @@ fuzz:
 	cmake --build build/fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
 	scripts/run-fuzz build/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
-install: deps
+install: deps-play
 	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUINTARO_BUILD_TESTS=OFF \
 	  -DQUINTARO_BUILD_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build/release -j $(JOBS) --target quintaro
