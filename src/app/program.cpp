@@ -21,12 +21,15 @@ int RunGameOn(const FrontEndChoice& choice, const CommandLine& line, const Progr
   Console con(Devices{front_end->display(), front_end->keys(), *sound.tones, clock});
   con.SetRandomState(EntropySeed());
   int status = kExitNormal;
+  const char* reason = nullptr;
   try {
     parts.run_game(con);
   } catch (const ProgramEnd& end) {
     status = end.status;
+    reason = end.reason;
   }
   front_end->Restore();
+  if (reason != nullptr) std::fprintf(stderr, "quintaro: %s\n", reason);
   if (status == kExitBreak) {
     // The player sees the break on the screen given back, as on the grid a moment ago.
     std::fputs("*Break*\n", stdout);

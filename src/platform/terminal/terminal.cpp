@@ -18,7 +18,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "console/program_end.h"
 #include "platform/terminal/terminal_signals.h"
 
 namespace quintaro {
@@ -36,7 +35,10 @@ namespace {
 
 constexpr int kInputFd = STDIN_FILENO;
 constexpr int kOutputFd = STDOUT_FILENO;
-constexpr std::size_t kQueueCapacity = 1024;
+// Input is read in chunks, as many as are ready (up to a bound, so that an endless stream still
+// lets the game run), so a paste is taken in at once.
+constexpr std::size_t kReadChunk = 4096;
+constexpr int kChunksPerRead = 64;
 
 constexpr char kBeginSync[] = "\x1b[?2026h";
 constexpr char kEndSync[] = "\x1b[?2026l";
@@ -194,31 +196,28 @@ void Terminal::Show(const Grid& grid) {
     dirty_ = true;
   }
   Render();
-  WaitWhileTooSmall();
 }
 
-KeyText Terminal::Poll() {
-  Pump(clock_.MonotonicSeconds());
+void Terminal::Collect(TypeAhead& queue) {
+  Pump(clock_.MonotonicSeconds(), queue);
   Render();
-  if (keys_.empty()) return {};
-  KeyText key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+  HoldWhileTooSmall(queue);
 }
 
-void Terminal::SleepUntil(double deadline, WakeOnKey wake) {
+void Terminal::SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) {
   while (true) {
-    WaitWhileTooSmall();
-    if (wake == WakeOnKey::kYes && !keys_.empty()) return;
+    HoldWhileTooSmall(queue);
+    if (queue.stop() != Stop::kNone) return;
+    if (wake == WakeOnKey::kYes && !queue.empty()) return;
     if (clock_.MonotonicSeconds() >= deadline) return;
-    Pump(deadline);
+    Pump(deadline, queue);
     Render();
   }
 }
 
 // Sleeps until input, a signal, `until`, the next blink flip or the decoder's deadline, and
 // handles whatever came.
-void Terminal::Pump(double until) {
+void Terminal::Pump(double until, TypeAhead& queue) {
   double now = clock_.MonotonicSeconds();
   double wake = std::min(until, decoder_.Deadline());
   if (grid_blinks_ && !drawn_.too_small) wake = std::min(wake, terminal::NextBlinkFlip(now));
@@ -240,22 +239,30 @@ void Terminal::Pump(double until) {
     EndBySignal(SIGHUP);  // the terminal has gone away
   }
   decoder_.Expire(now);
-  TakeEvents();
+  TakeEvents(queue);
 }
 
+// Reads everything that is ready, a chunk at a time, so that a flood is decoded (and what the
+// queue cannot hold dropped) now rather than left in the terminal's buffer.
 void Terminal::ReadInput(double now) {
-  unsigned char buffer[256];
-  const ssize_t n = read(kInputFd, buffer, sizeof buffer);
-  if (n == 0) EndBySignal(SIGHUP);
-  for (ssize_t i = 0; i < n; ++i) decoder_.Feed(buffer[i], now);
+  unsigned char buffer[kReadChunk];
+  for (int chunk = 0; chunk < kChunksPerRead; ++chunk) {
+    const ssize_t n = read(kInputFd, buffer, sizeof buffer);
+    if (n == 0) EndBySignal(SIGHUP);
+    if (n < 0) return;
+    for (ssize_t i = 0; i < n; ++i) decoder_.Feed(buffer[i], now);
+    if (static_cast<std::size_t>(n) < sizeof buffer) return;
+    pollfd more{kInputFd, POLLIN, 0};
+    if (poll(&more, 1, 0) <= 0 || (more.revents & POLLIN) == 0) return;
+  }
 }
 
-void Terminal::TakeEvents() {
+void Terminal::TakeEvents(TypeAhead& queue) {
   while (decoder_.HasEvent()) {
     KeyEvent event = decoder_.TakeEvent();
     switch (event.kind) {
       case KeyEvent::Kind::kKey:
-        if (keys_.size() < kQueueCapacity) keys_.push_back(std::move(event.key));
+        queue.Type(std::move(event.key));
         break;
       case KeyEvent::Kind::kToggleSound:
         if (toggle_sound_) toggle_sound_();
@@ -387,15 +394,11 @@ short Terminal::PairFor(const TermCell& cell, int& attrs) {
   return pair;
 }
 
-// The game waits, its state intact, until the terminal is large enough again. Ctrl-C still ends
-// the program meanwhile.
-void Terminal::WaitWhileTooSmall() {
-  while (drawn_.too_small) {
-    if (std::find(keys_.begin(), keys_.end(), KeyText("\x03")) != keys_.end()) {
-      keys_.clear();
-      EndProgram(kExitBreak);
-    }
-    Pump(kForever);
+// The game waits, its state intact, until the terminal is large enough again. Ctrl-C ends the
+// hold, and the console then ends the game.
+void Terminal::HoldWhileTooSmall(TypeAhead& queue) {
+  while (drawn_.too_small && queue.stop() == Stop::kNone) {
+    Pump(kForever, queue);
     Render();
   }
 }

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <deque>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -73,8 +72,8 @@ struct WindowFrontEnd::Impl {
   void Refresh();
   bool BlinkMatters() const { return has_blinking_cells || grid.cursor_shown; }
   BlinkPhase PhaseNow();
-  void Handle(const SDL_Event& event);
-  void Drain();
+  void Handle(const SDL_Event& event, TypeAhead& queue);
+  void Drain(TypeAhead& queue);
   void Close();
   void ToggleFullScreen();
 
@@ -93,7 +92,6 @@ struct WindowFrontEnd::Impl {
   BlinkPhase drawn_phase{};
   std::vector<std::uint32_t> frame;
   std::vector<std::uint32_t> scaled;  // an area of `frame` scaled for the window
-  std::deque<KeyText> keys;
   bool closed = false;
   std::uint64_t frames_presented = 0;
 };
@@ -235,7 +233,6 @@ void WindowFrontEnd::Impl::Refresh() {
 
 void WindowFrontEnd::Impl::Close() {
   closed = true;
-  keys.clear();
   SDL_HideWindow(window);
 }
 
@@ -245,7 +242,7 @@ void WindowFrontEnd::Impl::ToggleFullScreen() {
   repaint = true;
 }
 
-void WindowFrontEnd::Impl::Handle(const SDL_Event& event) {
+void WindowFrontEnd::Impl::Handle(const SDL_Event& event, TypeAhead& queue) {
   KeyEvent key;
   switch (event.type) {
     case SDL_QUIT:
@@ -275,14 +272,16 @@ void WindowFrontEnd::Impl::Handle(const SDL_Event& event) {
   }
   if (closed) return;
   MappedInput mapped = MapKeyEvent(key);
-  for (auto& text : mapped.keys) keys.push_back(std::move(text));
+  for (auto& text : mapped.keys) queue.Type(std::move(text));
   if (mapped.command == WindowCommand::kToggleFullScreen) ToggleFullScreen();
   if (mapped.command == WindowCommand::kToggleSound && toggle_sound) toggle_sound();
 }
 
-void WindowFrontEnd::Impl::Drain() {
+void WindowFrontEnd::Impl::Drain(TypeAhead& queue) {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) Handle(event);
+  while (SDL_PollEvent(&event)) Handle(event, queue);
+  // Closing the window is no key: it ends the game by the console's break.
+  if (closed) queue.RequestStop(Stop::kBreak);
 }
 
 WindowFrontEnd::WindowFrontEnd(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -295,31 +294,25 @@ void WindowFrontEnd::Show(const Grid& grid) {
         std::any_of(grid.cells.begin(), grid.cells.end(), [](const Cell& c) { return c.blink; });
     impl_->dirty = true;
   }
-  impl_->Drain();
   impl_->Refresh();
 }
 
-KeyText WindowFrontEnd::Poll() {
-  impl_->Drain();
-  if (impl_->closed) return KeyText(1, '\x03');
-  if (impl_->keys.empty()) return {};
-  KeyText key = std::move(impl_->keys.front());
-  impl_->keys.pop_front();
-  return key;
+void WindowFrontEnd::Collect(TypeAhead& queue) {
+  impl_->Drain(queue);
+  impl_->Refresh();
 }
 
-void WindowFrontEnd::SleepUntil(double deadline, WakeOnKey wake) {
+void WindowFrontEnd::SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) {
   Impl& w = *impl_;
   for (;;) {
-    w.Drain();
+    w.Drain(queue);
     w.Refresh();
-    if (wake == WakeOnKey::kYes && (w.closed || !w.keys.empty())) return;
+    if (queue.stop() != Stop::kNone) return;
+    if (wake == WakeOnKey::kYes && !queue.empty()) return;
     const double now = w.clock.MonotonicSeconds();
     if (now >= deadline) return;
     double until = deadline;
-    if (w.BlinkMatters() && !w.closed) {
-      until = std::min(until, NextBlinkFlip(now, w.grid.cursor_shown));
-    }
+    if (w.BlinkMatters()) until = std::min(until, NextBlinkFlip(now, w.grid.cursor_shown));
     int timeout_ms = -1;  // no deadline and nothing blinking: wait for an event alone
     if (std::isfinite(until)) {
       timeout_ms = static_cast<int>(
@@ -327,7 +320,7 @@ void WindowFrontEnd::SleepUntil(double deadline, WakeOnKey wake) {
       timeout_ms = std::max(timeout_ms, 1);
     }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeout_ms)) w.Handle(event);
+    if (SDL_WaitEventTimeout(&event, timeout_ms)) w.Handle(event, queue);
   }
 }
 

@@ -227,6 +227,18 @@ TEST(TerminalEndToEnd, CtrlCBreaksAndRestoresTheTerminal) {
   EXPECT_TRUE(pty.Contains("*Break*")) << "the break must show on the restored screen";
 }
 
+TEST(TerminalEndToEnd, CtrlCWhileTooSmallReleasesTheHoldAndBreaks) {
+  PtyScreen pty(DemoOptions());
+  WaitReady(pty);
+  pty.Resize(20, 60);
+  ASSERT_TRUE(pty.WaitUntil([&] { return pty.Contains("has 60 x 20"); })) << pty.RowText(9);
+  pty.Send("k\x03");
+  EXPECT_EQ(pty.WaitExit(), 130);
+  ExpectModesRestored(pty);
+  EXPECT_TRUE(pty.Contains("*Break*"));
+  EXPECT_FALSE(pty.Contains("KEYS 1")) << "the key before Ctrl-C is never taken";
+}
+
 TEST(TerminalEndToEnd, CtrlCDuringTheEntryLine) {
   PtyScreen pty(DemoOptions());
   WaitReady(pty);
