@@ -384,7 +384,7 @@ short Terminal::PairFor(const TermCell& cell, int& attrs) {
   if (cell.fg == terminal::kTerminalDefault) return 0;
   const TermColor fg = terminal::ForegroundColor(cell.fg, depth_);
   const int bg = terminal::BackgroundColor(cell.bg, depth_);
-  if (fg.bold) attrs |= A_BOLD;
+  if (fg.bold) attrs |= static_cast<int>(A_BOLD);
   const int key = fg.index << 8 | bg;
   if (auto found = pairs_.find(key); found != pairs_.end()) return found->second;
   if (next_pair_ >= COLOR_PAIRS) return 0;

@@ -63,7 +63,7 @@ void Install() {
   }
   for (int signo : kPipedSignals) SetHandler(signo, OnPipedSignal, SA_RESTART);
   for (int signo : kCrashSignals)
-    SetHandler(signo, OnCrash, SA_RESETHAND | SA_NODEFER | SA_ONSTACK);
+    SetHandler(signo, OnCrash, static_cast<int>(SA_RESETHAND | SA_NODEFER | SA_ONSTACK));
 }
 
 void PrepareCrashRestore(int tty_fd, const termios& modes, const std::string& restore_bytes) {
