@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "modes_restored.h"
 #include "platform/terminal/palette.h"
 #include "pty_screen.h"
 
@@ -33,20 +34,6 @@ void Press(PtyScreen& pty, const std::string& bytes, int count, int top = 0) {
   pty.Send(bytes);
   ASSERT_TRUE(pty.WaitForText(top + 12, "KEYS " + std::to_string(count)))
       << "key " << count << " not taken; row: " << pty.RowText(top + 12);
-}
-
-void ExpectModesRestored(const PtyScreen& pty) {
-  const termios now = pty.Modes();
-  const termios& was = pty.initial_modes();
-  EXPECT_EQ(now.c_iflag, was.c_iflag);
-  EXPECT_EQ(now.c_oflag, was.c_oflag);
-  EXPECT_EQ(now.c_lflag, was.c_lflag);
-  EXPECT_EQ(now.c_cflag, was.c_cflag);
-  for (int cc : {VINTR, VQUIT, VSUSP, VERASE, VKILL, VEOF, VMIN, VTIME}) {
-    EXPECT_EQ(now.c_cc[cc], was.c_cc[cc]) << "control character " << cc;
-  }
-  EXPECT_FALSE(pty.alt_screen()) << "still on the alternate screen";
-  EXPECT_TRUE(pty.cursor_visible()) << "cursor left hidden";
 }
 
 TEST(TerminalEndToEnd, GlyphsAndColoursIn256Colours) {

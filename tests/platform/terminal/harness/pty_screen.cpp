@@ -189,6 +189,25 @@ void PtyScreen::Send(const std::string& bytes) {
   WriteAll(master_, bytes);
 }
 
+bool PtyScreen::Paste(const std::string& bytes, double timeout) {
+  const int flags = fcntl(master_, F_GETFL);
+  fcntl(master_, F_SETFL, flags | O_NONBLOCK);
+  std::string_view rest = bytes;
+  const auto start = std::chrono::steady_clock::now();
+  while (!rest.empty() &&
+         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() <
+             timeout) {
+    pollfd fd{master_, POLLIN | POLLOUT, 0};
+    if (poll(&fd, 1, 100) <= 0) continue;
+    if ((fd.revents & POLLIN) != 0) ReadAvailable(0);
+    if ((fd.revents & POLLOUT) == 0) continue;
+    const ssize_t n = write(master_, rest.data(), rest.size());
+    if (n > 0) rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  fcntl(master_, F_SETFL, flags);
+  return rest.empty();
+}
+
 void PtyScreen::Resize(int rows, int cols) {
   rows_ = rows;
   cols_ = cols;
