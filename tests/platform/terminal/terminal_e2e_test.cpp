@@ -244,9 +244,21 @@ TEST(TerminalEndToEnd, EveryEndingGivesTheTerminalBack) {
     int signo;
     int status;
   } cases[] = {
-      {"the game's own end", "q", 0, 0},       {"a crash", "a", 0, 128 + SIGABRT},
-      {"SIGTERM", "", SIGTERM, 128 + SIGTERM}, {"SIGHUP", "", SIGHUP, 128 + SIGHUP},
+      {"the game's own end", "q", 0, 0},
+      {"a crash", "a", 0, 128 + SIGABRT},
+      {"SIGTERM", "", SIGTERM, 128 + SIGTERM},
+      {"SIGHUP", "", SIGHUP, 128 + SIGHUP},
       {"SIGQUIT", "", SIGQUIT, 128 + SIGQUIT},
+      {"SIGPIPE", "", SIGPIPE, 128 + SIGPIPE},
+      {"SIGUSR1", "", SIGUSR1, 128 + SIGUSR1},
+      {"SIGUSR2", "", SIGUSR2, 128 + SIGUSR2},
+      {"SIGALRM", "", SIGALRM, 128 + SIGALRM},
+      {"SIGVTALRM", "", SIGVTALRM, 128 + SIGVTALRM},
+      {"SIGXFSZ", "", SIGXFSZ, 128 + SIGXFSZ},
+      {"SIGPWR", "", SIGPWR, 128 + SIGPWR},
+      {"SIGSYS", "", SIGSYS, 128 + SIGSYS},
+      {"SIGTRAP", "", SIGTRAP, 128 + SIGTRAP},
+      {"a real-time signal", "", SIGRTMIN + 3, 128 + SIGRTMIN + 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
