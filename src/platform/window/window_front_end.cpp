@@ -9,12 +9,12 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
-#include <limits>
 #include <string>
 #include <string_view>
 
 #include "platform/window/key_mapping.h"
 #include "platform/window/vga_raster.h"
+#include "platform/window/x11_watch.h"
 
 namespace quintaro::window {
 namespace {
@@ -41,11 +41,13 @@ struct VideoSubsystem {
     }
   }
   ~VideoSubsystem() {
-    if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (ok && !X11Gone()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   VideoSubsystem(const VideoSubsystem&) = delete;
   VideoSubsystem& operator=(const VideoSubsystem&) = delete;
 };
+
+constexpr int kLongestWaitMs = 1000;
 
 // Events the game has no use for would only wake the wait.
 constexpr Uint32 kIgnoredEvents[] = {
@@ -60,7 +62,7 @@ struct WindowFrontEnd::Impl {
   Impl(Clock& c, CodePageFont f, std::function<void()> sound)
       : clock(c), font(std::move(f)), toggle_sound(std::move(sound)), frame(kFramePixels) {}
   ~Impl() {
-    if (window) SDL_DestroyWindow(window);
+    if (window && !X11Gone()) SDL_DestroyWindow(window);
   }
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
@@ -92,7 +94,8 @@ struct WindowFrontEnd::Impl {
   BlinkPhase drawn_phase{};
   std::vector<std::uint32_t> frame;
   std::vector<std::uint32_t> scaled;  // an area of `frame` scaled for the window
-  bool closed = false;
+  bool closed = false;                // closed by the player, or destroyed
+  bool destroyed = false;             // destroyed by someone else: nothing more may be asked of it
   std::uint64_t frames_presented = 0;
 };
 
@@ -123,6 +126,7 @@ bool WindowFrontEnd::Impl::Open(const WindowOptions& options, std::string* error
   if (!SDL_GetWindowSurface(window)) return fail("cannot draw in the window");
   for (Uint32 type : kIgnoredEvents) SDL_EventState(type, SDL_IGNORE);
   SDL_StartTextInput();
+  WatchX11Window(window);
   return true;
 }
 
@@ -227,13 +231,13 @@ void WindowFrontEnd::Impl::Present() {
 }
 
 void WindowFrontEnd::Impl::Refresh() {
-  if (closed) return;
+  if (closed || DisplayLost()) return;
   if (dirty || repaint || PhaseNow() != drawn_phase) Present();
 }
 
 void WindowFrontEnd::Impl::Close() {
+  if (!closed && !destroyed) SDL_HideWindow(window);
   closed = true;
-  SDL_HideWindow(window);
 }
 
 void WindowFrontEnd::Impl::ToggleFullScreen() {
@@ -247,6 +251,12 @@ void WindowFrontEnd::Impl::Handle(const SDL_Event& event, TypeAhead& queue) {
   switch (event.type) {
     case SDL_QUIT:
       Close();
+      return;
+    case SDL_SYSWMEVENT:
+      if (IsWindowDestroyed(event)) {
+        destroyed = true;
+        Close();
+      }
       return;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) Close();
@@ -279,8 +289,9 @@ void WindowFrontEnd::Impl::Handle(const SDL_Event& event, TypeAhead& queue) {
 
 void WindowFrontEnd::Impl::Drain(TypeAhead& queue) {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) Handle(event, queue);
+  while (!DisplayLost() && SDL_PollEvent(&event)) Handle(event, queue);
   // Closing the window is no key: it ends the game by the console's break.
+  if (DisplayLost()) queue.RequestStop(Stop::kDisplayLost);
   if (closed) queue.RequestStop(Stop::kBreak);
 }
 
@@ -313,10 +324,12 @@ void WindowFrontEnd::SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queu
     if (now >= deadline) return;
     double until = deadline;
     if (w.BlinkMatters()) until = std::min(until, NextBlinkFlip(now, w.grid.cursor_shown));
-    int timeout_ms = -1;  // no deadline and nothing blinking: wait for an event alone
+    // No deadline and nothing blinking: wait for an event, but look up once a second, since a
+    // display lost during the wait is told only inside it and SDL would go on waiting.
+    int timeout_ms = kLongestWaitMs;
     if (std::isfinite(until)) {
-      timeout_ms = static_cast<int>(
-          std::min(std::ceil((until - now) * 1000.0), double{std::numeric_limits<int>::max()}));
+      timeout_ms =
+          static_cast<int>(std::min(std::ceil((until - now) * 1000.0), double{kLongestWaitMs}));
       timeout_ms = std::max(timeout_ms, 1);
     }
     SDL_Event event;
