@@ -285,12 +285,20 @@ void Terminal::HandleSignals() {
         break;
       case SIGCONT:
         reset_prog_mode();
+        KeypadOn();
         UpdateSize();
         break;
       default:
         EndBySignal(signo);
     }
   }
+}
+
+// Curses leaves the keypad's application mode off once the shell has had the terminal; the
+// decoder's table is read with it on.
+void Terminal::KeypadOn() {
+  const std::string bytes = Capability("smkx");
+  WriteAll(bytes.data(), bytes.size());
 }
 
 void Terminal::Suspend() {

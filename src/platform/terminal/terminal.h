@@ -44,6 +44,7 @@ class Terminal final : public Display, public KeySource {
   void TakeEvents(TypeAhead& queue);
   void HandleSignals();
   void Suspend();
+  void KeypadOn();
   [[noreturn]] void EndBySignal(int signo);
   void UpdateSize();
   void Render();

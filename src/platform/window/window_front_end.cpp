@@ -4,10 +4,13 @@
 #include "platform/window/window_front_end.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -22,12 +25,29 @@ namespace {
 // Video drivers that hand the window's pixels to the display with no GPU in between.
 constexpr std::string_view kPlainFramebufferDrivers[] = {"x11", "offscreen", "dummy"};
 
+// Starts SDL's video with stderr muted: the display libraries SDL tries in turn print their own
+// complaints (a Wayland library without XDG_RUNTIME_DIR, for one), and the game says in one line
+// of its own why it has no window.
+bool QuietlyInitVideo() {
+  std::fflush(stderr);
+  const int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+  const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  std::fflush(stderr);
+  if (saved >= 0 && null >= 0) dup2(saved, STDERR_FILENO);
+  for (int fd : {saved, null}) {
+    if (fd >= 0) close(fd);
+  }
+  return ok;
+}
+
 // The video subsystem, counted by SDL apart from audio, so either can come and go first.
 struct VideoSubsystem {
   bool ok = false;
   VideoSubsystem() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    ok = QuietlyInitVideo();
     if (!ok) return;
     // A frame changes a few cells: painted into the window's own pixels and sent to the
     // display as small rectangles, it costs a fraction of a millisecond, where a GPU texture in

@@ -286,8 +286,12 @@ TEST(TerminalEndToEnd, CtrlZSuspendsAndContinuingRedraws) {
   EXPECT_NE(stopped.c_lflag & ICANON, 0u) << "the shell must get its modes back";
   EXPECT_EQ(stopped.c_cc[VINTR], pty.initial_modes().c_cc[VINTR]);
 
+  const std::size_t before = pty.output().size();
   kill(pty.job_pid(), SIGCONT);  // what fg does once the job has the terminal
   EXPECT_TRUE(pty.WaitUntil([&] { return pty.alt_screen() && pty.Contains(kTitle); }));
+  EXPECT_TRUE(pty.WaitUntil([&] {
+    return pty.output().find("\x1b[?1h", before) != std::string::npos;
+  })) << "the keypad's application mode is not back on";
   EXPECT_EQ(pty.Modes().c_cc[VINTR], _POSIX_VDISABLE) << "Ctrl-C must stay a key";
   Press(pty, "k", 1);
   pty.Send("q");
@@ -346,23 +350,47 @@ TEST(TerminalEndToEnd, RefusesWhenStdinOrStdoutIsNotTheTerminal) {
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
+TEST(TerminalEndToEnd, AWindowThatCannotOpenSaysSoInOneLineOfItsOwn) {
+  const PlainRun run = RunWithoutTerminal(
+      {kDemo, "--window"}, "",
+      {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"XDG_RUNTIME_DIR", ""}, {"SDL_VIDEODRIVER", ""}});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "quintaro: cannot open a window: no display to show it on\n");
+  EXPECT_EQ(run.out, "");
+}
+
 TEST(TerminalEndToEnd, CommandLineStatuses) {
   struct Case {
     std::vector<std::string> args;
     int status;
     const char* out;
     const char* err;
+    std::string stdout_to = "";  // "-": closed
   } cases[] = {
       {{"--help"}, 0, "Usage: quintaro", ""},
       {{"--version"}, 0, "quintaro 1.0.0", ""},
       {{"--bogus"}, 2, "", "unknown option '--bogus'"},
       {{"play"}, 2, "", "unexpected argument 'play'"},
       {{"--mute", "-x"}, 2, "", "Usage: quintaro"},
+      {{"--help"},
+       1,
+       "",
+       "quintaro: cannot write the help: No space left on device\n",
+       "/dev/full"},
+      {{"--version"},
+       1,
+       "",
+       "quintaro: cannot write the version: No space left on device\n",
+       "/dev/full"},
+      {{"--help"}, 1, "", "quintaro: cannot write the help: Bad file descriptor\n", "-"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> argv = {kDemo};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
-    const PlainRun run = RunWithoutTerminal(argv);
+    const PlainRun run = RunWithoutTerminal(argv, c.stdout_to);
+    if (c.status == 1) {
+      EXPECT_EQ(run.err, c.err) << "case " << c.args[0] << " to " << c.stdout_to;
+    }
     EXPECT_EQ(run.status, c.status) << "case " << c.args[0];
     EXPECT_NE(run.out.find(c.out), std::string::npos) << "case " << c.args[0] << ": " << run.out;
     EXPECT_NE(run.err.find(c.err), std::string::npos) << "case " << c.args[0] << ": " << run.err;

@@ -350,8 +350,10 @@ std::string Utf8(char32_t ch) {
   return out;
 }
 
-PlainRun RunWithoutTerminal(const std::vector<std::string>& argv_strings) {
-  std::vector<std::string> env = ChildEnvironment({});
+PlainRun RunWithoutTerminal(const std::vector<std::string>& argv_strings,
+                            const std::string& stdout_to,
+                            const std::vector<std::pair<std::string, std::string>>& env_changes) {
+  std::vector<std::string> env = ChildEnvironment(env_changes);
   std::vector<char*> envp = Pointers(env);
   std::vector<std::string> args = argv_strings;
   std::vector<char*> argv = Pointers(args);
@@ -363,6 +365,11 @@ PlainRun RunWithoutTerminal(const std::vector<std::string>& argv_strings) {
     int null_fd = open("/dev/null", O_RDONLY);
     dup2(null_fd, STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
+    if (stdout_to == "-") {
+      close(STDOUT_FILENO);
+    } else if (!stdout_to.empty()) {
+      dup2(open(stdout_to.c_str(), O_WRONLY), STDOUT_FILENO);
+    }
     dup2(err[1], STDERR_FILENO);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);

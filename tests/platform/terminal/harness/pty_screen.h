@@ -100,13 +100,15 @@ class PtyScreen {
   rusage usage_{};
 };
 
-// A program run without a terminal: stdin from /dev/null and stdout and stderr to pipes.
+// A program run without a terminal: stdin from /dev/null and stdout and stderr to pipes, or
+// stdout to the file `stdout_to` ("-": stdout closed); `env` as in PtyScreen::Options.
 struct PlainRun {
   int status = -1;
   std::string out;
   std::string err;
 };
-PlainRun RunWithoutTerminal(const std::vector<std::string>& argv);
+PlainRun RunWithoutTerminal(const std::vector<std::string>& argv, const std::string& stdout_to = "",
+                            const std::vector<std::pair<std::string, std::string>>& env = {});
 
 // Encodes a character as UTF-8.
 std::string Utf8(char32_t ch);
