@@ -1,6 +1,8 @@
 // Benchmarks of the type-ahead queue on the real game in a pseudo-terminal: how soon after a
 // 100,000-byte paste at the bet prompt a later key is taken, and how soon Ctrl-C typed behind
-// such a paste ends the game. The exit is seen to within the harness's 20 ms poll.
+// such a paste ends the game.
+#include <sys/types.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +27,16 @@ void Report(const std::string& figure, double value, const char* unit, const cha
   std::printf("BENCH|%s|%.3f|%s|%s|%s\n", figure.c_str(), value, unit, target,
               met < 0 ? "-" : (met ? "yes" : "no"));
   std::fflush(stdout);
+}
+
+// Whether the process has ended (a zombie not yet reaped counts as ended).
+bool Ended(pid_t pid) {
+  std::FILE* file = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (file == nullptr) return true;
+  char state = '?';
+  if (std::fscanf(file, "%*d (%*[^)]) %c", &state) != 1) state = '?';
+  std::fclose(file);
+  return state == 'Z' || state == 'X';
 }
 
 PtyScreen::Options GameOptions() {
@@ -53,8 +65,10 @@ double CtrlCBehindPaste() {
   PtyScreen pty(GameOptions());
   if (!ToFirstBet(pty) || !pty.Paste(std::string(kPasteBytes, '7') + "\x03")) return -1;
   const double pasted = Now();
+  while (!Ended(pty.pid()) && Now() - pasted < 30) pty.Drain(0.0005);
+  const double ended = Now();
   if (pty.WaitExit(30) != 130) return -1;
-  return Now() - pasted;
+  return ended - pasted;
 }
 
 void Figures(const char* what, double (*measure)(), const char* target, double limit) {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -31,6 +32,7 @@ Child Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     dup2(out[1], STDERR_FILENO);
     for (const std::string& entry : env) putenv(const_cast<char*>(entry.c_str()));
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
     execvp(args[0], args.data());
@@ -96,7 +98,7 @@ class WindowOnX11 : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (game_.pid > 0 && WaitExit(game_.pid, 0) < 0) {
+    if (game_.pid > 0) {  // still running: the test failed
       kill(game_.pid, SIGKILL);
       WaitExit(game_.pid, 5);
     }
@@ -109,12 +111,23 @@ class WindowOnX11 : public ::testing::Test {
 
   // Starts the game in its window and returns the window's X id, once it is shown.
   std::string StartGame() {
+    // Under the leak checker, its list of the suppressions used would join the game's output.
+    const char* leak_options = std::getenv("LSAN_OPTIONS");
     game_ = Spawn({QUINTARO_PATH, "--window"},
-                  {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy", "XDG_RUNTIME_DIR=/tmp"});
+                  {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy", "XDG_RUNTIME_DIR=/tmp",
+                   "LSAN_OPTIONS=" + std::string(leak_options ? leak_options : "") +
+                       ":print_suppressions=0"});
     std::string id = Shell("DISPLAY=" + display_ + " timeout 10 xdotool search --sync --pid " +
                            std::to_string(game_.pid) + " 2>/dev/null");
     if (const auto end = id.find('\n'); end != std::string::npos) id.resize(end);
     return id;
+  }
+
+  // The game's exit status once it has ended (and been reaped), or -1.
+  int GameExit(double seconds) {
+    const int status = WaitExit(game_.pid, seconds);
+    if (status >= 0) game_.pid = -1;
+    return status;
   }
 
   pid_t xvfb_ = -1;
@@ -126,7 +139,7 @@ TEST_F(WindowOnX11, DestroyedUnderTheGameEndsItAsCtrlCDoes) {
   const std::string window = StartGame();
   ASSERT_FALSE(window.empty()) << "the window never showed";
   Shell("DISPLAY=" + display_ + " xdotool windowclose " + window + " 2>&1");
-  EXPECT_EQ(WaitExit(game_.pid, 10), 130);
+  EXPECT_EQ(GameExit(10), 130);
   EXPECT_EQ(ReadAll(game_.output), "*Break*\n");
 }
 
@@ -135,7 +148,7 @@ TEST_F(WindowOnX11, LosingTheDisplayEndsTheGameWithOneLine) {
   kill(xvfb_, SIGKILL);
   WaitExit(xvfb_, 5);
   xvfb_ = -1;
-  EXPECT_EQ(WaitExit(game_.pid, 10), 1);
+  EXPECT_EQ(GameExit(10), 1);
   EXPECT_EQ(ReadAll(game_.output), "quintaro: the display was lost\n");
 }
 
