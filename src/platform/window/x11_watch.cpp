@@ -34,6 +34,7 @@ void WatchX11Window(SDL_Window* window) {
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
   g_watched = info.info.x11.window;
+  g_window_gone = false;
   g_display_lost = false;
   XSetErrorHandler(IgnoreError);
   XSetIOErrorHandler(NoteLostDisplay);
