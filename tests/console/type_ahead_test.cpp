@@ -38,6 +38,27 @@ TEST(TypeAhead, HoldsFifteenKeysAndDropsWhatIsTypedWhileFull) {
   EXPECT_EQ(t.con.WaitAnyKey(), "v");
 }
 
+TEST(TypeAhead, TheFirstReasonToStopStandsAndCtrlCIsNeverQueued) {
+  struct {
+    const char* name;
+    std::function<void(TypeAhead&)> first;
+    Stop want;
+  } kCases[] = {
+      {"Ctrl-C, then the display lost", [](TypeAhead& q) { q.Type("\x03"); }, Stop::kBreak},
+      {"the display lost, then Ctrl-C", [](TypeAhead& q) { q.RequestStop(Stop::kDisplayLost); },
+       Stop::kDisplayLost},
+  };
+  for (const auto& c : kCases) {
+    TypeAhead queue;
+    queue.Type("a");
+    c.first(queue);
+    queue.Type("\x03");
+    queue.RequestStop(Stop::kDisplayLost);
+    EXPECT_EQ(queue.stop(), c.want) << "case " << c.name;
+    EXPECT_EQ(queue.size(), 1u) << "case " << c.name << ": only the key, never Ctrl-C";
+  }
+}
+
 TEST(TypeAhead, AFullEntryLineBeepsAtMostAQueueFullBeforeALaterKeyIsTaken) {
   HeadlessConsole t;
   t.host.PushChars(std::string(255, '7'));  // the entry's limit
