@@ -4,49 +4,55 @@ option(QUINTARO_WERROR "Treat compiler warnings as errors" OFF)
 
 function(quintaro_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
-                                           -Wimplicit-fallthrough -Wnon-virtual-dtor)
+                                           -Wimplicit-fallthrough -Wnon-virtual-dtor
+                                           -Wconversion -Wsign-conversion)
   if(QUINTARO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()
 
-# quintaro_library(name SOURCES a.cpp ... DEPS lib ...)
+# The include folder of the library `name` in the calling folder: a generated folder that holds
+# links to this folder's headers only, under their path from src/ (platform/terminal/terminal.h),
+# so a header resolves only for the targets that link its library.
+# A second argument names another folder under src/ whose headers the library shows too (the web
+# page compiles some of the window's sources).
+function(quintaro_public_headers name)
+  set(source ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARGC GREATER 1)
+    set(source ${ARGV1})
+  endif()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${source})
+  set(root ${PROJECT_BINARY_DIR}/include/${name})
+  file(REMOVE_RECURSE ${root}/${folder})
+  file(MAKE_DIRECTORY ${root}/${folder})
+  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*.h)
+  foreach(header IN LISTS headers)
+    file(CREATE_LINK ${source}/${header} ${root}/${folder}/${header} SYMBOLIC)
+  endforeach()
+  target_include_directories(${name} PUBLIC ${root})
+endfunction()
+
+# quintaro_library(name SOURCES a.cpp ... DEPS lib ... PRIVATE_DEPS lib ...): a static library.
+# DEPS are the libraries its headers need, PRIVATE_DEPS those only its sources need. A library
+# under src/ shows its folder's headers; one elsewhere (test and tool helpers) names its own.
 function(quintaro_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  string(FIND ${CMAKE_CURRENT_SOURCE_DIR}/ ${PROJECT_SOURCE_DIR}/src/ under_src)
+  if(under_src EQUAL 0)
+    quintaro_public_headers(${name})
+  endif()
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   quintaro_warnings(${name})
 endfunction()
 
 # quintaro_test(name SOURCES a_test.cpp ... DEPS lib ...): a GoogleTest executable under CTest.
+# It sees the headers of the libraries it links, and the test helpers under tests/.
 function(quintaro_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   quintaro_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
-endfunction()
-
-# quintaro_layer(name DEPS lib ...): a library of every .cpp file in the calling folder.
-function(quintaro_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(sources)
-    quintaro_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
-  else()  # a layer whose sources are still to come: headers only
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
-  endif()
-endfunction()
-
-# quintaro_test_folder(name DEPS lib ...): one test executable of every *_test.cpp in the folder.
-function(quintaro_test_folder name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-  if(sources)
-    quintaro_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
-  endif()
 endfunction()

@@ -62,8 +62,12 @@ Timing MeasureGrid() {
     ++timing.tones;
     // The sound that holds this tone's expected middle, on the nominal tie of stream and clock.
     const double middle = IndexOf(synth, p.start + p.seconds / 2);
-    while (found < sounds.size() && sounds[found].end + 0.01 * kRate < middle) ++found;
-    if (found == sounds.size() || sounds[found].begin > middle + 0.01 * kRate) {
+    while (found < sounds.size() &&
+           static_cast<double>(sounds[found].end) + 0.01 * kRate < middle) {
+      ++found;
+    }
+    if (found == sounds.size() ||
+        static_cast<double>(sounds[found].begin) > middle + 0.01 * kRate) {
       ++timing.missing;
       continue;
     }

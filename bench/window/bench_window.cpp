@@ -66,7 +66,8 @@ void Measure(const std::string& driver) {
   // Idle at the title, which has nothing blinking: no frame at all after the first.
   con.PollKey();
   auto frames = window->frames_presented();
-  window->SleepUntil(clock.MonotonicSeconds() + 1.0, WakeOnKey::kYes);
+  TypeAhead idle_keys;
+  window->SleepUntil(clock.MonotonicSeconds() + 1.0, WakeOnKey::kYes, idle_keys);
   Report("window (" + driver + ") frames/s idle, nothing blinking",
          static_cast<double>(window->frames_presented() - frames), "1/s", "0",
          window->frames_presented() == frames ? "yes" : "no");
@@ -78,7 +79,7 @@ void Measure(const std::string& driver) {
   con.PollKey();
   frames = window->frames_presented();
   const double cpu_before = CpuSeconds(), wall_before = clock.MonotonicSeconds();
-  window->SleepUntil(wall_before + kIdleSeconds, WakeOnKey::kYes);
+  window->SleepUntil(wall_before + kIdleSeconds, WakeOnKey::kYes, idle_keys);
   const double wall = clock.MonotonicSeconds() - wall_before;
   const double fps = static_cast<double>(window->frames_presented() - frames) / wall;
   const double cpu = 100.0 * (CpuSeconds() - cpu_before) / wall;

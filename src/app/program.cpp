@@ -1,9 +1,12 @@
 // The program's run from the command line to the exit status.
 #include "app/program.h"
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/entropy.h"
@@ -14,6 +17,18 @@
 namespace quintaro {
 namespace {
 
+// Writes `text` to `out` and makes sure it got there: one line on stderr when it did not.
+bool Write(const std::string& text, std::FILE* out, const char* what) {
+  errno = 0;
+  const bool written = std::fputs(text.c_str(), out) >= 0 && std::fflush(out) == 0;
+  if (!written) {
+    const int error = errno;
+    std::fprintf(stderr, "quintaro: cannot write the %s: %s\n", what,
+                 error != 0 ? std::strerror(error) : "write error");
+  }
+  return written;
+}
+
 int RunGameOn(const FrontEndChoice& choice, const CommandLine& line, const ProgramParts& parts) {
   SystemClock clock;
   Sound sound = parts.open_sound(clock, line.muted);
@@ -21,13 +36,16 @@ int RunGameOn(const FrontEndChoice& choice, const CommandLine& line, const Progr
   Console con(Devices{front_end->display(), front_end->keys(), *sound.tones, clock});
   con.SetRandomState(EntropySeed());
   int status = kExitNormal;
+  const char* reason = nullptr;
   try {
     parts.run_game(con);
   } catch (const ProgramEnd& end) {
     status = end.status;
+    reason = end.reason;
   }
   front_end->ShowLast(con.grid());
   const bool screen_kept = front_end->Restore();
+  if (reason != nullptr) std::fprintf(stderr, "quintaro: %s\n", reason);
   if (status == kExitBreak && !screen_kept) {
     // The grid with the break went away with the alternate screen or the window: the player
     // sees it once more on the screen given back.
@@ -44,14 +62,13 @@ int RunProgram(int argc, const char* const* argv, const ProgramParts& parts) {
   const CommandLine line = ParseCommandLine(argc, argv);
   switch (line.action) {
     case CommandLine::Action::kHelp:
-      std::fputs(UsageText().c_str(), stdout);
-      return kExitNormal;
+      return Write(UsageText(), stdout, "help") ? kExitNormal : kExitCannotRun;
     case CommandLine::Action::kVersion:
-      std::fputs(VersionText().c_str(), stdout);
-      return kExitNormal;
+      return Write(VersionText(), stdout, "version") ? kExitNormal : kExitCannotRun;
     case CommandLine::Action::kUsageError:
-      std::fprintf(stderr, "quintaro: %s\n%s", line.error.c_str(), UsageText().c_str());
-      return kExitUsage;
+      return Write("quintaro: " + line.error + "\n" + UsageText(), stderr, "usage")
+                 ? kExitUsage
+                 : kExitCannotRun;
     case CommandLine::Action::kRun:
       break;
   }

@@ -60,7 +60,11 @@ class Console {
   void ScrollUp();
   Cell BlankCell() const;
   void Beep();
-  // Shows the grid, then waits for a key; Ctrl-C ends the program.
+  // Shows the grid and takes in what was typed, for a read; a break asked for ends the program.
+  void Refresh();
+  // Sleeps as KeySource::SleepUntil does; a break asked for meanwhile ends the program.
+  void Sleep(double deadline, WakeOnKey wake);
+  // Shows the grid, then waits for a key.
   KeyText NextKey();
   [[noreturn]] void Break();
   bool EditEntry(EntryLine& entry, const KeyText& key);
@@ -72,6 +76,7 @@ class Console {
   int col_ = 1;
   int fg_ = 7;
   int bg_ = 0;
+  TypeAhead type_ahead_;
   double tone_end_ = 0;
   RandomGenerator random_{};
 };

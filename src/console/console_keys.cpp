@@ -1,36 +1,38 @@
-// Reading the keyboard: the poll that never blocks, the wait that sleeps, and Ctrl-C.
+// Reading the keyboard: the poll that never blocks, the wait that sleeps, and the break.
 #include "console/console.h"
 #include "console/program_end.h"
 
 namespace quintaro {
-namespace {
 
-constexpr char kCtrlC = 3;
-
-}  // namespace
-
+// The one break path: Ctrl-C and a closed window end here, at the game's next read or wait.
 void Console::Break() {
+  if (type_ahead_.stop() == Stop::kDisplayLost) EndProgram(kExitCannotRun, "the display was lost");
   grid_.cursor_shown = false;
   PrintText("*Break*");
   devices_.display.Show(grid_);
   EndProgram(kExitBreak);
 }
 
-KeyText Console::PollKey() {
+void Console::Refresh() {
   devices_.display.Show(grid_);
-  KeyText key = devices_.keys.Poll();
-  if (key.size() == 1 && key[0] == kCtrlC) Break();
-  return key;
+  devices_.keys.Collect(type_ahead_);
+  if (type_ahead_.stop() != Stop::kNone) Break();
+}
+
+void Console::Sleep(double deadline, WakeOnKey wake) {
+  devices_.keys.SleepUntil(deadline, wake, type_ahead_);
+  if (type_ahead_.stop() != Stop::kNone) Break();
+}
+
+KeyText Console::PollKey() {
+  Refresh();
+  return type_ahead_.Take();
 }
 
 KeyText Console::NextKey() {
-  devices_.display.Show(grid_);
-  for (;;) {
-    KeyText key = devices_.keys.Poll();
-    if (key.size() == 1 && key[0] == kCtrlC) Break();
-    if (!key.empty()) return key;
-    devices_.keys.SleepUntil(kForever, WakeOnKey::kYes);
-  }
+  Refresh();
+  while (type_ahead_.empty()) Sleep(kForever, WakeOnKey::kYes);
+  return type_ahead_.Take();
 }
 
 KeyText Console::WaitAnyKey() {

@@ -9,7 +9,7 @@ void Console::PlayTone(int hz, double ticks) {
   devices_.display.Show(grid_);
   double start = devices_.clock.MonotonicSeconds();
   if (start < tone_end_) {
-    devices_.keys.SleepUntil(tone_end_, WakeOnKey::kNo);
+    Sleep(tone_end_, WakeOnKey::kNo);
     start = tone_end_;  // back to back: the timeline has no gap and does not drift
   }
   const double seconds = std::isfinite(ticks) && ticks > 0 ? ticks * kTickSeconds : 0.0;
@@ -20,8 +20,7 @@ void Console::PlayTone(int hz, double ticks) {
 void Console::Pause(int count) {
   devices_.display.Show(grid_);
   if (count <= 0) return;
-  devices_.keys.SleepUntil(devices_.clock.MonotonicSeconds() + count * kPauseCountSeconds,
-                           WakeOnKey::kNo);
+  Sleep(devices_.clock.MonotonicSeconds() + count * kPauseCountSeconds, WakeOnKey::kNo);
 }
 
 float Console::ClockSeconds() {

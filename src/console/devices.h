@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "console/screen_types.h"
+#include "console/type_ahead.h"
 
 namespace quintaro {
 
@@ -20,16 +21,18 @@ class Display {
 // Whether a sleep ends early when a key is waiting in the queue.
 enum class WakeOnKey { kNo, kYes };
 
-// The keyboard's type-ahead queue, and the one place where the program sleeps.
+// The keyboard as a front end reads it, and the one place where the program sleeps. What the
+// player types goes straight into the console's type-ahead queue, read promptly so that a flood
+// is taken in and dropped there instead of held.
 class KeySource {
  public:
   virtual ~KeySource() = default;
-  // The next queued key text, or the empty text at once when none is waiting. Never blocks.
-  virtual KeyText Poll() = 0;
-  // Sleeps in the kernel until the monotonic clock reaches `deadline` (kForever allowed) or,
-  // with WakeOnKey::kYes, until a key is queued (at once when one already is). Keys typed
-  // meanwhile are queued in order.
-  virtual void SleepUntil(double deadline, WakeOnKey wake) = 0;
+  // Types into `queue` whatever has arrived since the last call. Never blocks.
+  virtual void Collect(TypeAhead& queue) = 0;
+  // Sleeps in the kernel until the monotonic clock reaches `deadline` (kForever allowed), until
+  // `queue` is asked to stop or, with WakeOnKey::kYes, until it holds a key (at once when it
+  // already does). Keys typed meanwhile go into `queue` as they come.
+  virtual void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) = 0;
 };
 
 // The speaker: tones laid on one timeline of the monotonic clock, which the sink renders.

@@ -1,6 +1,7 @@
 // The headless device set: scripted keys on a virtual clock, a tone log and the last grid shown.
 #include "headless/headless_host.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -21,6 +22,11 @@ void HeadlessHost::PushKeyAt(double at, KeyText key) {
   keys_.push_back(ScriptedKey{at, std::move(key)});
 }
 
+void HeadlessHost::TypeBurstAt(double at, std::string_view chars) {
+  if (!keys_.empty() && keys_.back().at > at) at = keys_.back().at;
+  for (char c : chars) keys_.push_back(ScriptedKey{at, KeyText(1, c), true});
+}
+
 std::size_t HeadlessHost::keys_left() const {
   return keys_.size();
 }
@@ -34,30 +40,41 @@ void HeadlessHost::Show(const Grid& grid) {
   ++show_count_;
 }
 
-KeyText HeadlessHost::Poll() {
-  if (!keys_.empty() && keys_.front().at <= now_) {
-    KeyText key = std::move(keys_.front().key);
+double HeadlessHost::Type(TypeAhead& queue) {
+  while (!keys_.empty()) {
+    ScriptedKey& next = keys_.front();
+    if (!next.burst && !queue.empty()) return kForever;  // typed once the queue is taken
+    if (next.at > now_) return next.at;
+    queue.Type(std::move(next.key));
     keys_.pop_front();
-    empty_polls_ = 0;
-    return key;
   }
-  if (keys_.empty() && ++empty_polls_ > empty_poll_limit_) {
+  return kForever;
+}
+
+void HeadlessHost::Collect(TypeAhead& queue) {
+  Type(queue);
+  if (!queue.empty() || !keys_.empty() || queue.stop() != Stop::kNone) {
+    empty_polls_ = 0;
+  } else if (++empty_polls_ > empty_poll_limit_) {
     empty_polls_ = 0;
     throw KeysExhausted();
   }
-  return KeyText{};
 }
 
-void HeadlessHost::SleepUntil(double deadline, WakeOnKey wake) {
-  if (wake == WakeOnKey::kYes && !keys_.empty()) {
-    if (keys_.front().at <= now_) return;
-    if (keys_.front().at < deadline) {
-      now_ = keys_.front().at;
-      return;
+void HeadlessHost::SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) {
+  for (;;) {
+    const double next = Type(queue);
+    if (queue.stop() != Stop::kNone) return;
+    if (wake == WakeOnKey::kYes && !queue.empty()) return;
+    if (next < deadline) {
+      now_ = std::max(now_, next);
+      continue;
     }
+    if (std::isinf(deadline)) throw KeysExhausted();  // nothing would ever wake this sleep
+    if (deadline > now_) now_ = deadline;
+    Type(queue);
+    return;
   }
-  if (std::isinf(deadline)) throw KeysExhausted();  // nothing would ever wake this sleep
-  if (deadline > now_) now_ = deadline;
 }
 
 void HeadlessHost::Play(int hz, double start, double seconds) {

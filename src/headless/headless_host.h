@@ -34,16 +34,21 @@ class HeadlessHost final : public Display, public KeySource, public ToneSink, pu
 
   Devices devices() { return Devices{*this, *this, *this, *this}; }
 
-  // Scripted keys, in order: each is available at once, or as soon as the keys scripted before
-  // it have arrived. PushChars queues one key per byte.
+  // Scripted keys, in order. The script is a patient typist: it types each key once the keys
+  // before it have been taken, at once or as soon as its time comes. PushChars scripts one key
+  // per byte.
   void PushKey(KeyText key);
   void PushChars(std::string_view chars);
-  // A key that arrives only when the virtual clock reaches `at` (or when the key before it does).
+  // A key typed no sooner than the virtual clock reaches `at` (nor before the key before it).
   void PushKeyAt(double at, KeyText key);
+  // A burst, one key per byte, typed all at once when the clock reaches `at` (after the keys
+  // scripted before it), however full the type-ahead queue is: what does not fit is dropped.
+  void TypeBurstAt(double at, std::string_view chars);
   std::size_t keys_left() const;
 
   // A game that only polls never waits, so it could spin for ever once the script is used up:
-  // after this many empty polls in a row with no scripted key left, Poll throws KeysExhausted.
+  // after this many empty collections in a row with no scripted key left, Collect throws
+  // KeysExhausted.
   void set_empty_poll_limit(int polls) { empty_poll_limit_ = polls; }
 
   // Moves the virtual clock by hand (the clock never moves on its own otherwise).
@@ -58,8 +63,8 @@ class HeadlessHost final : public Display, public KeySource, public ToneSink, pu
   // Display
   void Show(const Grid& grid) override;
   // KeySource
-  KeyText Poll() override;
-  void SleepUntil(double deadline, WakeOnKey wake) override;
+  void Collect(TypeAhead& queue) override;
+  void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) override;
   // ToneSink
   void Play(int hz, double start, double seconds) override;
   // Clock
@@ -70,7 +75,10 @@ class HeadlessHost final : public Display, public KeySource, public ToneSink, pu
   struct ScriptedKey {
     double at;
     KeyText key;
+    bool burst = false;  // typed whether or not the queue has room
   };
+  // Types the keys whose time has come, and returns when the next one could be typed.
+  double Type(TypeAhead& queue);
   double time_of_day_at_zero_;
   double now_ = 0;
   std::deque<ScriptedKey> keys_;

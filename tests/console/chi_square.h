@@ -47,7 +47,10 @@ inline double ChiSquareUniform(const std::vector<long>& counts) {
   for (long n : counts) total += static_cast<double>(n);
   const double expected = total / static_cast<double>(counts.size());
   double statistic = 0;
-  for (long n : counts) statistic += (n - expected) * (n - expected) / expected;
+  for (long n : counts) {
+    const double off = static_cast<double>(n) - expected;
+    statistic += off * off / expected;
+  }
   return statistic;
 }
 

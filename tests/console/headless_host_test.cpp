@@ -27,18 +27,20 @@ TEST(HeadlessHost, SleepsAdvanceTheVirtualClock) {
   };
   for (const auto& c : kCases) {
     HeadlessHost host;
+    TypeAhead queue;
     if (c.key_at >= 0) host.PushKeyAt(c.key_at, "k");
-    host.SleepUntil(c.deadline, c.wake);
+    host.SleepUntil(c.deadline, c.wake, queue);
     EXPECT_EQ(host.MonotonicSeconds(), c.want_now) << "case " << c.name;
-    EXPECT_EQ(host.Poll(), c.want_key ? "k" : "") << "case " << c.name;
+    EXPECT_EQ(queue.Take(), c.want_key ? "k" : "") << "case " << c.name;
   }
 }
 
 TEST(HeadlessHost, SleepingForEverWithNoKeyLeftStopsTheSession) {
   HeadlessHost host;
-  EXPECT_THROW(host.SleepUntil(kForever, WakeOnKey::kYes), KeysExhausted);
+  TypeAhead queue;
+  EXPECT_THROW(host.SleepUntil(kForever, WakeOnKey::kYes, queue), KeysExhausted);
   host.PushKey("a");
-  EXPECT_THROW(host.SleepUntil(kForever, WakeOnKey::kNo), KeysExhausted);
+  EXPECT_THROW(host.SleepUntil(kForever, WakeOnKey::kNo, queue), KeysExhausted);
 }
 
 TEST(HeadlessHost, ScriptedKeysArriveInOrder) {
@@ -46,19 +48,26 @@ TEST(HeadlessHost, ScriptedKeysArriveInOrder) {
   host.PushKeyAt(4, "late");
   host.PushKey("after");  // behind the late key, so it arrives with it
   host.PushKeyAt(1, "earlier");
-  EXPECT_EQ(host.Poll(), "");
+  TypeAhead queue;
+  const auto next = [&] {
+    host.Collect(queue);
+    return queue.Take();
+  };
+  EXPECT_EQ(next(), "");
   host.Advance(4);
-  EXPECT_EQ(host.Poll(), "late");
-  EXPECT_EQ(host.Poll(), "after");
-  EXPECT_EQ(host.Poll(), "earlier");
+  EXPECT_EQ(next(), "late");
+  EXPECT_EQ(next(), "after");
+  EXPECT_EQ(next(), "earlier");
   EXPECT_EQ(host.keys_left(), 0u);
 }
 
 TEST(HeadlessHost, EndlessPollingWithNoKeyLeftStopsTheSession) {
   HeadlessHost host;
   host.set_empty_poll_limit(3);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(host.Poll(), "");
-  EXPECT_THROW(host.Poll(), KeysExhausted);
+  TypeAhead queue;
+  for (int i = 0; i < 3; ++i) host.Collect(queue);
+  EXPECT_TRUE(queue.empty());
+  EXPECT_THROW(host.Collect(queue), KeysExhausted);
 }
 
 TEST(HeadlessHost, TimeOfDayWrapsAtMidnight) {

@@ -82,7 +82,7 @@ TEST(Pauses, LastTheirCountAndNeverWakeOnAKey) {
     t.host.PushKey("a");
     t.con.Pause(c.count);
     EXPECT_NEAR(t.host.MonotonicSeconds(), c.seconds, 1e-12) << "case " << c.count;
-    EXPECT_EQ(t.host.keys_left(), 1u) << "case " << c.count;
+    EXPECT_EQ(t.con.PollKey(), "a") << "case " << c.count << ": the key waits for the next poll";
   }
   EXPECT_GT(500 * kPauseCountSeconds, kTickSeconds);
 }

@@ -67,10 +67,11 @@ TEST(Generator, CardsAreFairAndIndependentWhateverTheClockDoes) {
       if (c.gap == Gap::kRandom) t.host.Advance(random_gap(gaps));
       const Card card = DrawCard(t.con);
       ASSERT_TRUE(card.rank >= 1 && card.rank <= 13 && card.suit >= 1 && card.suit <= 4);
-      ++ranks[card.rank - 1];
-      ++suits[card.suit - 1];
+      const auto rank = static_cast<std::size_t>(card.rank - 1);
+      ++ranks[rank];
+      ++suits[static_cast<std::size_t>(card.suit - 1)];
       if (i % 2 == 1) {
-        ++rank_pairs[(previous.rank - 1) * 13 + card.rank - 1];
+        ++rank_pairs[static_cast<std::size_t>(previous.rank - 1) * 13 + rank];
         ++equal_pairs[card == previous];
       }
       previous = card;

@@ -62,22 +62,23 @@ class RandomPlayer final : public Display, public KeySource {
   bool quit_pressed = false;
 
   void Show(const Grid& grid) override { shown_ = grid; }
-  KeyText Poll() override {
+  void Collect(TypeAhead& keys) override {
+    if (!keys.empty()) return;
     if (queue_.empty()) {
-      if (++empty_polls_ < 2) return {};
+      if (++empty_polls_ < 2) return;
       Press();  // a closing screen polls between its sounds
     }
     empty_polls_ = 0;
-    KeyText key = queue_.front();
-    queue_.pop_front();
-    return key;
+    TypeNext(keys);
   }
-  void SleepUntil(double deadline, WakeOnKey wake) override {
+  void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& keys) override {
     if (wake == WakeOnKey::kYes && deadline == kForever) {
+      if (!keys.empty()) return;
       if (queue_.empty()) Press();
+      TypeNext(keys);
       return;
     }
-    host.SleepUntil(deadline, WakeOnKey::kNo);
+    host.SleepUntil(deadline, WakeOnKey::kNo, keys);
   }
 
   // Checks the round just settled against the referee and starts the record of the next.
@@ -210,6 +211,11 @@ class RandomPlayer final : public Display, public KeySource {
   void Press() {
     ++keys_this_round_;
     queue_.push_back(ChooseKey());
+  }
+
+  void TypeNext(TypeAhead& keys) {
+    keys.Type(queue_.front());
+    queue_.pop_front();
   }
 
   KeyText ChooseKey() {

@@ -21,12 +21,8 @@ std::vector<Picture> AllPictures() {
     all.insert(all.end(), table.begin(), table.end());
   };
   add(DisplayPictures());
-#ifdef QUINTARO_DUMP_SCREENS
   add(ScreensPictures());
-#endif
-#ifdef QUINTARO_DUMP_GAME
   add(GamePictures());
-#endif
   return all;
 }
 

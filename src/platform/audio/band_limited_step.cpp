@@ -48,16 +48,16 @@ BandLimitedStep::BandLimitedStep() {
   constexpr int kPoints = kWidth * kStepsPerSample + 1;
   constexpr double kDx = 1.0 / kStepsPerSample;
   std::vector<double> integral(kPoints, 0.0);
-  for (int i = 1; i < kPoints; ++i) {
-    const double x0 = -kHalfWidth + (i - 1) * kDx;
+  for (std::size_t i = 1; i < kPoints; ++i) {
+    const double x0 = -kHalfWidth + static_cast<double>(i - 1) * kDx;
     const double mid = Kernel(x0 + kDx / 2);
     integral[i] = integral[i - 1] + kDx / 6 * (Kernel(x0) + 4 * mid + Kernel(x0 + kDx));
   }
   const double total = integral.back();
-  for (int p = 0; p <= kPhases; ++p) {
-    for (int tap = 0; tap < kWidth; ++tap) {
+  for (std::size_t p = 0; p <= kPhases; ++p) {
+    for (std::size_t tap = 0; tap < kWidth; ++tap) {
       // Offset of the sample from the step: (tap - kHalfWidth) + p / kPhases.
-      const int point = tap * kStepsPerSample + p * kStepsPerPhase;
+      const std::size_t point = tap * kStepsPerSample + p * kStepsPerPhase;
       const double filtered = integral[point] / total;
       const double instant = tap >= kHalfWidth ? 1.0 : 0.0;
       rows_[p][tap] = static_cast<float>(filtered - instant);
@@ -69,9 +69,10 @@ void BandLimitedStep::Add(float* out, float height, double lead) const {
   const double row = lead * kPhases;
   const int p = std::min(static_cast<int>(row), kPhases - 1);
   const float w = static_cast<float>(row - p);
-  const auto& a = rows_[p];
-  const auto& b = rows_[p + 1];
-  for (int tap = 0; tap < kWidth; ++tap) out[tap] += height * (a[tap] + w * (b[tap] - a[tap]));
+  const auto& a = rows_[static_cast<std::size_t>(p)];
+  const auto& b = rows_[static_cast<std::size_t>(p) + 1];
+  for (std::size_t tap = 0; tap < kWidth; ++tap)
+    out[tap] += height * (a[tap] + w * (b[tap] - a[tap]));
 }
 
 }  // namespace quintaro

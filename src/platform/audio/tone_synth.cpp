@@ -114,8 +114,9 @@ void ToneSynth::Generate(int count) {
       next = NextEvent();
     }
     if (gate_level_ != 0.0f) {
-      square_[kLookahead + i] += square_level_;
-      gate_[kLookahead + i] += gate_level_;
+      const auto at = static_cast<std::size_t>(kLookahead + i);
+      square_[at] += square_level_;
+      gate_[at] += gate_level_;
       quiet_from_ = std::max(quiet_from_, sample + 1);
     }
   }
@@ -190,7 +191,7 @@ void ToneSynth::Emit(std::span<float> out) {
     emitted_ += count;
     return;
   }
-  for (int i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < out.size(); ++i) {
     const float x = gate_[i];
     const float y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
     x2_ = x1_;

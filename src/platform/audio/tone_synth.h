@@ -58,7 +58,9 @@ class ToneSynth {
   void Generate(int count);
   void Emit(std::span<float> out);
 
-  double PositionOf(double t) const { return anchor_pos_ + (t - anchor_time_) * rate_; }
+  double PositionOf(double t) const {
+    return static_cast<double>(anchor_pos_) + (t - anchor_time_) * rate_;
+  }
   double TimeOf(int64_t pos) const {
     return anchor_time_ + static_cast<double>(pos - anchor_pos_) / rate_;
   }

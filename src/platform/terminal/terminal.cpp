@@ -18,7 +18,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "console/program_end.h"
 #include "platform/terminal/terminal_signals.h"
 
 namespace quintaro {
@@ -36,7 +35,10 @@ namespace {
 
 constexpr int kInputFd = STDIN_FILENO;
 constexpr int kOutputFd = STDOUT_FILENO;
-constexpr std::size_t kQueueCapacity = 1024;
+// Input is read in chunks, as many as are ready (up to a bound, so that an endless stream still
+// lets the game run), so a paste is taken in at once.
+constexpr std::size_t kReadChunk = 4096;
+constexpr int kChunksPerRead = 64;
 
 constexpr char kBeginSync[] = "\x1b[?2026h";
 constexpr char kEndSync[] = "\x1b[?2026l";
@@ -195,7 +197,6 @@ void Terminal::Show(const Grid& grid) {
     dirty_ = true;
   }
   Render();
-  WaitWhileTooSmall();
 }
 
 void Terminal::ShowLast(const Grid& grid) {
@@ -208,28 +209,26 @@ void Terminal::ShowLast(const Grid& grid) {
   Render();
 }
 
-KeyText Terminal::Poll() {
-  Pump(clock_.MonotonicSeconds());
+void Terminal::Collect(TypeAhead& queue) {
+  Pump(clock_.MonotonicSeconds(), queue);
   Render();
-  if (keys_.empty()) return {};
-  KeyText key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+  HoldWhileTooSmall(queue);
 }
 
-void Terminal::SleepUntil(double deadline, WakeOnKey wake) {
+void Terminal::SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) {
   while (true) {
-    WaitWhileTooSmall();
-    if (wake == WakeOnKey::kYes && !keys_.empty()) return;
+    HoldWhileTooSmall(queue);
+    if (queue.stop() != Stop::kNone) return;
+    if (wake == WakeOnKey::kYes && !queue.empty()) return;
     if (clock_.MonotonicSeconds() >= deadline) return;
-    Pump(deadline);
+    Pump(deadline, queue);
     Render();
   }
 }
 
 // Sleeps until input, a signal, `until`, the next blink flip or the decoder's deadline, and
 // handles whatever came.
-void Terminal::Pump(double until) {
+void Terminal::Pump(double until, TypeAhead& queue) {
   double now = clock_.MonotonicSeconds();
   double wake = std::min(until, decoder_.Deadline());
   if (grid_blinks_ && !drawn_.too_small) wake = std::min(wake, terminal::NextBlinkFlip(now));
@@ -251,22 +250,30 @@ void Terminal::Pump(double until) {
     EndBySignal(SIGHUP);  // the terminal has gone away
   }
   decoder_.Expire(now);
-  TakeEvents();
+  TakeEvents(queue);
 }
 
+// Reads everything that is ready, a chunk at a time, so that a flood is decoded (and what the
+// queue cannot hold dropped) now rather than left in the terminal's buffer.
 void Terminal::ReadInput(double now) {
-  unsigned char buffer[256];
-  const ssize_t n = read(kInputFd, buffer, sizeof buffer);
-  if (n == 0) EndBySignal(SIGHUP);
-  for (ssize_t i = 0; i < n; ++i) decoder_.Feed(buffer[i], now);
+  unsigned char buffer[kReadChunk];
+  for (int chunk = 0; chunk < kChunksPerRead; ++chunk) {
+    const ssize_t n = read(kInputFd, buffer, sizeof buffer);
+    if (n == 0) EndBySignal(SIGHUP);
+    if (n < 0) return;
+    for (ssize_t i = 0; i < n; ++i) decoder_.Feed(buffer[i], now);
+    if (static_cast<std::size_t>(n) < sizeof buffer) return;
+    pollfd more{kInputFd, POLLIN, 0};
+    if (poll(&more, 1, 0) <= 0 || (more.revents & POLLIN) == 0) return;
+  }
 }
 
-void Terminal::TakeEvents() {
+void Terminal::TakeEvents(TypeAhead& queue) {
   while (decoder_.HasEvent()) {
     KeyEvent event = decoder_.TakeEvent();
     switch (event.kind) {
       case KeyEvent::Kind::kKey:
-        if (keys_.size() < kQueueCapacity) keys_.push_back(std::move(event.key));
+        queue.Type(std::move(event.key));
         break;
       case KeyEvent::Kind::kToggleSound:
         if (toggle_sound_) toggle_sound_();
@@ -289,12 +296,20 @@ void Terminal::HandleSignals() {
         break;
       case SIGCONT:
         reset_prog_mode();
+        KeypadOn();
         UpdateSize();
         break;
       default:
         EndBySignal(signo);
     }
   }
+}
+
+// Curses leaves the keypad's application mode off once the shell has had the terminal; the
+// decoder's table is read with it on.
+void Terminal::KeypadOn() {
+  const std::string bytes = Capability("smkx");
+  WriteAll(bytes.data(), bytes.size());
 }
 
 void Terminal::Suspend() {
@@ -388,7 +403,7 @@ short Terminal::PairFor(const TermCell& cell, int& attrs) {
   if (cell.fg == terminal::kTerminalDefault) return 0;
   const TermColor fg = terminal::ForegroundColor(cell.fg, depth_);
   const int bg = terminal::BackgroundColor(cell.bg, depth_);
-  if (fg.bold) attrs |= A_BOLD;
+  if (fg.bold) attrs |= static_cast<int>(A_BOLD);
   const int key = fg.index << 8 | bg;
   if (auto found = pairs_.find(key); found != pairs_.end()) return found->second;
   if (next_pair_ >= COLOR_PAIRS) return 0;
@@ -398,15 +413,11 @@ short Terminal::PairFor(const TermCell& cell, int& attrs) {
   return pair;
 }
 
-// The game waits, its state intact, until the terminal is large enough again. Ctrl-C still ends
-// the program meanwhile.
-void Terminal::WaitWhileTooSmall() {
-  while (drawn_.too_small) {
-    if (std::find(keys_.begin(), keys_.end(), KeyText("\x03")) != keys_.end()) {
-      keys_.clear();
-      EndProgram(kExitBreak);
-    }
-    Pump(kForever);
+// The game waits, its state intact, until the terminal is large enough again. Ctrl-C ends the
+// hold, and the console then ends the game.
+void Terminal::HoldWhileTooSmall(TypeAhead& queue) {
+  while (drawn_.too_small && queue.stop() == Stop::kNone) {
+    Pump(kForever, queue);
     Render();
   }
 }

@@ -4,7 +4,6 @@
 
 #include <termios.h>
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,21 +41,22 @@ class Terminal final : public Display, public KeySource {
   bool KeepsScreen() const { return !alternate_screen_; }
 
   void Show(const Grid& grid) override;
-  KeyText Poll() override;
-  void SleepUntil(double deadline, WakeOnKey wake) override;
+  void Collect(TypeAhead& queue) override;
+  void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) override;
 
  private:
-  void Pump(double until);
+  void Pump(double until, TypeAhead& queue);
   void ReadInput(double now);
-  void TakeEvents();
+  void TakeEvents(TypeAhead& queue);
   void HandleSignals();
   void Suspend();
+  void KeypadOn();
   [[noreturn]] void EndBySignal(int signo);
   void UpdateSize();
   void Render();
   void Draw(const terminal::Frame& frame);
   void Flush(const std::function<void()>& update);
-  void WaitWhileTooSmall();
+  void HoldWhileTooSmall(TypeAhead& queue);
   short PairFor(const terminal::TermCell& cell, int& attrs);
 
   Clock& clock_;
@@ -66,7 +66,6 @@ class Terminal final : public Display, public KeySource {
   terminal::ColorDepth depth_ = terminal::ColorDepth::k8;
   terminal::GlyphSet glyphs_ = terminal::GlyphSet::kAscii;
   terminal::KeyDecoder decoder_;
-  std::deque<KeyText> keys_;
 
   Grid grid_{};
   bool grid_blinks_ = false;

@@ -13,8 +13,21 @@
 namespace quintaro::terminal_signals {
 namespace {
 
-constexpr std::array kPipedSignals = {SIGWINCH, SIGTSTP, SIGCONT, SIGTERM, SIGHUP, SIGQUIT, SIGINT};
-constexpr std::array kCrashSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+// Resize, suspend and continue, and every signal whose default ends the process and that may come
+// from outside: each gives the terminal back before the process ends with it.
+constexpr std::array kPipedSignals = {
+    SIGWINCH, SIGTSTP, SIGCONT,   SIGTERM, SIGHUP,  SIGQUIT, SIGINT, SIGPIPE,   SIGUSR1,
+    SIGUSR2,  SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPWR, SIGSTKFLT,
+};
+// Signals of a fault in the program itself: the state of the program cannot be trusted, so the
+// terminal is given back from the handler with what was prepared in advance.
+constexpr std::array kCrashSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
+
+// The real-time signals, which end the process by default and carry no meaning here.
+template <typename Action>
+void ForEachRealTimeSignal(Action action) {
+  for (int signo = SIGRTMIN; signo <= SIGRTMAX; ++signo) action(signo);
+}
 
 int g_pipe[2] = {-1, -1};
 
@@ -62,8 +75,9 @@ void Install() {
     sigaltstack(&stack, nullptr);
   }
   for (int signo : kPipedSignals) SetHandler(signo, OnPipedSignal, SA_RESTART);
+  ForEachRealTimeSignal([](int signo) { SetHandler(signo, OnPipedSignal, SA_RESTART); });
   for (int signo : kCrashSignals)
-    SetHandler(signo, OnCrash, SA_RESETHAND | SA_NODEFER | SA_ONSTACK);
+    SetHandler(signo, OnCrash, static_cast<int>(SA_RESETHAND | SA_NODEFER | SA_ONSTACK));
 }
 
 void PrepareCrashRestore(int tty_fd, const termios& modes, const std::string& restore_bytes) {
@@ -78,6 +92,7 @@ void PrepareCrashRestore(int tty_fd, const termios& modes, const std::string& re
 void Uninstall() {
   g_crash_armed = 0;
   for (int signo : kPipedSignals) SetHandler(signo, SIG_DFL, 0);
+  ForEachRealTimeSignal([](int signo) { SetHandler(signo, SIG_DFL, 0); });
   for (int signo : kCrashSignals) SetHandler(signo, SIG_DFL, 0);
 }
 

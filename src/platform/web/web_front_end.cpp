@@ -70,17 +70,16 @@ void WebFrontEnd::Show(const Grid& grid) {
   Refresh();
 }
 
-KeyText WebFrontEnd::Poll() {
-  if (keys_.empty()) return {};
-  KeyText key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+void WebFrontEnd::Collect(TypeAhead& queue) {
+  queue_ = &queue;
 }
 
-void WebFrontEnd::SleepUntil(double deadline, WakeOnKey wake) {
+void WebFrontEnd::SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) {
+  queue_ = &queue;
   for (;;) {
     Refresh();
-    if (wake == WakeOnKey::kYes && !keys_.empty()) return;
+    if (queue.stop() != Stop::kNone) return;
+    if (wake == WakeOnKey::kYes && !queue.empty()) return;
     const double now = MonotonicSeconds();
     if (now >= deadline) return;
     double until = deadline;
@@ -111,7 +110,7 @@ bool WebFrontEnd::Key(std::string_view key_name, std::uint16_t mod, bool repeat)
   for (const window::KeyEvent& event : WebKeyEvents(key_name, mod, repeat)) {
     window::MappedInput mapped = window::MapKeyEvent(event);
     for (auto& text : mapped.keys) {
-      keys_.push_back(std::move(text));
+      if (queue_ != nullptr) queue_->Type(std::move(text));
       woke = taken = true;
     }
     if (mapped.command == window::WindowCommand::kToggleFullScreen) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string_view>
 
 #include "console/devices.h"
@@ -16,10 +15,12 @@ class WebFrontEnd final : public Display, public KeySource, public ToneSink, pub
   explicit WebFrontEnd(const window::CodePageFont& font);
 
   void Show(const Grid& grid) override;
-  KeyText Poll() override;
-  // Suspends the program (the page's event loop runs on) until a key or the deadline, waking
-  // only for the blink flips on the way.
-  void SleepUntil(double deadline, WakeOnKey wake) override;
+  // The page's keys are typed into the session's queue as they come (the program only ever
+  // runs between two of the page's events), so collecting only notes which queue that is.
+  void Collect(TypeAhead& queue) override;
+  // Suspends the program (the page's event loop runs on) until a key, a stop or the deadline,
+  // waking only for the blink flips on the way.
+  void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) override;
   void Play(int hz, double start, double seconds) override;
   double MonotonicSeconds() override;
   double TimeOfDaySeconds() override;
@@ -28,8 +29,8 @@ class WebFrontEnd final : public Display, public KeySource, public ToneSink, pub
   // page takes it (the browser's own action is then prevented).
   bool Key(std::string_view key_name, std::uint16_t mod, bool repeat);
   void ToggleSound();
-  // A new session starts on a clean queue.
-  void ClearKeys() { keys_.clear(); }
+  // The session's queue is gone with it: keys typed before the next one are not kept.
+  void EndSession() { queue_ = nullptr; }
   const Grid& grid() const { return grid_; }
 
  private:
@@ -42,7 +43,7 @@ class WebFrontEnd final : public Display, public KeySource, public ToneSink, pub
   bool has_blinking_cells_ = false;
   bool dirty_ = true;
   window::BlinkPhase drawn_phase_{};
-  std::deque<KeyText> keys_;
+  TypeAhead* queue_ = nullptr;  // the running session's type-ahead
   bool muted_ = false;
 };
 

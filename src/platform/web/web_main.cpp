@@ -89,7 +89,7 @@ int main() {
     } catch (const ProgramEnd& end) {
       status = end.status;
     }
+    page.EndSession();
     page_session_ended(status);
-    page.ClearKeys();
   }
 }

@@ -1,9 +1,14 @@
 // Reading PSF1 and PSF2 fonts; every length is checked against the bytes actually there.
 #include "platform/window/psf_font.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/window/utf8.h"
 
@@ -135,10 +140,26 @@ std::optional<PsfFont> ParsePsfFont(std::span<const std::uint8_t> bytes, std::st
 }
 
 std::optional<PsfFont> LoadPsfFontFile(const std::string& path, std::string* error) {
+  // Opened without waiting, so a FIFO or a device cannot hold the game, and checked on the open
+  // file itself, so what is read is what was checked.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    Fail(error, path + ": " + std::strerror(errno));
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    Fail(error,
+         path + ": " + (S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file"));
+    close(fd);
+    return std::nullopt;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   // gzread passes a file that is not compressed through unchanged.
-  gzFile file = gzopen(path.c_str(), "rb");
+  gzFile file = gzdopen(fd, "rb");
   if (!file) {
-    Fail(error, path + ": cannot open");
+    Fail(error, path + ": cannot read");
+    close(fd);
     return std::nullopt;
   }
   std::vector<std::uint8_t> bytes;
@@ -150,7 +171,11 @@ std::optional<PsfFont> LoadPsfFontFile(const std::string& path, std::string* err
   int status = Z_OK;
   const char* message = gzerror(file, &status);
   const bool read_failed = got < 0 || (status != Z_OK && status != Z_STREAM_END);
-  const std::string gz_message = message ? message : "read error";
+  std::string gz_message = message ? message : "read error";
+  // zlib names the file in its message when it knows the path; the path is named here.
+  if (const std::string named = path + ": "; gz_message.starts_with(named)) {
+    gz_message.erase(0, named.size());
+  }
   gzclose(file);
   if (read_failed) {
     Fail(error, path + ": " + gz_message);

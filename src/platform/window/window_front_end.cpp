@@ -4,19 +4,21 @@
 #include "platform/window/window_front_end.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <deque>
+#include <cstdio>
 #include <iterator>
-#include <limits>
 #include <string>
 #include <string_view>
 
 #include "platform/window/key_mapping.h"
 #include "platform/window/sdl_key_event.h"
 #include "platform/window/vga_raster.h"
+#include "platform/window/x11_watch.h"
 
 namespace quintaro::window {
 namespace {
@@ -24,12 +26,29 @@ namespace {
 // Video drivers that hand the window's pixels to the display with no GPU in between.
 constexpr std::string_view kPlainFramebufferDrivers[] = {"x11", "offscreen", "dummy"};
 
+// Starts SDL's video with stderr muted: the display libraries SDL tries in turn print their own
+// complaints (a Wayland library without XDG_RUNTIME_DIR, for one), and the game says in one line
+// of its own why it has no window.
+bool QuietlyInitVideo() {
+  std::fflush(stderr);
+  const int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+  const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  std::fflush(stderr);
+  if (saved >= 0 && null >= 0) dup2(saved, STDERR_FILENO);
+  for (int fd : {saved, null}) {
+    if (fd >= 0) close(fd);
+  }
+  return ok;
+}
+
 // The video subsystem, counted by SDL apart from audio, so either can come and go first.
 struct VideoSubsystem {
   bool ok = false;
   VideoSubsystem() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    ok = QuietlyInitVideo();
     if (!ok) return;
     // A frame changes a few cells: painted into the window's own pixels and sent to the
     // display as small rectangles, it costs a fraction of a millisecond, where a GPU texture in
@@ -43,11 +62,13 @@ struct VideoSubsystem {
     }
   }
   ~VideoSubsystem() {
-    if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (ok && !X11Gone()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   VideoSubsystem(const VideoSubsystem&) = delete;
   VideoSubsystem& operator=(const VideoSubsystem&) = delete;
 };
+
+constexpr int kLongestWaitMs = 1000;
 
 // Events the game has no use for would only wake the wait.
 constexpr Uint32 kIgnoredEvents[] = {
@@ -62,7 +83,7 @@ struct WindowFrontEnd::Impl {
   Impl(Clock& c, CodePageFont f, std::function<void()> sound)
       : clock(c), font(std::move(f)), toggle_sound(std::move(sound)), frame(kFramePixels) {}
   ~Impl() {
-    if (window) SDL_DestroyWindow(window);
+    if (window && !X11Gone()) SDL_DestroyWindow(window);
   }
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
@@ -74,8 +95,8 @@ struct WindowFrontEnd::Impl {
   void Refresh();
   bool BlinkMatters() const { return has_blinking_cells || grid.cursor_shown; }
   BlinkPhase PhaseNow();
-  void Handle(const SDL_Event& event);
-  void Drain();
+  void Handle(const SDL_Event& event, TypeAhead& queue);
+  void Drain(TypeAhead& queue);
   void Close();
   void ToggleFullScreen();
 
@@ -94,8 +115,8 @@ struct WindowFrontEnd::Impl {
   BlinkPhase drawn_phase{};
   std::vector<std::uint32_t> frame;
   std::vector<std::uint32_t> scaled;  // an area of `frame` scaled for the window
-  std::deque<KeyText> keys;
-  bool closed = false;
+  bool closed = false;                // closed by the player, or destroyed
+  bool destroyed = false;             // destroyed by someone else: nothing more may be asked of it
   std::uint64_t frames_presented = 0;
 };
 
@@ -126,6 +147,7 @@ bool WindowFrontEnd::Impl::Open(const WindowOptions& options, std::string* error
   if (!SDL_GetWindowSurface(window)) return fail("cannot draw in the window");
   for (Uint32 type : kIgnoredEvents) SDL_EventState(type, SDL_IGNORE);
   SDL_StartTextInput();
+  WatchX11Window(window);
   return true;
 }
 
@@ -230,14 +252,13 @@ void WindowFrontEnd::Impl::Present() {
 }
 
 void WindowFrontEnd::Impl::Refresh() {
-  if (closed) return;
+  if (closed || DisplayLost()) return;
   if (dirty || repaint || PhaseNow() != drawn_phase) Present();
 }
 
 void WindowFrontEnd::Impl::Close() {
+  if (!closed && !destroyed) SDL_HideWindow(window);
   closed = true;
-  keys.clear();
-  SDL_HideWindow(window);
 }
 
 void WindowFrontEnd::Impl::ToggleFullScreen() {
@@ -246,11 +267,17 @@ void WindowFrontEnd::Impl::ToggleFullScreen() {
   repaint = true;
 }
 
-void WindowFrontEnd::Impl::Handle(const SDL_Event& event) {
+void WindowFrontEnd::Impl::Handle(const SDL_Event& event, TypeAhead& queue) {
   KeyEvent key;
   switch (event.type) {
     case SDL_QUIT:
       Close();
+      return;
+    case SDL_SYSWMEVENT:
+      if (IsWindowDestroyed(event)) {
+        destroyed = true;
+        Close();
+      }
       return;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) Close();
@@ -269,14 +296,17 @@ void WindowFrontEnd::Impl::Handle(const SDL_Event& event) {
   }
   if (closed) return;
   MappedInput mapped = MapKeyEvent(key);
-  for (auto& text : mapped.keys) keys.push_back(std::move(text));
+  for (auto& text : mapped.keys) queue.Type(std::move(text));
   if (mapped.command == WindowCommand::kToggleFullScreen) ToggleFullScreen();
   if (mapped.command == WindowCommand::kToggleSound && toggle_sound) toggle_sound();
 }
 
-void WindowFrontEnd::Impl::Drain() {
+void WindowFrontEnd::Impl::Drain(TypeAhead& queue) {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) Handle(event);
+  while (!DisplayLost() && SDL_PollEvent(&event)) Handle(event, queue);
+  // Closing the window is no key: it ends the game by the console's break.
+  if (DisplayLost()) queue.RequestStop(Stop::kDisplayLost);
+  if (closed) queue.RequestStop(Stop::kBreak);
 }
 
 WindowFrontEnd::WindowFrontEnd(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -289,39 +319,35 @@ void WindowFrontEnd::Show(const Grid& grid) {
         std::any_of(grid.cells.begin(), grid.cells.end(), [](const Cell& c) { return c.blink; });
     impl_->dirty = true;
   }
-  impl_->Drain();
   impl_->Refresh();
 }
 
-KeyText WindowFrontEnd::Poll() {
-  impl_->Drain();
-  if (impl_->closed) return KeyText(1, '\x03');
-  if (impl_->keys.empty()) return {};
-  KeyText key = std::move(impl_->keys.front());
-  impl_->keys.pop_front();
-  return key;
+void WindowFrontEnd::Collect(TypeAhead& queue) {
+  impl_->Drain(queue);
+  impl_->Refresh();
 }
 
-void WindowFrontEnd::SleepUntil(double deadline, WakeOnKey wake) {
+void WindowFrontEnd::SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) {
   Impl& w = *impl_;
   for (;;) {
-    w.Drain();
+    w.Drain(queue);
     w.Refresh();
-    if (wake == WakeOnKey::kYes && (w.closed || !w.keys.empty())) return;
+    if (queue.stop() != Stop::kNone) return;
+    if (wake == WakeOnKey::kYes && !queue.empty()) return;
     const double now = w.clock.MonotonicSeconds();
     if (now >= deadline) return;
     double until = deadline;
-    if (w.BlinkMatters() && !w.closed) {
-      until = std::min(until, NextBlinkFlip(now, w.grid.cursor_shown));
-    }
-    int timeout_ms = -1;  // no deadline and nothing blinking: wait for an event alone
+    if (w.BlinkMatters()) until = std::min(until, NextBlinkFlip(now, w.grid.cursor_shown));
+    // No deadline and nothing blinking: wait for an event, but look up once a second, since a
+    // display lost during the wait is told only inside it and SDL would go on waiting.
+    int timeout_ms = kLongestWaitMs;
     if (std::isfinite(until)) {
-      timeout_ms = static_cast<int>(
-          std::min(std::ceil((until - now) * 1000.0), double{std::numeric_limits<int>::max()}));
+      timeout_ms =
+          static_cast<int>(std::min(std::ceil((until - now) * 1000.0), double{kLongestWaitMs}));
       timeout_ms = std::max(timeout_ms, 1);
     }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeout_ms)) w.Handle(event);
+    if (SDL_WaitEventTimeout(&event, timeout_ms)) w.Handle(event, queue);
   }
 }
 

@@ -33,10 +33,10 @@ class WindowFrontEnd final : public Display, public KeySource {
   WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
   void Show(const Grid& grid) override;
-  // The queued key; once the window has been closed, "\x03" (Ctrl-C) every time, so the game
-  // ends the way Ctrl-C ends it.
-  KeyText Poll() override;
-  void SleepUntil(double deadline, WakeOnKey wake) override;
+  // Once the window has been closed, every call asks the queue for the break, so the game ends
+  // as Ctrl-C ends it.
+  void Collect(TypeAhead& queue) override;
+  void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) override;
 
   // For tests and benchmarks: frames presented so far, and the window's picture read back
   // (output width x height pixels, 0xAARRGGBB).

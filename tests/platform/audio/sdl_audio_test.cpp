@@ -127,11 +127,14 @@ TEST_F(SdlAudioTest, DiskDriverRecordsTonesWithTheirLengthsInSamples) {
   const auto runs = FindHighRuns(x, 0.12f);
   ASSERT_EQ(runs.size(), expected_lengths.size());
   for (size_t i = 0; i < runs.size(); ++i) {
-    EXPECT_NEAR(runs[i].length(), expected_lengths[i], 4.0) << "case stretch " << i;
+    EXPECT_NEAR(static_cast<double>(runs[i].length()), expected_lengths[i], 4.0)
+        << "case stretch " << i;
   }
   // Silent before the first tone, and between the two stretches once the cone has settled.
-  EXPECT_LT(Peak(Window(x, 0, runs[0].begin - 20.0)), 1e-6);
-  EXPECT_LT(Peak(Window(x, runs[0].end + 0.003 * rate, runs[1].begin - 20.0)), 1e-3);
+  EXPECT_LT(Peak(Window(x, 0, static_cast<double>(runs[0].begin) - 20.0)), 1e-6);
+  EXPECT_LT(Peak(Window(x, static_cast<double>(runs[0].end) + 0.003 * rate,
+                        static_cast<double>(runs[1].begin) - 20.0)),
+            1e-3);
   EXPECT_GT(runs[1].begin - runs[0].end, 0.035 * rate);
 }
 

@@ -102,9 +102,10 @@ inline double Amplitude(std::span<const float> x, double hz, int rate) {
   double window_sum = 0.0;
   const double n = static_cast<double>(x.size());
   for (size_t i = 0; i < x.size(); ++i) {
-    const double window = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (n - 1));
-    re += window * x[i] * std::cos(w * i);
-    im -= window * x[i] * std::sin(w * i);
+    const double at = static_cast<double>(i);
+    const double window = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * at / (n - 1));
+    re += window * x[i] * std::cos(w * at);
+    im -= window * x[i] * std::sin(w * at);
     window_sum += window;
   }
   return 2.0 * std::hypot(re, im) / window_sum;

@@ -45,9 +45,9 @@ TEST(ToneSynthTest, EveryToneLastsItsDurationInSamples) {
       const auto x = RenderOnTime(synth, end + 0.01);
       const auto sounds = FindSounds(x, kHalfLevel, 8);
       ASSERT_EQ(sounds.size(), 1u) << "case " << hz << " Hz, " << ticks << " ticks";
-      EXPECT_NEAR(sounds[0].begin, IndexOf(synth, start), kSampleSlack)
+      EXPECT_NEAR(static_cast<double>(sounds[0].begin), IndexOf(synth, start), kSampleSlack)
           << "case " << hz << " Hz, " << ticks << " ticks";
-      EXPECT_NEAR(sounds[0].end, IndexOf(synth, end), kSampleSlack)
+      EXPECT_NEAR(static_cast<double>(sounds[0].end), IndexOf(synth, end), kSampleSlack)
           << "case " << hz << " Hz, " << ticks << " ticks";
     }
   }
@@ -70,8 +70,10 @@ TEST(ToneSynthTest, BackToBackTonesJoinWithoutGapOrJolt) {
     const double end = ScheduleRun(square, start, c.tones);
     const auto sounds = FindSounds(RenderOnTime(square, end + 0.01), 0.05f, 4);
     ASSERT_EQ(sounds.size(), 1u) << "case " << c.name;
-    EXPECT_NEAR(sounds[0].begin, IndexOf(square, start), kSampleSlack) << "case " << c.name;
-    EXPECT_NEAR(sounds[0].end, IndexOf(square, end), kSampleSlack) << "case " << c.name;
+    EXPECT_NEAR(static_cast<double>(sounds[0].begin), IndexOf(square, start), kSampleSlack)
+        << "case " << c.name;
+    EXPECT_NEAR(static_cast<double>(sounds[0].end), IndexOf(square, end), kSampleSlack)
+        << "case " << c.name;
 
     // The cone kicks where the sound starts, and nowhere inside the run.
     ToneSynth synth(kRate, kDelay, kVoice);
@@ -135,9 +137,10 @@ TEST(ToneSynthTest, SilenceBetweenSeparateTones) {
     EXPECT_LT(Peak(quiet), 1e-3) << "case " << c.first.hz << " then " << c.second.hz;
     EXPECT_LT(Peak(Window(x, 0, IndexOf(synth, 0.01) - BandLimitedStep::kHalfWidth)), 1e-6)
         << "case " << c.first.hz << " then " << c.second.hz;
-    const auto sounds = FindSounds(Window(x, IndexOf(synth, start2) - 4, x.size()), 0.05f, 4);
+    const auto sounds =
+        FindSounds(Window(x, IndexOf(synth, start2) - 4, static_cast<double>(x.size())), 0.05f, 4);
     ASSERT_FALSE(sounds.empty());
-    EXPECT_NEAR(sounds[0].begin, 4.0, kSampleSlack) << "case " << c.first.hz;
+    EXPECT_NEAR(static_cast<double>(sounds[0].begin), 4.0, kSampleSlack) << "case " << c.first.hz;
   }
 }
 
@@ -276,7 +279,7 @@ TEST(ToneSynthTest, MutingSilencesWithoutMovingTheTimeline) {
   EXPECT_EQ(Peak(std::span(x).first(unmuted)), 0.0);
   const auto sounds = FindSounds(x, 0.05f, 64, unmuted);
   ASSERT_EQ(sounds.size(), 1u);
-  EXPECT_NEAR(sounds[0].end, IndexOf(synth, 0.21), kSampleSlack);
+  EXPECT_NEAR(static_cast<double>(sounds[0].end), IndexOf(synth, 0.21), kSampleSlack);
 
   // Muting in the middle of a tone fades out within the ramp.
   ToneSynth other(kRate, kDelay, kSquareOnly);
@@ -285,7 +288,7 @@ TEST(ToneSynthTest, MutingSilencesWithoutMovingTheTimeline) {
     if (block == unmute_block) other.SetMuted(true);
   });
   EXPECT_GT(Peak(Window(y, unmuted - 480, unmuted)), 0.15);
-  EXPECT_EQ(Peak(Window(y, unmuted + kBlock, y.size())), 0.0);
+  EXPECT_EQ(Peak(Window(y, unmuted + kBlock, static_cast<double>(y.size()))), 0.0);
   EXPECT_TRUE(other.muted());
 }
 
@@ -310,9 +313,11 @@ TEST(ToneSynthTest, TonesArrivingLateAreClippedNotShifted) {
       continue;
     }
     ASSERT_EQ(sounds.size(), 1u) << "case " << c.name;
-    EXPECT_NEAR(sounds[0].begin, arrive_block * kBlock + BandLimitedStep::kHalfWidth, kSampleSlack)
+    EXPECT_NEAR(static_cast<double>(sounds[0].begin),
+                arrive_block * kBlock + BandLimitedStep::kHalfWidth, kSampleSlack)
         << "case " << c.name;
-    EXPECT_NEAR(sounds[0].end, IndexOf(synth, c.start + c.seconds), kSampleSlack)
+    EXPECT_NEAR(static_cast<double>(sounds[0].end), IndexOf(synth, c.start + c.seconds),
+                kSampleSlack)
         << "case " << c.name;
   }
 }
@@ -328,7 +333,7 @@ TEST(ToneSynthTest, FullQueueRefusesTonesAndKeepsTheAcceptedOnes) {
   const auto x = RenderOnTime(synth, 0.02 + accepted * piece);
   const auto sounds = FindSounds(x, kHalfLevel, 64);
   ASSERT_EQ(sounds.size(), 1u);
-  EXPECT_NEAR(sounds[0].length(), accepted * piece * kRate, kSampleSlack);
+  EXPECT_NEAR(static_cast<double>(sounds[0].length()), accepted * piece * kRate, kSampleSlack);
   // Once rendered, the queue takes tones again.
   EXPECT_TRUE(synth.Schedule(440, 1.0, piece));
 }
@@ -395,7 +400,7 @@ TEST(ToneSynthTest, UnevenCallbacksKeepRunsWholeAndTimed) {
     }
     const auto sounds = FindSounds(x, kHalfLevel, 64);
     ASSERT_EQ(sounds.size(), 1u) << "case " << c.name;
-    EXPECT_NEAR(sounds[0].length(), (next_start - start) * kRate, kSampleSlack)
+    EXPECT_NEAR(static_cast<double>(sounds[0].length()), (next_start - start) * kRate, kSampleSlack)
         << "case " << c.name;
   }
 }
@@ -413,7 +418,7 @@ TEST(ToneSynthTest, LongStallJumpsToThePresent) {
   // The tone still ends where the timeline says, so the stream lost the stalled stretch.
   const auto sounds = FindSounds(x, kHalfLevel, 64);
   ASSERT_EQ(sounds.size(), 1u);
-  EXPECT_NEAR(sounds[0].end, IndexOf(synth, 1.01 - stall), kSampleSlack);
+  EXPECT_NEAR(static_cast<double>(sounds[0].end), IndexOf(synth, 1.01 - stall), kSampleSlack);
 }
 
 }  // namespace

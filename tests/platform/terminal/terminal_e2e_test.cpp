@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "modes_restored.h"
 #include "platform/terminal/palette.h"
 #include "pty_screen.h"
 
@@ -33,20 +34,6 @@ void Press(PtyScreen& pty, const std::string& bytes, int count, int top = 0) {
   pty.Send(bytes);
   ASSERT_TRUE(pty.WaitForText(top + 12, "KEYS " + std::to_string(count)))
       << "key " << count << " not taken; row: " << pty.RowText(top + 12);
-}
-
-void ExpectModesRestored(const PtyScreen& pty) {
-  const termios now = pty.Modes();
-  const termios& was = pty.initial_modes();
-  EXPECT_EQ(now.c_iflag, was.c_iflag);
-  EXPECT_EQ(now.c_oflag, was.c_oflag);
-  EXPECT_EQ(now.c_lflag, was.c_lflag);
-  EXPECT_EQ(now.c_cflag, was.c_cflag);
-  for (int cc : {VINTR, VQUIT, VSUSP, VERASE, VKILL, VEOF, VMIN, VTIME}) {
-    EXPECT_EQ(now.c_cc[cc], was.c_cc[cc]) << "control character " << cc;
-  }
-  EXPECT_FALSE(pty.alt_screen()) << "still on the alternate screen";
-  EXPECT_TRUE(pty.cursor_visible()) << "cursor left hidden";
 }
 
 TEST(TerminalEndToEnd, GlyphsAndColoursIn256Colours) {
@@ -227,6 +214,18 @@ TEST(TerminalEndToEnd, CtrlCBreaksAndRestoresTheTerminal) {
   EXPECT_TRUE(pty.Contains("*Break*")) << "the break must show on the restored screen";
 }
 
+TEST(TerminalEndToEnd, CtrlCWhileTooSmallReleasesTheHoldAndBreaks) {
+  PtyScreen pty(DemoOptions());
+  WaitReady(pty);
+  pty.Resize(20, 60);
+  ASSERT_TRUE(pty.WaitUntil([&] { return pty.Contains("has 60 x 20"); })) << pty.RowText(9);
+  pty.Send("k\x03");
+  EXPECT_EQ(pty.WaitExit(), 130);
+  ExpectModesRestored(pty);
+  EXPECT_TRUE(pty.Contains("*Break*"));
+  EXPECT_FALSE(pty.Contains("KEYS 1")) << "the key before Ctrl-C is never taken";
+}
+
 TEST(TerminalEndToEnd, CtrlCDuringTheEntryLine) {
   PtyScreen pty(DemoOptions());
   WaitReady(pty);
@@ -245,9 +244,21 @@ TEST(TerminalEndToEnd, EveryEndingGivesTheTerminalBack) {
     int signo;
     int status;
   } cases[] = {
-      {"the game's own end", "q", 0, 0},       {"a crash", "a", 0, 128 + SIGABRT},
-      {"SIGTERM", "", SIGTERM, 128 + SIGTERM}, {"SIGHUP", "", SIGHUP, 128 + SIGHUP},
+      {"the game's own end", "q", 0, 0},
+      {"a crash", "a", 0, 128 + SIGABRT},
+      {"SIGTERM", "", SIGTERM, 128 + SIGTERM},
+      {"SIGHUP", "", SIGHUP, 128 + SIGHUP},
       {"SIGQUIT", "", SIGQUIT, 128 + SIGQUIT},
+      {"SIGPIPE", "", SIGPIPE, 128 + SIGPIPE},
+      {"SIGUSR1", "", SIGUSR1, 128 + SIGUSR1},
+      {"SIGUSR2", "", SIGUSR2, 128 + SIGUSR2},
+      {"SIGALRM", "", SIGALRM, 128 + SIGALRM},
+      {"SIGVTALRM", "", SIGVTALRM, 128 + SIGVTALRM},
+      {"SIGXFSZ", "", SIGXFSZ, 128 + SIGXFSZ},
+      {"SIGPWR", "", SIGPWR, 128 + SIGPWR},
+      {"SIGSYS", "", SIGSYS, 128 + SIGSYS},
+      {"SIGTRAP", "", SIGTRAP, 128 + SIGTRAP},
+      {"a real-time signal", "", SIGRTMIN + 3, 128 + SIGRTMIN + 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -275,8 +286,12 @@ TEST(TerminalEndToEnd, CtrlZSuspendsAndContinuingRedraws) {
   EXPECT_NE(stopped.c_lflag & ICANON, 0u) << "the shell must get its modes back";
   EXPECT_EQ(stopped.c_cc[VINTR], pty.initial_modes().c_cc[VINTR]);
 
+  const std::size_t before = pty.output().size();
   kill(pty.job_pid(), SIGCONT);  // what fg does once the job has the terminal
   EXPECT_TRUE(pty.WaitUntil([&] { return pty.alt_screen() && pty.Contains(kTitle); }));
+  EXPECT_TRUE(pty.WaitUntil([&] {
+    return pty.output().find("\x1b[?1h", before) != std::string::npos;
+  })) << "the keypad's application mode is not back on";
   EXPECT_EQ(pty.Modes().c_cc[VINTR], _POSIX_VDISABLE) << "Ctrl-C must stay a key";
   Press(pty, "k", 1);
   pty.Send("q");
@@ -335,23 +350,47 @@ TEST(TerminalEndToEnd, RefusesWhenStdinOrStdoutIsNotTheTerminal) {
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
+TEST(TerminalEndToEnd, AWindowThatCannotOpenSaysSoInOneLineOfItsOwn) {
+  const PlainRun run = RunWithoutTerminal(
+      {kDemo, "--window"}, "",
+      {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"XDG_RUNTIME_DIR", ""}, {"SDL_VIDEODRIVER", ""}});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "quintaro: cannot open a window: no display to show it on\n");
+  EXPECT_EQ(run.out, "");
+}
+
 TEST(TerminalEndToEnd, CommandLineStatuses) {
   struct Case {
     std::vector<std::string> args;
     int status;
     const char* out;
     const char* err;
+    std::string stdout_to = "";  // "-": closed
   } cases[] = {
       {{"--help"}, 0, "Usage: quintaro", ""},
       {{"--version"}, 0, "quintaro 1.0.0", ""},
       {{"--bogus"}, 2, "", "unknown option '--bogus'"},
       {{"play"}, 2, "", "unexpected argument 'play'"},
       {{"--mute", "-x"}, 2, "", "Usage: quintaro"},
+      {{"--help"},
+       1,
+       "",
+       "quintaro: cannot write the help: No space left on device\n",
+       "/dev/full"},
+      {{"--version"},
+       1,
+       "",
+       "quintaro: cannot write the version: No space left on device\n",
+       "/dev/full"},
+      {{"--help"}, 1, "", "quintaro: cannot write the help: Bad file descriptor\n", "-"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> argv = {kDemo};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
-    const PlainRun run = RunWithoutTerminal(argv);
+    const PlainRun run = RunWithoutTerminal(argv, c.stdout_to);
+    if (c.status == 1) {
+      EXPECT_EQ(run.err, c.err) << "case " << c.args[0] << " to " << c.stdout_to;
+    }
     EXPECT_EQ(run.status, c.status) << "case " << c.args[0];
     EXPECT_NE(run.out.find(c.out), std::string::npos) << "case " << c.args[0] << ": " << run.out;
     EXPECT_NE(run.err.find(c.err), std::string::npos) << "case " << c.args[0] << ": " << run.err;

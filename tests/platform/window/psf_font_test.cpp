@@ -2,6 +2,7 @@
 #include "platform/window/psf_font.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -181,17 +182,25 @@ TEST_F(FontFiles, RejectsMissingTruncatedAndCorruptFilesWithTheirName) {
   const std::vector<std::uint8_t> half(gz.begin(), gz.begin() + static_cast<long>(gz.size() / 2));
   std::vector<std::uint8_t> corrupt(gz.begin(), gz.end());
   corrupt[corrupt.size() - 6] ^= 0xFF;  // the stored checksum no longer matches
+  const std::string fifo = (dir_ / "fifo.psf").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::string cases[] = {
       (dir_ / "absent.psf.gz").string(),
       WritePlain("half.psf.gz", half),
       WritePlain("corrupt.psf.gz", corrupt),
       WritePlain("cut.psf", std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 3)),
+      dir_.string(),
+      fifo,  // refused at once, not waited on for a writer
   };
   for (const auto& path : cases) {
     std::string error;
     EXPECT_FALSE(LoadPsfFontFile(path, &error)) << path;
     EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << path << ": " << error;
+    EXPECT_EQ(error.find(path, 1), std::string::npos) << "the path named twice: " << error;
   }
+  std::string error;
+  LoadPsfFontFile(dir_.string(), &error);
+  EXPECT_EQ(error, dir_.string() + ": Is a directory");
 }
 
 TEST(CodePageFont, PicksGlyphsByCharacterNotByPosition) {

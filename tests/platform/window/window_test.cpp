@@ -37,13 +37,12 @@ class VirtualTime final : public Clock, public KeySource {
  public:
   double MonotonicSeconds() override { return now_; }
   double TimeOfDaySeconds() override { return 12 * 3600.0 + now_; }
-  KeyText Poll() override {
-    KeyText key = window->Poll();
-    if (!key.empty()) idle_waits_ = 0;
-    return key;
+  void Collect(TypeAhead& queue) override {
+    window->Collect(queue);
+    if (!queue.empty()) idle_waits_ = 0;
   }
-  void SleepUntil(double deadline, WakeOnKey wake) override {
-    window->SleepUntil(now_, wake);  // events and redraw only: the deadline has come
+  void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) override {
+    window->SleepUntil(now_, wake, queue);  // events and redraw only: the deadline has come
     if (std::isinf(deadline)) {
       if (++idle_waits_ > 2) throw KeysExhausted();
       return;
@@ -74,6 +73,7 @@ struct HandClock final : Clock {
 
 class Window : public ::testing::Test {
  protected:
+  TypeAhead idle_;  // the keys of a sleep that only redraws
   static void SetUpTestSuite() {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     // The system's console font where it is installed; otherwise a code page font of our own.
@@ -228,7 +228,10 @@ TEST_F(Window, ClosingTheWindowEndsTheGameLikeCtrlC) {
   }
   EXPECT_EQ(status, kExitBreak);
   EXPECT_EQ(RowText(con.grid(), con.row(), con.col() - 7, 7), "*Break*");
-  EXPECT_EQ(window.Poll(), "\x03") << "a closed window keeps answering Ctrl-C";
+  TypeAhead later;
+  window.Collect(later);
+  EXPECT_EQ(later.stop(), Stop::kBreak) << "a closed window keeps asking for the break";
+  EXPECT_TRUE(later.empty());
 }
 
 TEST_F(Window, RedrawsOnlyForAChangeABlinkFlipOrAnExposure) {
@@ -240,14 +243,14 @@ TEST_F(Window, RedrawsOnlyForAChangeABlinkFlipOrAnExposure) {
   window->Show(grid);
   window->Show(grid);
   EXPECT_EQ(window->frames_presented(), 1u) << "the same grid twice";
-  window->SleepUntil(clock.MonotonicSeconds() + 0.1, WakeOnKey::kNo);
+  window->SleepUntil(clock.MonotonicSeconds() + 0.1, WakeOnKey::kNo, idle_);
   EXPECT_EQ(window->frames_presented(), 1u) << "nothing blinks: waiting draws nothing";
 
   SDL_Event exposed{};
   exposed.type = SDL_WINDOWEVENT;
   exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
   SDL_PushEvent(&exposed);
-  window->SleepUntil(clock.MonotonicSeconds() + 0.01, WakeOnKey::kNo);
+  window->SleepUntil(clock.MonotonicSeconds() + 0.01, WakeOnKey::kNo, idle_);
   EXPECT_EQ(window->frames_presented(), 2u) << "exposed";
 
   grid.at(10, 10) = Cell{'*', 31 - 16, 4, true};
@@ -257,7 +260,7 @@ TEST_F(Window, RedrawsOnlyForAChangeABlinkFlipOrAnExposure) {
   // (the next, at 0.687 s, lies well past the deadline).
   const double from = clock.MonotonicSeconds();
   ASSERT_LT(from, kBlinkHalfPeriodSeconds) << "the test machine stalled";
-  window->SleepUntil(0.5, WakeOnKey::kNo);
+  window->SleepUntil(0.5, WakeOnKey::kNo, idle_);
   EXPECT_EQ(window->frames_presented(), 3u + 2u);
   EXPECT_EQ(Mismatches(*window, grid, BlinkPhaseAt(clock.MonotonicSeconds())), 0);
 }
@@ -291,10 +294,10 @@ TEST_F(Window, FramesPaintedInPartsMatchAWholeRender) {
     const std::uint64_t first = window->frames_presented();
 
     clock.now = cursor_half * 1.5;
-    window->SleepUntil(clock.now, WakeOnKey::kNo);
+    window->SleepUntil(clock.now, WakeOnKey::kNo, idle_);
     check("cursor off");
     clock.now = cursor_half * 2.5;
-    window->SleepUntil(clock.now, WakeOnKey::kNo);
+    window->SleepUntil(clock.now, WakeOnKey::kNo, idle_);
     check("blinking glyphs off, cursor on");
     grid.at(1, 1) = Cell{0xC9, 14, 1, false};
     grid.at(1, 80) = Cell{0xBB, 14, 1, true};
@@ -308,7 +311,7 @@ TEST_F(Window, FramesPaintedInPartsMatchAWholeRender) {
     EXPECT_EQ(window->frames_presented(), first + 3) << "scale " << scale;
 
     PushKeyDown(SDLK_F11);
-    window->SleepUntil(clock.now, WakeOnKey::kNo);
+    window->SleepUntil(clock.now, WakeOnKey::kNo, idle_);
     std::vector<std::uint32_t> pixels;
     int width = 0, height = 0;
     ASSERT_TRUE(window->ReadWindowPixels(pixels, width, height)) << SDL_GetError();
@@ -316,7 +319,7 @@ TEST_F(Window, FramesPaintedInPartsMatchAWholeRender) {
         << "full screen has a size of its own, scale " << scale;
     check("full screen");
     clock.now = cursor_half * 3.5;
-    window->SleepUntil(clock.now, WakeOnKey::kNo);
+    window->SleepUntil(clock.now, WakeOnKey::kNo, idle_);
     check("full screen, cursor off");
   }
 }
@@ -329,12 +332,14 @@ TEST_F(Window, KeyWakesTheWaitAndArrivesOnce) {
   PushKeyDown(SDLK_a);
   PushText("a");
   PushKeyDown(SDLK_LEFT);
-  window->SleepUntil(kForever, WakeOnKey::kYes);
-  EXPECT_EQ(window->Poll(), "a");
-  EXPECT_EQ(window->Poll(), ScanKey(scan::kLeft));
-  EXPECT_EQ(window->Poll(), "");
+  TypeAhead queue;
+  window->SleepUntil(kForever, WakeOnKey::kYes, queue);
+  window->Collect(queue);
+  EXPECT_EQ(queue.Take(), "a");
+  EXPECT_EQ(queue.Take(), ScanKey(scan::kLeft));
+  EXPECT_EQ(queue.Take(), "");
   const double before = clock.MonotonicSeconds();
-  window->SleepUntil(before + 0.02, WakeOnKey::kYes);
+  window->SleepUntil(before + 0.02, WakeOnKey::kYes, queue);
   EXPECT_GE(clock.MonotonicSeconds(), before + 0.02) << "no key: sleeps to the deadline";
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -38,9 +39,10 @@ class SteppedTime final : public Clock, public KeySource {
  public:
   double MonotonicSeconds() override { return now; }
   double TimeOfDaySeconds() override { return 12 * 3600.0 + now; }
-  KeyText Poll() override { return window->Poll(); }
-  void SleepUntil(double deadline, WakeOnKey wake) override {
-    window->SleepUntil(now, wake);
+  void Collect(TypeAhead& queue) override { window->Collect(queue); }
+  void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) override {
+    window->SleepUntil(now, wake, queue);
+    if (queue.stop() != Stop::kNone || (wake == WakeOnKey::kYes && !queue.empty())) return;
     if (std::isinf(deadline)) {
       idle();
       return;
@@ -134,7 +136,7 @@ class WindowOnXServer : public ::testing::Test {
     double at = (std::floor(time_.now / half) + 1.5) * half;
     if (BlinkPhaseAt(at).cursor_on != cursor_on) at += half;
     time_.now = at;
-    window_->SleepUntil(at, WakeOnKey::kNo);
+    window_->SleepUntil(at, WakeOnKey::kNo, settle_queue_);
   }
 
   testing::XvfbServer xvfb_;
@@ -142,6 +144,7 @@ class WindowOnXServer : public ::testing::Test {
                                   ("quintaro_cursor_font_" + std::to_string(::getpid()) + ".psf"))
                                      .string();
   SteppedTime time_;
+  TypeAhead settle_queue_;  // the redraws between the game's waits take no keys
   NoTones tones_;
   std::unique_ptr<FrontEnd> front_end_;
   WindowFrontEnd* window_ = nullptr;
@@ -195,9 +198,18 @@ TEST_F(WindowOnXServer, TheBetEntryShowsItsBlinkingCursorUntilTheEntryEnds) {
 TEST_F(WindowOnXServer, TheLastScreenIsPresentedBeforeTheWindowGoes) {
   // Dealt in turn: player 10, dealer hole 8, player 10, dealer up 7, then the dealer's draw 10.
   ScriptedCards cards({{10, 1}, {7, 2}, {10, 3}, {8, 4}});
-  for (const char* key : {"P", "x", "A", "x", "1", "0", "0"}) Type(key);
-  Press(SDLK_RETURN);
-  for (const char* key : {"x", "x", "B", "x", "x", "x", "x", "Q", "x"}) Type(key);
+  // Typed one at a time as the game waits for them: more at once would overflow the type-ahead.
+  std::deque<const char*> keys = {"P", "x", "A", "x", "1", "0", "0", "\r", "x",
+                                  "x", "B", "x", "x", "x", "x", "Q", "x"};
+  time_.idle = [&] {
+    if (keys.empty()) throw KeysExhausted();
+    if (std::strcmp(keys.front(), "\r") == 0) {
+      Press(SDLK_RETURN);
+    } else {
+      Type(keys.front());
+    }
+    keys.pop_front();
+  };
   int status = -1;
   try {
     RunGame(*con_, &cards);

@@ -189,6 +189,25 @@ void PtyScreen::Send(const std::string& bytes) {
   WriteAll(master_, bytes);
 }
 
+bool PtyScreen::Paste(const std::string& bytes, double timeout) {
+  const int flags = fcntl(master_, F_GETFL);
+  fcntl(master_, F_SETFL, flags | O_NONBLOCK);
+  std::string_view rest = bytes;
+  const auto start = std::chrono::steady_clock::now();
+  while (!rest.empty() &&
+         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() <
+             timeout) {
+    pollfd fd{master_, POLLIN | POLLOUT, 0};
+    if (poll(&fd, 1, 100) <= 0) continue;
+    if ((fd.revents & POLLIN) != 0) ReadAvailable(0);
+    if ((fd.revents & POLLOUT) == 0) continue;
+    const ssize_t n = write(master_, rest.data(), rest.size());
+    if (n > 0) rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  fcntl(master_, F_SETFL, flags);
+  return rest.empty();
+}
+
 void PtyScreen::Resize(int rows, int cols) {
   rows_ = rows;
   cols_ = cols;
@@ -331,8 +350,10 @@ std::string Utf8(char32_t ch) {
   return out;
 }
 
-PlainRun RunWithoutTerminal(const std::vector<std::string>& argv_strings) {
-  std::vector<std::string> env = ChildEnvironment({});
+PlainRun RunWithoutTerminal(const std::vector<std::string>& argv_strings,
+                            const std::string& stdout_to,
+                            const std::vector<std::pair<std::string, std::string>>& env_changes) {
+  std::vector<std::string> env = ChildEnvironment(env_changes);
   std::vector<char*> envp = Pointers(env);
   std::vector<std::string> args = argv_strings;
   std::vector<char*> argv = Pointers(args);
@@ -344,6 +365,11 @@ PlainRun RunWithoutTerminal(const std::vector<std::string>& argv_strings) {
     int null_fd = open("/dev/null", O_RDONLY);
     dup2(null_fd, STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
+    if (stdout_to == "-") {
+      close(STDOUT_FILENO);
+    } else if (!stdout_to.empty()) {
+      dup2(open(stdout_to.c_str(), O_WRONLY), STDOUT_FILENO);
+    }
     dup2(err[1], STDERR_FILENO);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);

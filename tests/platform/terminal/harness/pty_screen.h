@@ -47,6 +47,9 @@ class PtyScreen {
   PtyScreen& operator=(const PtyScreen&) = delete;
 
   void Send(const std::string& bytes);
+  // Sends a long text as fast as the program takes it in, reading its output meanwhile so that
+  // neither side blocks the other; false if it was not all taken within `timeout` seconds.
+  bool Paste(const std::string& bytes, double timeout = 20);
   void Resize(int rows, int cols);
 
   // Reads output until `done` holds or `timeout` seconds pass; returns whether it held.
@@ -97,13 +100,15 @@ class PtyScreen {
   rusage usage_{};
 };
 
-// A program run without a terminal: stdin from /dev/null and stdout and stderr to pipes.
+// A program run without a terminal: stdin from /dev/null and stdout and stderr to pipes, or
+// stdout to the file `stdout_to` ("-": stdout closed); `env` as in PtyScreen::Options.
 struct PlainRun {
   int status = -1;
   std::string out;
   std::string err;
 };
-PlainRun RunWithoutTerminal(const std::vector<std::string>& argv);
+PlainRun RunWithoutTerminal(const std::vector<std::string>& argv, const std::string& stdout_to = "",
+                            const std::vector<std::pair<std::string, std::string>>& env = {});
 
 // Encodes a character as UTF-8.
 std::string Utf8(char32_t ch);

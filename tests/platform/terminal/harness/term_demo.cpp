@@ -24,8 +24,8 @@ SilentSpeaker* g_speaker = nullptr;
 std::string Hex(const KeyText& key) {
   std::string out;
   char byte[4];
-  for (unsigned char c : key) {
-    std::snprintf(byte, sizeof byte, "%02X ", c);
+  for (char c : key) {
+    std::snprintf(byte, sizeof byte, "%02X ", static_cast<unsigned char>(c));
     out += byte;
   }
   return out;

@@ -1,0 +1,20 @@
+// What SDL does not report on X11: the window destroyed by someone else (a window manager or a
+// tool that destroys instead of asking to close), and the display's connection gone.
+#pragma once
+
+#include <SDL.h>
+
+namespace quintaro::window {
+
+// Starts watching `window` when it is shown on X11; does nothing on other video drivers.
+void WatchX11Window(SDL_Window* window);
+// Whether `event` tells that the watched window has been destroyed.
+bool IsWindowDestroyed(const SDL_Event& event);
+// Whether the display's connection has been lost. Once it has, nothing more is drawn.
+bool DisplayLost();
+// Whether the window was destroyed under us or the display lost. Then nothing more is asked of
+// the display, not even to take the window down: every request would fail, and the process is
+// ending anyway.
+bool X11Gone();
+
+}  // namespace quintaro::window
