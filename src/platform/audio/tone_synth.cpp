@@ -71,11 +71,17 @@ void ToneSynth::Steer(double now, int count) {
   const double lead = now - static_cast<double>(emitted_) / rate_;
   earliest_ = std::min(lead, earliest_ + kCreep * count / rate_);
   const int64_t position = emitted_ + kLookahead;  // the next sample to generate
-  double target = now - delay_ - (lead - earliest_);
+  double target = now - delay_ - lag_ - (lead - earliest_);
   if (!anchored_ || lead - earliest_ > kMaxLag) {
     anchored_ = true;  // the first callback, or one so late that the device must have stalled
     earliest_ = lead;
     target = now - delay_;
+    // A tone that came while the device was opening is played whole, a little late, and the
+    // rest of its sequence as late with it.
+    if (HasTone() && Front().start < target && Front().start > target - kMaxCatchUp) {
+      target = Front().start;
+    }
+    lag_ = now - delay_ - target;
   } else {
     const double at = TimeOf(position);
     const double behind = target - at;
@@ -87,6 +93,17 @@ void ToneSynth::Steer(double now, int count) {
   }
   anchor_pos_ = position;
   anchor_time_ = target;
+}
+
+void ToneSynth::Restart() {
+  anchored_ = false;
+  lag_ = 0.0;
+}
+
+void ToneSynth::Discard() {
+  if (sounding_) return;  // never the case: a device is closed only after its last tone
+  visible_head_ = head_.load(std::memory_order_acquire);
+  while (HasTone()) Pop();
 }
 
 void ToneSynth::Pop() {

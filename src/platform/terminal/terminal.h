@@ -4,6 +4,7 @@
 
 #include <termios.h>
 
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -52,6 +53,7 @@ class Terminal final : public Display, public KeySource {
   void Flush(const std::function<void()>& update);
   void WaitWhileTooSmall();
   short PairFor(const terminal::TermCell& cell, int& attrs);
+  void CloseOutput();
 
   Clock& clock_;
   std::function<void()> toggle_sound_;
@@ -74,8 +76,9 @@ class Terminal final : public Display, public KeySource {
   bool restored_ = false;
   std::unordered_map<int, short> pairs_;
   short next_pair_ = 1;
-  int tty_fd_ = -1;    // the terminal, kept while stdout is lent to curses for a frame
-  int frame_fd_ = -1;  // where curses writes a frame
+  int tty_fd_ = -1;                  // the terminal, for curses' descriptor between frames
+  std::FILE* curses_out_ = nullptr;  // what curses writes to: its own descriptor
+  int frame_fd_ = -1;                // where curses writes a frame
 };
 
 }  // namespace quintaro

@@ -109,7 +109,7 @@ TEST_F(SdlAudioTest, DiskDriverRecordsTonesWithTheirLengthsInSamples) {
     double gap_after;
   } kTones[] = {{440, 22.25, 0.0}, {660, 19.8, 0.04}, {13000, 714.25, 0.0}};
   auto audio = SdlAudio::Open(clock_, false);
-  ASSERT_TRUE(audio->has_device());
+  ASSERT_TRUE(audio->WaitForDevice());
   const double rate = audio->sample_rate();
   double t = clock_.MonotonicSeconds() + 0.05;
   std::vector<double> expected_lengths{0.0};
@@ -138,7 +138,7 @@ TEST_F(SdlAudioTest, DiskDriverRecordsTonesWithTheirLengthsInSamples) {
 TEST_F(SdlAudioTest, MutedSinkRecordsSilence) {
   UseDiskDriver();
   auto audio = SdlAudio::Open(clock_, true);
-  ASSERT_TRUE(audio->has_device());
+  ASSERT_TRUE(audio->WaitForDevice());
   EXPECT_TRUE(audio->muted());
   const double start = clock_.MonotonicSeconds() + 0.03;
   audio->Play(790, start, 0.05);
@@ -163,7 +163,7 @@ TEST_F(SdlAudioTest, WithoutDeviceIsSilentAndSaysNothing) {
     CapturedOutput output(folder_.path() / "output.txt");
     {
       auto audio = SdlAudio::Open(clock_, false);
-      EXPECT_FALSE(audio->has_device()) << "case " << c.driver;
+      EXPECT_FALSE(audio->WaitForDevice()) << "case " << c.driver;
       audio->Play(440, clock_.MonotonicSeconds(), 0.01);
       audio->SetMuted(true);
       EXPECT_TRUE(audio->muted()) << "case " << c.driver;
