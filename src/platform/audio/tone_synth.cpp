@@ -16,9 +16,12 @@ namespace {
 constexpr double kConeHz = 700.0;
 constexpr double kConeQ = 0.7;
 constexpr double kMuteRampSeconds = 0.005;
-// Moves of the sample clock's tie to the timeline: ignored below kSlack, made at once (even in the
-// middle of a tone) when the renderer has fallen kMaxLag behind.
+// Moves of the sample clock's tie to the timeline: ignored below kSlack, made only after kSettle
+// of silence (so that the rests between the notes of an effect keep their lengths in samples
+// whatever the jitter of the callbacks), and at once (even in the middle of a tone) when the
+// renderer has fallen kMaxLag behind.
 constexpr double kSlack = 0.001;
+constexpr double kSettle = 0.25;
 constexpr double kMaxLag = 0.030;
 constexpr double kCreep = 0.05;  // seconds per second of stream
 constexpr float kSettled = 1e-7f;
@@ -75,6 +78,7 @@ void ToneSynth::Steer(double now, int count) {
   if (!anchored_ || lead - earliest_ > kMaxLag) {
     anchored_ = true;  // the first callback, or one so late that the device must have stalled
     earliest_ = lead;
+    silent_from_ = std::numeric_limits<int64_t>::min() / 2;
     target = now - delay_;
     // A tone that came while the device was opening is played whole, a little late, and the
     // rest of its sequence as late with it.
@@ -87,6 +91,7 @@ void ToneSynth::Steer(double now, int count) {
     const double behind = target - at;
     if (behind <= kMaxLag) {
       if (sounding_ || std::abs(behind) <= kSlack) return;
+      if (static_cast<double>(position - silent_from_) < kSettle * rate_) return;
       // Silent: move the tie, but never past the start of a tone that is already waiting.
       if (behind > 0.0 && HasTone()) target = std::min(target, std::max(at, Front().start));
     }
@@ -174,6 +179,7 @@ void ToneSynth::ApplyEvent(double at, int64_t sample) {
     return;
   }
   sounding_ = false;
+  silent_from_ = sample;
   Step(square_level_, 0.0f, at, sample, square_.data());
   Step(gate_level_, 0.0f, at, sample, gate_.data());
 }

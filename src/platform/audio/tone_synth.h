@@ -109,6 +109,7 @@ class ToneSynth {
   std::array<float, kMaxBlock + 2 * kLookahead + 1> square_{};
   std::array<float, kMaxBlock + 2 * kLookahead + 1> gate_{};
   bool sounding_ = false;
+  int64_t silent_from_ = 0;  // stream position where the last tone ended (long ago: none)
   double end_time_ = 0.0;
   float square_level_ = 0.0f;
   float gate_level_ = 0.0f;
