@@ -8,6 +8,7 @@
 #include <chrono>
 #include <span>
 
+#include "platform/audio/band_limited_step.h"
 #include "platform/audio/library_messages.h"
 
 namespace quintaro {
@@ -107,6 +108,7 @@ bool SdlAudio::device_open() const {
 // The opening thread: opens the device when a tone waits for it, and closes it once the grace
 // after the last tone has passed, so that nothing runs while the game is silent.
 void SdlAudio::Keep() {
+  BandLimitedStep::Get();  // built here, beside the game, rather than in the first callback
   if (options_.before_first_opening) options_.before_first_opening();
   std::unique_lock lock(mutex_);
   while (true) {

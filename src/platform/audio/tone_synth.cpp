@@ -29,7 +29,7 @@ constexpr float kSettled = 1e-7f;
 }  // namespace
 
 ToneSynth::ToneSynth(int sample_rate, double delay, Voice voice)
-    : rate_(sample_rate), delay_(delay), voice_(voice), step_(BandLimitedStep::Get()) {
+    : rate_(sample_rate), delay_(delay), voice_(voice) {
   // A high-pass biquad (bilinear transform) for the cone.
   const double w0 = 2.0 * std::numbers::pi * kConeHz / rate_;
   const double alpha = std::sin(w0) / (2.0 * kConeQ);
@@ -61,6 +61,7 @@ void ToneSynth::Render(std::span<float> out, double now) {
 }
 
 void ToneSynth::RenderBlock(std::span<float> out, double now) {
+  if (step_ == nullptr) step_ = &BandLimitedStep::Get();
   visible_head_ = head_.load(std::memory_order_acquire);
   Steer(now, static_cast<int>(out.size()));
   Generate(static_cast<int>(out.size()));
@@ -196,8 +197,8 @@ double ToneSynth::Step(float& level, float to, double at, int64_t sample, float*
   const double placed = Placed(at, sample);
   const float height = to - level;
   if (height != 0.0f) {
-    step_.Add(buffer + (sample - emitted_ - kLookahead), height,
-              static_cast<double>(sample) - placed);
+    step_->Add(buffer + (sample - emitted_ - kLookahead), height,
+               static_cast<double>(sample) - placed);
     quiet_from_ = std::max(quiet_from_, sample + kLookahead);
     level = to;
   }

@@ -88,7 +88,8 @@ class ToneSynth {
   double delay_;
   double lag_ = 0.0;  // how much later than `delay_` this opening plays, to start a tone whole
   const Voice voice_;
-  const BandLimitedStep& step_;
+  // Taken by the renderer: the table is built on first use, and not on the scheduling thread.
+  const BandLimitedStep* step_ = nullptr;
 
   // Producer-consumer queue.
   std::array<Tone, kQueueSize> queue_{};

@@ -25,9 +25,14 @@ TEST(StartUpEndToEnd, TitleIsShownWhileTheSoundDeviceIsStillOpening) {
     PtyScreen pty(options);
     ASSERT_TRUE(pty.WaitUntil([&] { return pty.Contains("P = PLAY THE GAME"); }))
         << "no title while the sound device waits";
-    // The sound's thread is at the gate: the pipe has its reader, and no byte has gone through.
-    const int fd = open(gate.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(fd, 0) << "nothing waits at the gate";
+    // No byte has gone through the gate, so no device can be open yet. The sound's thread comes
+    // to the gate (the pipe gets its reader) and is let through.
+    int fd = -1;
+    for (int i = 0; i < 500 && fd < 0; ++i) {
+      fd = open(gate.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd < 0) usleep(10000);
+    }
+    ASSERT_GE(fd, 0) << "nothing ever came to the gate";
     ASSERT_EQ(write(fd, "x", 1), 1);
     close(fd);
     pty.Send("P");
