@@ -15,7 +15,7 @@ namespace quintaro {
 struct Sound {
   std::shared_ptr<ToneSink> tones;
   std::function<void()> toggle_mute;
-  std::function<void()> start;
+  std::function<void()> start = nullptr;
 };
 
 struct ProgramParts {

@@ -90,15 +90,14 @@ void DrawPanel(Console& con, int count) {
 
 int main(int argc, char** argv) {
   using namespace quintaro;
-  return RunProgram(
-      argc, argv,
-      ProgramParts{
-          [](Console& con) { DemoGame(con); },
-          [](Clock&, bool muted) {
-            auto speaker = std::make_shared<SilentSpeaker>();
-            speaker->muted = muted;
-            g_speaker = speaker.get();
-            return Sound{speaker, [] { g_speaker->muted = !g_speaker->muted; }, nullptr};
-          },
-      });
+  return RunProgram(argc, argv,
+                    ProgramParts{
+                        [](Console& con) { DemoGame(con); },
+                        [](Clock&, bool muted) {
+                          auto speaker = std::make_shared<SilentSpeaker>();
+                          speaker->muted = muted;
+                          g_speaker = speaker.get();
+                          return Sound{speaker, [] { g_speaker->muted = !g_speaker->muted; }};
+                        },
+                    });
 }
