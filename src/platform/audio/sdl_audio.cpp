@@ -14,11 +14,12 @@
 namespace quintaro {
 namespace {
 
-// Short buffers keep the sound close behind PlayTone. The renderer works a buffer behind the
-// clock, plus a margin for callbacks that come early or late (about 11 ms in all); the device
-// adds its own one or two buffers.
+// Short buffers keep the sound close behind PlayTone, long enough ones ride out a busy machine
+// without a break in a tone. The renderer works a buffer behind the clock, plus a margin for
+// callbacks that come early or late (about 17 ms in all); the device adds its own one or two
+// buffers.
 constexpr int kRate = 48000;
-constexpr int kRequestedSamples = 256;
+constexpr int kRequestedSamples = 512;
 constexpr double kCallbackJitter = 0.006;
 
 double RenderDelay(int samples) {

@@ -19,10 +19,11 @@ constexpr double kMuteRampSeconds = 0.005;
 // Moves of the sample clock's tie to the timeline: ignored below kSlack, made only after kSettle
 // of silence (so that the rests between the notes of an effect keep their lengths in samples
 // whatever the jitter of the callbacks), and at once (even in the middle of a tone) when the
-// renderer has fallen kMaxLag behind.
+// renderer has fallen kMaxLag behind. A callback a few tens of milliseconds late has usually
+// lost nothing (the sound server holds a buffer of its own), so only a long stall counts.
 constexpr double kSlack = 0.001;
 constexpr double kSettle = 0.25;
-constexpr double kMaxLag = 0.030;
+constexpr double kMaxLag = 0.1;
 constexpr double kCreep = 0.05;  // seconds per second of stream
 constexpr float kSettled = 1e-7f;
 
@@ -77,13 +78,15 @@ void ToneSynth::Steer(double now, int count) {
   const int64_t position = emitted_ + kLookahead;  // the next sample to generate
   double target = now - delay_ - lag_ - (lead - earliest_);
   if (!anchored_ || lead - earliest_ > kMaxLag) {
-    anchored_ = true;  // the first callback, or one so late that the device must have stalled
+    // The first callback, or one so late that the device must have stalled.
+    const bool opening = !anchored_;
+    anchored_ = true;
     earliest_ = lead;
     silent_from_ = std::numeric_limits<int64_t>::min() / 2;
     target = now - delay_;
     // A tone that came while the device was opening is played whole, a little late, and the
     // rest of its sequence as late with it.
-    if (HasTone() && Front().start < target && Front().start > target - kMaxCatchUp) {
+    if (opening && HasTone() && Front().start < target && Front().start > target - kMaxCatchUp) {
       target = Front().start;
     }
     lag_ = now - delay_ - target;
