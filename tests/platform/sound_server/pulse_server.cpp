@@ -34,6 +34,7 @@ pid_t Spawn(const std::vector<std::string>& argv,
   dup2(stdout_fd >= 0 ? stdout_fd : log_fd, STDOUT_FILENO);
   dup2(log_fd, STDERR_FILENO);
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   execvp(args[0], args.data());
