@@ -15,8 +15,11 @@ using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
 
 }  // namespace
 
-void SilenceSoundLibraries() {
+void SilenceSdlMessages() {
   SDL_LogSetOutputFunction(&DropSdlMessage, nullptr);
+}
+
+void SilenceAlsaMessages() {
   // The handle is kept for the whole run: the library must stay loaded for the hook to hold,
   // and SDL loading the same library later shares it.
   static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);

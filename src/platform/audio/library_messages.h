@@ -3,9 +3,14 @@
 
 namespace quintaro {
 
-// Points SDL's log, and the ALSA library's error reports when that library is installed, at
-// handlers that drop them, for the rest of the run. ALSA is looked up at run time, so the game
-// neither links it nor needs it. Call it before any thread of the sound starts.
-void SilenceSoundLibraries();
+// Points SDL's log at a handler that drops it, for the rest of the run. Call it before any
+// thread of the sound starts.
+void SilenceSdlMessages();
+
+// Points the ALSA library's error reports, when that library is installed, at a handler that
+// drops them, for the rest of the run (an underrun while playing is reported too). ALSA is
+// looked up at run time, so the game neither links it nor needs it. Call it on the thread that
+// opens the sound, before SDL's audio starts.
+void SilenceAlsaMessages();
 
 }  // namespace quintaro

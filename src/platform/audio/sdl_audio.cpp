@@ -56,7 +56,7 @@ void SdlAudio::Start() {
   // Hints and hooks are set here, on the caller's thread, before the opening thread starts.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quintaro");
-  SilenceSoundLibraries();
+  SilenceSdlMessages();
   keeper_ = std::thread([this] { Keep(); });
 }
 
@@ -109,7 +109,10 @@ bool SdlAudio::device_open() const {
 // The opening thread: opens the device when a tone waits for it, and closes it once the grace
 // after the last tone has passed, so that nothing runs while the game is silent.
 void SdlAudio::Keep() {
-  BandLimitedStep::Get();  // built here, beside the game, rather than in the first callback
+  // Both are done here, beside the game: the table rather than in the first callback, and the
+  // hook's binding of the ALSA library's symbols.
+  BandLimitedStep::Get();
+  SilenceAlsaMessages();
   if (options_.before_first_opening) options_.before_first_opening();
   std::unique_lock lock(mutex_);
   while (true) {
