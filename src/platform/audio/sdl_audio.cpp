@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <span>
+#include <utility>
 
 #include "platform/audio/band_limited_step.h"
 #include "platform/audio/library_messages.h"

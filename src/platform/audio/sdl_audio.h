@@ -8,7 +8,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <utility>
 
 #include "console/devices.h"
 #include "platform/audio/tone_synth.h"
@@ -21,7 +20,7 @@ class SdlAudio final : public ToneSink {
     // How long the device stays open after the end of the last tone, so that the tones of one
     // moment of the game share one opening.
     double grace_seconds = 1.5;
-    // Runs on the opening thread before the sound library is first touched (a test's gate).
+    // Runs on the opening thread before SDL's audio is first started (a test's gate).
     std::function<void()> before_first_opening;
   };
 
