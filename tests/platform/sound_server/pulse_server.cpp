@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +28,8 @@ pid_t Spawn(const std::vector<std::string>& argv,
             int stdout_fd = -1) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
+  // A test or benchmark that dies on the way takes its server and recorder with it.
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
   for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
   const int null_fd = open("/dev/null", O_RDWR);
   const int log_fd = log.empty() ? null_fd : open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
