@@ -10,7 +10,7 @@ WEB_PORT ?= 8000
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := fuzz_key_decoder fuzz_entry_line fuzz_parse_number fuzz_print_formatted
 
-.PHONY: play release test bench fuzz install deps deps-play deps-web clean web serve-web
+.PHONY: play release test bench fuzz install deps deps-play deps-web deps-bench clean web serve-web
 
 # What each goal needs installed: the game alone, the game and emscripten, or everything the
 # tests use.
@@ -20,6 +20,8 @@ deps-web:
 	@scripts/install-deps web
 deps:
 	@scripts/install-deps test
+deps-bench:
+	@scripts/install-deps bench
 
 play: release
 	@build/release/src/app/quintaro $(ARGS)
@@ -35,7 +37,7 @@ test: deps
 	cmake --build build/test -j $(JOBS)
 	ctest --test-dir build/test --output-on-failure -j $(JOBS)
 
-bench: deps
+bench: deps-bench
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUINTARO_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build build/bench -j $(JOBS)
 	scripts/run-bench build/bench

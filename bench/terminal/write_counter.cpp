@@ -31,8 +31,9 @@ quintaro::WriteCounts* Counts() {
 // Takes the place of the C library's write for the whole program, curses included.
 extern "C" ssize_t write(int fd, const void* buffer, size_t length) {
   const auto written = static_cast<ssize_t>(syscall(SYS_write, fd, buffer, length));
-  // Only what reaches the terminal counts (the front end may lend stdout to a frame buffer).
-  if (fd == STDOUT_FILENO && written > 0 && isatty(fd)) {
+  // Only what reaches the terminal counts, through any descriptor (the front end lends curses'
+  // own to a frame buffer).
+  if (written > 0 && isatty(fd)) {
     if (quintaro::WriteCounts* counts = Counts()) {
       __atomic_add_fetch(&counts->writes, 1, __ATOMIC_RELAXED);
       __atomic_add_fetch(&counts->bytes, static_cast<std::uint64_t>(written), __ATOMIC_RELAXED);

@@ -10,16 +10,18 @@
 
 namespace quintaro {
 
-// The speaker as the entry point holds it: the tone sink and what F12 does to it.
+// The speaker as the entry point holds it: the tone sink, what F12 does to it, and what starts
+// its device's opening once the front end is up (none when there is nothing to open).
 struct Sound {
   std::shared_ptr<ToneSink> tones;
   std::function<void()> toggle_mute;
+  std::function<void()> start = nullptr;
 };
 
 struct ProgramParts {
   // Runs the session; it ends by ProgramEnd (console/program_end.h).
   std::function<void(Console&)> run_game;
-  // Opens the sound, before the front end takes the terminal over.
+  // Makes the sound, before the front end takes the terminal over; it is started after.
   std::function<Sound(Clock&, bool muted)> open_sound;
 };
 

@@ -5,10 +5,17 @@
 
 namespace quintaro {
 
-Sound OpenSpeaker(Clock& clock, bool muted) {
-  std::shared_ptr<SdlAudio> audio = SdlAudio::Open(clock, muted);
+Sound OpenSpeakerAfter(Clock& clock, bool muted, std::function<void()> before_first_opening) {
+  SdlAudio::Options options;
+  options.before_first_opening = std::move(before_first_opening);
+  std::shared_ptr<SdlAudio> audio = SdlAudio::Create(clock, muted, std::move(options));
   SdlAudio* device = audio.get();
-  return Sound{audio, [device] { device->SetMuted(!device->muted()); }};
+  return Sound{audio, [device] { device->SetMuted(!device->muted()); },
+               [device] { device->Start(); }};
+}
+
+Sound OpenSpeaker(Clock& clock, bool muted) {
+  return OpenSpeakerAfter(clock, muted, nullptr);
 }
 
 }  // namespace quintaro

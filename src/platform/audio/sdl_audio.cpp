@@ -1,77 +1,186 @@
-// Opening the SDL2 sound device quietly and feeding its callback from the tone synthesiser.
+// Opening and closing the SDL2 sound device on a thread of its own, and feeding its callback
+// from the tone synthesiser.
 #include "platform/audio/sdl_audio.h"
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <span>
+#include <utility>
 
-#include "platform/audio/quiet_output.h"
+#include "platform/audio/band_limited_step.h"
+#include "platform/audio/library_messages.h"
 
 namespace quintaro {
 namespace {
 
-// Short buffers keep the sound close behind PlayTone. The renderer works a buffer behind the
-// clock, plus a margin for callbacks that come early or late (about 11 ms in all); the device
-// adds its own one or two buffers.
-constexpr int kRequestedRate = 48000;
-constexpr int kRequestedSamples = 256;
+// Short buffers keep the sound close behind PlayTone, long enough ones ride out a busy machine
+// without a break in a tone. The renderer works a buffer behind the clock, plus a margin for
+// callbacks that come early or late (about 17 ms in all); the device adds its own one or two
+// buffers.
+constexpr int kRate = 48000;
+constexpr int kRequestedSamples = 512;
 constexpr double kCallbackJitter = 0.006;
+
+double RenderDelay(int samples) {
+  return static_cast<double>(samples) / kRate + kCallbackJitter;
+}
 
 }  // namespace
 
-SdlAudio::SdlAudio(Clock& clock, bool muted) : clock_(clock), muted_(muted) {}
+SdlAudio::SdlAudio(Clock& clock, bool muted, Options options)
+    : clock_(clock),
+      options_(std::move(options)),
+      synth_(kRate, RenderDelay(kRequestedSamples), ToneSynth::Voice{}),
+      muted_(muted),
+      last_end_(clock.MonotonicSeconds()) {
+  synth_.SetMuted(muted);
+}
+
+std::unique_ptr<SdlAudio> SdlAudio::Create(Clock& clock, bool muted, Options options) {
+  return std::unique_ptr<SdlAudio>(new SdlAudio(clock, muted, std::move(options)));
+}
+
+std::unique_ptr<SdlAudio> SdlAudio::Open(Clock& clock, bool muted, Options options) {
+  std::unique_ptr<SdlAudio> audio = Create(clock, muted, std::move(options));
+  audio->Start();
+  return audio;
+}
 
 std::unique_ptr<SdlAudio> SdlAudio::Open(Clock& clock, bool muted) {
-  std::unique_ptr<SdlAudio> audio(new SdlAudio(clock, muted));
+  return Open(clock, muted, Options{});
+}
+
+void SdlAudio::Start() {
+  if (keeper_.joinable()) return;
+  // Hints and hooks are set here, on the caller's thread, before the opening thread starts.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quintaro");
-  SilenceAlsaErrors();
-  QuietOutput quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return audio;
+  SilenceSdlMessages();
+  keeper_ = std::thread([this] { Keep(); });
+}
 
+SdlAudio::~SdlAudio() {
+  if (!keeper_.joinable()) return;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  keeper_.join();
+}
+
+void SdlAudio::Play(int hz, double start, double seconds) {
+  std::lock_guard lock(mutex_);
+  if (tried_ && !found_) return;
+  // Muted and closed, the tone would only wait in the queue: it is dropped, its time still kept
+  // by the console.
+  if (muted_ && !open_) return;
+  if (!synth_.Schedule(hz, start, seconds)) return;
+  last_end_ = std::max(last_end_, start + seconds);
+  if (!open_ && !wanted_) {
+    wanted_ = true;
+    changed_.notify_all();
+  }
+}
+
+void SdlAudio::SetMuted(bool muted) {
+  std::lock_guard lock(mutex_);
+  muted_ = muted;
+  synth_.SetMuted(muted);
+}
+
+bool SdlAudio::muted() const {
+  std::lock_guard lock(mutex_);
+  return muted_;
+}
+
+bool SdlAudio::WaitForDevice() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return tried_; });
+  return found_;
+}
+
+bool SdlAudio::device_open() const {
+  std::lock_guard lock(mutex_);
+  return open_;
+}
+
+// The opening thread: opens the device when a tone waits for it, and closes it once the grace
+// after the last tone has passed, so that nothing runs while the game is silent.
+void SdlAudio::Keep() {
+  // Both are done here, beside the game: the table rather than in the first callback, and the
+  // hook's binding of the ALSA library's symbols.
+  BandLimitedStep::Get();
+  SilenceAlsaMessages();
+  if (options_.before_first_opening) options_.before_first_opening();
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [this] { return stopping_ || wanted_; });
+    if (stopping_) break;
+    lock.unlock();
+    const bool opened = OpenDevice();
+    lock.lock();
+    if (!tried_) {
+      tried_ = true;
+      found_ = opened;
+      changed_.notify_all();
+    }
+    wanted_ = false;
+    if (!opened) {
+      synth_.Discard();
+      if (!found_) break;  // no device at all: silent for the whole run
+      continue;            // tried again at the next tone
+    }
+    open_ = true;
+    changed_.notify_all();
+    while (!stopping_) {
+      const double left = last_end_ + options_.grace_seconds - clock_.MonotonicSeconds();
+      if (left <= 0) break;
+      changed_.wait_for(lock, std::chrono::duration<double>(left));
+    }
+    open_ = false;
+    lock.unlock();
+    CloseDevice();
+    lock.lock();
+    changed_.notify_all();
+  }
+}
+
+bool SdlAudio::OpenDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
-  want.freq = kRequestedRate;
+  want.freq = kRate;
   want.format = AUDIO_F32SYS;
   want.channels = 1;
   want.samples = kRequestedSamples;
   want.callback = &SdlAudio::Callback;
-  want.userdata = audio.get();
+  want.userdata = this;
   SDL_AudioSpec have{};
-  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(
-      nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
-  if (device == 0) {
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+  if (device_ == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return audio;
+    return false;
   }
-  const double buffer_seconds = static_cast<double>(have.samples) / have.freq;
-  audio->synth_ =
-      std::make_unique<ToneSynth>(have.freq, buffer_seconds + kCallbackJitter, ToneSynth::Voice{});
-  audio->synth_->SetMuted(muted);
-  audio->device_ = device;
-  SDL_PauseAudioDevice(device, 0);
-  return audio;
+  synth_.SetDelay(RenderDelay(have.samples));
+  synth_.Restart();
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
 }
 
-SdlAudio::~SdlAudio() {
-  if (device_ == 0) return;
-  QuietOutput quiet;
+// The whole audio subsystem goes with the device: some drivers keep a thread polling for new
+// devices for as long as it is up.
+void SdlAudio::CloseDevice() {
   SDL_CloseAudioDevice(device_);
+  device_ = 0;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-void SdlAudio::Play(int hz, double start, double seconds) {
-  if (synth_) synth_->Schedule(hz, start, seconds);
-}
-
-void SdlAudio::SetMuted(bool muted) {
-  muted_ = muted;
-  if (synth_) synth_->SetMuted(muted);
 }
 
 void SdlAudio::Callback(void* self, uint8_t* stream, int bytes) {
   auto& audio = *static_cast<SdlAudio*>(self);
   const std::span out(reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float));
-  audio.synth_->Render(out, audio.clock_.MonotonicSeconds());
+  audio.synth_.Render(out, audio.clock_.MonotonicSeconds());
 }
 
 }  // namespace quintaro

@@ -1,8 +1,13 @@
-// The speaker through SDL2 audio: renders the console's tone timeline on the sound device.
+// The speaker through SDL2 audio: renders the console's tone timeline on the sound device, which
+// is opened beside the game and kept open only while tones sound.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "console/devices.h"
 #include "platform/audio/tone_synth.h"
@@ -11,31 +16,62 @@ namespace quintaro {
 
 class SdlAudio final : public ToneSink {
  public:
-  // Opens the default sound device. Never fails and never prints: without a device (a server,
-  // an SSH session, no SDL audio driver) the result is a silent sink. Call it before the terminal
-  // is taken over; `clock` must tell the same monotonic time as the console's and outlive the sink.
+  struct Options {
+    // How long the device stays open after the end of the last tone, so that the tones of one
+    // moment of the game share one opening.
+    double grace_seconds = 1.5;
+    // Runs on the opening thread before SDL's audio is first started (a test's gate).
+    std::function<void()> before_first_opening;
+  };
+
+  // The sink, touching no sound library yet; `clock` must tell the same monotonic time as the
+  // console's and outlive the sink.
+  static std::unique_ptr<SdlAudio> Create(Clock& clock, bool muted, Options options);
+  // Starts opening the default sound device on a thread of its own and returns at once. Never
+  // fails and never prints: without a device (a server, an SSH session, no SDL audio driver) the
+  // sink stays silent. Called once the front end is up, which may use SDL itself.
+  void Start();
+  // Create and Start.
+  static std::unique_ptr<SdlAudio> Open(Clock& clock, bool muted, Options options);
   static std::unique_ptr<SdlAudio> Open(Clock& clock, bool muted);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  // Hands the tone to the audio thread and returns at once.
+  // Hands the tone to the audio thread, opening the device again if it was closed, and returns
+  // at once. A tone asked for while the device opens keeps its place on the timeline.
   void Play(int hz, double start, double seconds) override;
   // At any moment (the F12 key); tones keep their timing while muted.
   void SetMuted(bool muted);
-  bool muted() const { return muted_; }
+  bool muted() const;
 
-  bool has_device() const { return device_ != 0; }
-  int sample_rate() const { return synth_ ? synth_->sample_rate() : 0; }
+  // Waits for the first opening to succeed or fail: whether there is a sound device.
+  bool WaitForDevice();
+  bool device_open() const;  // at this moment
+  int sample_rate() const { return synth_.sample_rate(); }
 
  private:
-  SdlAudio(Clock& clock, bool muted);
+  SdlAudio(Clock& clock, bool muted, Options options);
   static void Callback(void* self, uint8_t* stream, int bytes);
+  void Keep();
+  bool OpenDevice();
+  void CloseDevice();
 
   Clock& clock_;
+  const Options options_;
+  ToneSynth synth_;
+  uint32_t device_ = 0;  // the opening thread's
+
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
   bool muted_;
-  std::unique_ptr<ToneSynth> synth_;  // only with a device
-  uint32_t device_ = 0;
+  bool stopping_ = false;
+  bool wanted_ = true;   // a tone waits for the device
+  bool open_ = false;    // the device is open
+  bool tried_ = false;   // the first opening has come to an end
+  bool found_ = false;   // ... and found a device
+  double last_end_ = 0;  // when the last tone asked for ends
+  std::thread keeper_;
 };
 
 }  // namespace quintaro

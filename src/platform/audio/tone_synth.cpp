@@ -16,17 +16,21 @@ namespace {
 constexpr double kConeHz = 700.0;
 constexpr double kConeQ = 0.7;
 constexpr double kMuteRampSeconds = 0.005;
-// Moves of the sample clock's tie to the timeline: ignored below kSlack, made at once (even in the
-// middle of a tone) when the renderer has fallen kMaxLag behind.
+// Moves of the sample clock's tie to the timeline: ignored below kSlack, made only after kSettle
+// of silence (so that the rests between the notes of an effect keep their lengths in samples
+// whatever the jitter of the callbacks), and at once (even in the middle of a tone) when the
+// renderer has fallen kMaxLag behind. A callback a few tens of milliseconds late has usually
+// lost nothing (the sound server holds a buffer of its own), so only a long stall counts.
 constexpr double kSlack = 0.001;
-constexpr double kMaxLag = 0.030;
+constexpr double kSettle = 0.25;
+constexpr double kMaxLag = 0.1;
 constexpr double kCreep = 0.05;  // seconds per second of stream
 constexpr float kSettled = 1e-7f;
 
 }  // namespace
 
 ToneSynth::ToneSynth(int sample_rate, double delay, Voice voice)
-    : rate_(sample_rate), delay_(delay), voice_(voice), step_(BandLimitedStep::Get()) {
+    : rate_(sample_rate), delay_(delay), voice_(voice) {
   // A high-pass biquad (bilinear transform) for the cone.
   const double w0 = 2.0 * std::numbers::pi * kConeHz / rate_;
   const double alpha = std::sin(w0) / (2.0 * kConeQ);
@@ -58,6 +62,7 @@ void ToneSynth::Render(std::span<float> out, double now) {
 }
 
 void ToneSynth::RenderBlock(std::span<float> out, double now) {
+  if (step_ == nullptr) step_ = &BandLimitedStep::Get();
   visible_head_ = head_.load(std::memory_order_acquire);
   Steer(now, static_cast<int>(out.size()));
   Generate(static_cast<int>(out.size()));
@@ -71,22 +76,43 @@ void ToneSynth::Steer(double now, int count) {
   const double lead = now - static_cast<double>(emitted_) / rate_;
   earliest_ = std::min(lead, earliest_ + kCreep * count / rate_);
   const int64_t position = emitted_ + kLookahead;  // the next sample to generate
-  double target = now - delay_ - (lead - earliest_);
+  double target = now - delay_ - lag_ - (lead - earliest_);
   if (!anchored_ || lead - earliest_ > kMaxLag) {
-    anchored_ = true;  // the first callback, or one so late that the device must have stalled
+    // The first callback, or one so late that the device must have stalled.
+    const bool opening = !anchored_;
+    anchored_ = true;
     earliest_ = lead;
+    silent_from_ = std::numeric_limits<int64_t>::min() / 2;
     target = now - delay_;
+    // A tone that came while the device was opening is played whole, a little late, and the
+    // rest of its sequence as late with it.
+    if (opening && HasTone() && Front().start < target && Front().start > target - kMaxCatchUp) {
+      target = Front().start;
+    }
+    lag_ = now - delay_ - target;
   } else {
     const double at = TimeOf(position);
     const double behind = target - at;
     if (behind <= kMaxLag) {
       if (sounding_ || std::abs(behind) <= kSlack) return;
+      if (static_cast<double>(position - silent_from_) < kSettle * rate_) return;
       // Silent: move the tie, but never past the start of a tone that is already waiting.
       if (behind > 0.0 && HasTone()) target = std::min(target, std::max(at, Front().start));
     }
   }
   anchor_pos_ = position;
   anchor_time_ = target;
+}
+
+void ToneSynth::Restart() {
+  anchored_ = false;
+  lag_ = 0.0;
+}
+
+void ToneSynth::Discard() {
+  if (sounding_) return;  // never the case: a device is closed only after its last tone
+  visible_head_ = head_.load(std::memory_order_acquire);
+  while (HasTone()) Pop();
 }
 
 void ToneSynth::Pop() {
@@ -158,6 +184,7 @@ void ToneSynth::ApplyEvent(double at, int64_t sample) {
     return;
   }
   sounding_ = false;
+  silent_from_ = sample;
   Step(square_level_, 0.0f, at, sample, square_.data());
   Step(gate_level_, 0.0f, at, sample, gate_.data());
 }
@@ -174,8 +201,8 @@ double ToneSynth::Step(float& level, float to, double at, int64_t sample, float*
   const double placed = Placed(at, sample);
   const float height = to - level;
   if (height != 0.0f) {
-    step_.Add(buffer + (sample - emitted_ - kLookahead), height,
-              static_cast<double>(sample) - placed);
+    step_->Add(buffer + (sample - emitted_ - kLookahead), height,
+               static_cast<double>(sample) - placed);
     quiet_from_ = std::max(quiet_from_, sample + kLookahead);
     level = to;
   }

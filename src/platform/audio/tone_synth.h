@@ -37,11 +37,20 @@ class ToneSynth {
 
   // Consumer side: fills `out` with the next samples, `now` being the clock when it is called.
   void Render(std::span<float> out, double now);
+  // Consumer side, while no renderer runs (the device closed, or not yet open). After Restart the
+  // next Render ties the sample clock to the timeline anew: a tone that has waited less than
+  // kMaxCatchUp for it starts whole, and the tones after it keep their distances from it.
+  void Restart();
+  void SetDelay(double delay) { delay_ = delay; }
+  // Drops every tone waiting (there is nothing to play them on).
+  void Discard();
 
   int sample_rate() const { return rate_; }
   // How far the renderer's first sample lags the clock; a tone is heard about this much after it
   // starts, plus the device's own buffering.
-  double latency() const { return delay_ + static_cast<double>(kLookahead) / rate_; }
+  double latency() const { return delay_ + lag_ + static_cast<double>(kLookahead) / rate_; }
+
+  static constexpr double kMaxCatchUp = 0.1;
 
  private:
   struct Tone {
@@ -78,9 +87,11 @@ class ToneSynth {
   static double Placed(double at, int64_t sample);
 
   const int rate_;
-  const double delay_;
+  double delay_;
+  double lag_ = 0.0;  // how much later than `delay_` this opening plays, to start a tone whole
   const Voice voice_;
-  const BandLimitedStep& step_;
+  // Taken by the renderer: the table is built on first use, and not on the scheduling thread.
+  const BandLimitedStep* step_ = nullptr;
 
   // Producer-consumer queue.
   std::array<Tone, kQueueSize> queue_{};
@@ -101,6 +112,7 @@ class ToneSynth {
   std::array<float, kMaxBlock + 2 * kLookahead + 1> square_{};
   std::array<float, kMaxBlock + 2 * kLookahead + 1> gate_{};
   bool sounding_ = false;
+  int64_t silent_from_ = 0;  // stream position where the last tone ended (long ago: none)
   double end_time_ = 0.0;
   float square_level_ = 0.0f;
   float gate_level_ = 0.0f;

@@ -128,9 +128,15 @@ Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
   tcgetattr(kInputFd, &original_modes_);
   terminal_signals::Install();
   use_tioctl(TRUE);
-  screen_ = newterm(nullptr, stdout, stdin);
+  // Curses writes through a descriptor of its own, which Flush lends to the frame file.
+  tty_fd_ = fcntl(kOutputFd, F_DUPFD_CLOEXEC, 3);
+  const int curses_fd = fcntl(kOutputFd, F_DUPFD_CLOEXEC, 3);
+  curses_out_ = curses_fd >= 0 ? fdopen(curses_fd, "w") : nullptr;
+  if (curses_out_ == nullptr && curses_fd >= 0) close(curses_fd);
+  screen_ = newterm(nullptr, curses_out_ != nullptr ? curses_out_ : stdout, stdin);
   if (screen_ == nullptr) {
     terminal_signals::Uninstall();
+    CloseOutput();
     throw std::runtime_error("cannot take over the terminal");
   }
   set_term(screen_);
@@ -161,8 +167,8 @@ Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
   alternate_screen_ = !Capability("smcup").empty();
   decoder_ = terminal::KeyDecoder(TerminfoSequences(),
                                   terminal::EscapeDelaySeconds(std::getenv("ESCDELAY")));
-  tty_fd_ = fcntl(kOutputFd, F_DUPFD_CLOEXEC, 3);
-  frame_fd_ = tty_fd_ >= 0 ? memfd_create("quintaro-frame", MFD_CLOEXEC) : -1;
+  frame_fd_ =
+      tty_fd_ >= 0 && curses_out_ != nullptr ? memfd_create("quintaro-frame", MFD_CLOEXEC) : -1;
   terminal_signals::PrepareCrashRestore(tty_fd_ >= 0 ? tty_fd_ : kOutputFd, original_modes_,
                                         RestoreBytes());
   WriteAll(kAskSync, sizeof kAskSync - 1);
@@ -184,6 +190,12 @@ void Terminal::Restore() {
   terminal_signals::Uninstall();
   delscreen(screen_);
   screen_ = nullptr;
+  CloseOutput();
+}
+
+void Terminal::CloseOutput() {
+  if (curses_out_ != nullptr) std::fclose(curses_out_);
+  curses_out_ = nullptr;
   for (int* fd : {&frame_fd_, &tty_fd_}) {
     if (*fd >= 0) close(*fd);
     *fd = -1;
@@ -379,14 +391,16 @@ void Terminal::Draw(const Frame& frame) {
 
 // Curses writes a frame in many pieces (it flushes at every cursor jump), so the frame is caught
 // in a memory file and reaches the terminal in one write, inside the synchronized-output
-// brackets where the terminal has them.
+// brackets where the terminal has them. Only curses' own descriptor is moved, never the
+// process's standard output, which the sound's thread may be using meanwhile.
 void Terminal::Flush(const std::function<void()>& update) {
-  if (frame_fd_ < 0 || dup2(frame_fd_, kOutputFd) < 0) {
+  const int curses_fd = frame_fd_ >= 0 ? fileno(curses_out_) : -1;
+  if (curses_fd < 0 || dup3(frame_fd_, curses_fd, O_CLOEXEC) < 0) {
     update();
     return;
   }
   update();
-  dup2(tty_fd_, kOutputFd);
+  dup3(tty_fd_, curses_fd, O_CLOEXEC);
   const off_t length = lseek(frame_fd_, 0, SEEK_CUR);
   std::string bytes = sync_output_ ? kBeginSync : "";
   const std::size_t start = bytes.size();

@@ -4,6 +4,7 @@
 
 #include <termios.h>
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -58,6 +59,7 @@ class Terminal final : public Display, public KeySource {
   void Flush(const std::function<void()>& update);
   void HoldWhileTooSmall(TypeAhead& queue);
   short PairFor(const terminal::TermCell& cell, int& attrs);
+  void CloseOutput();
 
   Clock& clock_;
   std::function<void()> toggle_sound_;
@@ -80,8 +82,9 @@ class Terminal final : public Display, public KeySource {
   bool alternate_screen_ = false;
   std::unordered_map<int, short> pairs_;
   short next_pair_ = 1;
-  int tty_fd_ = -1;    // the terminal, kept while stdout is lent to curses for a frame
-  int frame_fd_ = -1;  // where curses writes a frame
+  int tty_fd_ = -1;                  // the terminal, for curses' descriptor between frames
+  std::FILE* curses_out_ = nullptr;  // what curses writes to: its own descriptor
+  int frame_fd_ = -1;                // where curses writes a frame
 };
 
 }  // namespace quintaro

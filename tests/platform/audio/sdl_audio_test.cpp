@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -109,7 +110,7 @@ TEST_F(SdlAudioTest, DiskDriverRecordsTonesWithTheirLengthsInSamples) {
     double gap_after;
   } kTones[] = {{440, 22.25, 0.0}, {660, 19.8, 0.04}, {13000, 714.25, 0.0}};
   auto audio = SdlAudio::Open(clock_, false);
-  ASSERT_TRUE(audio->has_device());
+  ASSERT_TRUE(audio->WaitForDevice());
   const double rate = audio->sample_rate();
   double t = clock_.MonotonicSeconds() + 0.05;
   std::vector<double> expected_lengths{0.0};
@@ -141,7 +142,7 @@ TEST_F(SdlAudioTest, DiskDriverRecordsTonesWithTheirLengthsInSamples) {
 TEST_F(SdlAudioTest, MutedSinkRecordsSilence) {
   UseDiskDriver();
   auto audio = SdlAudio::Open(clock_, true);
-  ASSERT_TRUE(audio->has_device());
+  ASSERT_TRUE(audio->WaitForDevice());
   EXPECT_TRUE(audio->muted());
   const double start = clock_.MonotonicSeconds() + 0.03;
   audio->Play(790, start, 0.05);
@@ -152,27 +153,60 @@ TEST_F(SdlAudioTest, MutedSinkRecordsSilence) {
   EXPECT_EQ(Peak(x), 0.0);
 }
 
+// Polls `done` for up to `timeout` seconds.
+bool Eventually(const std::function<bool()>& done, double timeout = 3) {
+  for (double waited = 0; waited < timeout; waited += 0.005) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return done();
+}
+
+TEST_F(SdlAudioTest, DeviceIsOpenOnlyForTonesAndTheGraceAfterThem) {
+  UseDiskDriver();
+  SdlAudio::Options options;
+  options.grace_seconds = 0.2;
+  auto audio = SdlAudio::Open(clock_, false, options);
+  ASSERT_TRUE(audio->WaitForDevice());
+  ASSERT_TRUE(Eventually([&] { return !audio->device_open(); }));
+
+  const double end = clock_.MonotonicSeconds() + 0.1;
+  audio->Play(440, end - 0.1, 0.1);
+  EXPECT_TRUE(Eventually([&] { return audio->device_open(); })) << "not opened for a tone";
+  ASSERT_TRUE(Eventually([&] { return !audio->device_open(); }));
+  EXPECT_GE(clock_.MonotonicSeconds(), end + options.grace_seconds) << "closed before the grace";
+
+  // Muted, a tone does not open the device.
+  audio->SetMuted(true);
+  audio->Play(440, clock_.MonotonicSeconds(), 0.1);
+  EXPECT_FALSE(Eventually([&] { return audio->device_open(); }, 0.3));
+}
+
 TEST_F(SdlAudioTest, WithoutDeviceIsSilentAndSaysNothing) {
   const struct {
     const char* driver;
     const char* device;
+    const char* server;
   } kCases[] = {
-      {"alsa", "quintaro_no_such_card"},  // the ALSA library reports this on stderr itself
-      {"no_such_driver", ""},
+      {"alsa", "quintaro_no_such_card", ""},  // the ALSA library reports this on stderr itself
+      {"pulseaudio", "", "unix:/nonexistent/quintaro-no-server"},
+      {"no_such_driver", "", ""},
   };
   for (const auto& c : kCases) {
     setenv("SDL_AUDIODRIVER", c.driver, 1);
     setenv("AUDIODEV", c.device, 1);
+    setenv("PULSE_SERVER", c.server, 1);
     CapturedOutput output(folder_.path() / "output.txt");
     {
       auto audio = SdlAudio::Open(clock_, false);
-      EXPECT_FALSE(audio->has_device()) << "case " << c.driver;
+      EXPECT_FALSE(audio->WaitForDevice()) << "case " << c.driver;
       audio->Play(440, clock_.MonotonicSeconds(), 0.01);
       audio->SetMuted(true);
       EXPECT_TRUE(audio->muted()) << "case " << c.driver;
     }
     EXPECT_EQ(output.Finish(), "") << "case " << c.driver;
     unsetenv("AUDIODEV");
+    unsetenv("PULSE_SERVER");
   }
 }
 

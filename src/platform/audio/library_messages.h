@@ -1,0 +1,16 @@
+// Keeps the sound libraries' own messages off the player's screen, through their own hooks.
+#pragma once
+
+namespace quintaro {
+
+// Points SDL's log at a handler that drops it, for the rest of the run. Call it before any
+// thread of the sound starts.
+void SilenceSdlMessages();
+
+// Points the ALSA library's error reports, when that library is installed, at a handler that
+// drops them, for the rest of the run (an underrun while playing is reported too). ALSA is
+// looked up at run time, so the game neither links it nor needs it. Call it on the thread that
+// opens the sound, before SDL's audio starts.
+void SilenceAlsaMessages();
+
+}  // namespace quintaro
