@@ -30,9 +30,7 @@ class WebFrame {
  private:
   std::vector<std::uint32_t> argb_;
   std::vector<std::uint32_t> rgba_;
-  Grid drawn_{};
-  window::BlinkPhase drawn_phase_{};
-  bool valid_ = false;
+  window::ChangedCellRaster raster_;
 };
 
 }  // namespace quintaro::web

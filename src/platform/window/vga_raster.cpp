@@ -72,4 +72,35 @@ void RasteriseGrid(const Grid& grid, const CodePageFont& font, BlinkPhase phase,
   }
 }
 
+std::vector<RowChange> ChangedCellRaster::Update(const Grid& grid, BlinkPhase phase,
+                                                 const CodePageFont& font,
+                                                 std::span<std::uint32_t, kFramePixels> pixels) {
+  const bool glyph_flip = phase.glyphs_on != drawn_phase_.glyphs_on;
+  const bool cursor_moved =
+      phase.cursor_on != drawn_phase_.cursor_on || grid.cursor_shown != drawn_.cursor_shown ||
+      grid.cursor_row != drawn_.cursor_row || grid.cursor_col != drawn_.cursor_col;
+  const auto at_cursor = [](const Grid& g, int row, int col) {
+    return g.cursor_shown && g.cursor_row == row && g.cursor_col == col;
+  };
+  std::vector<RowChange> changed;
+  for (int row = 1; row <= kRows; ++row) {
+    int first = kCols + 1, last = 0;
+    for (int col = 1; col <= kCols; ++col) {
+      const Cell& cell = grid.at(row, col);
+      const bool redraw =
+          !valid_ || cell != drawn_.at(row, col) || (glyph_flip && cell.blink) ||
+          (cursor_moved && (at_cursor(grid, row, col) || at_cursor(drawn_, row, col)));
+      if (!redraw) continue;
+      RasteriseCell(grid, row, col, font, phase, pixels);
+      first = std::min(first, col);
+      last = std::max(last, col);
+    }
+    if (first <= last) changed.push_back({row, first, last});
+  }
+  drawn_ = grid;
+  drawn_phase_ = phase;
+  valid_ = true;
+  return changed;
+}
+
 }  // namespace quintaro::window

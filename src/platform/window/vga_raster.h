@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "console/screen_types.h"
 #include "console/vga_palette.h"
@@ -50,5 +51,27 @@ void RasteriseGrid(const Grid& grid, const CodePageFont& font, BlinkPhase phase,
 // Renders the one cell at (row, col), the cursor included when it stands there.
 void RasteriseCell(const Grid& grid, int row, int col, const CodePageFont& font, BlinkPhase phase,
                    std::span<std::uint32_t, kFramePixels> pixels);
+
+// The cells of one text row drawn anew: columns first_col to last_col.
+struct RowChange {
+  int row, first_col, last_col;
+  friend bool operator==(const RowChange&, const RowChange&) = default;
+};
+
+// A frame kept up to date cell by cell: a cell is drawn again when it changed, when it blinks
+// and the phase flipped, or when the cursor came or went there.
+class ChangedCellRaster {
+ public:
+  // Brings `pixels` to `grid` in `phase` (every cell the first time) and returns the rows that
+  // changed, top to bottom.
+  std::vector<RowChange> Update(const Grid& grid, BlinkPhase phase, const CodePageFont& font,
+                                std::span<std::uint32_t, kFramePixels> pixels);
+  BlinkPhase drawn_phase() const { return drawn_phase_; }
+
+ private:
+  Grid drawn_{};
+  BlinkPhase drawn_phase_{};
+  bool valid_ = false;  // the pixels hold `drawn_` in `drawn_phase_`
+};
 
 }  // namespace quintaro::window

@@ -110,9 +110,7 @@ struct WindowFrontEnd::Impl {
   bool has_blinking_cells = false;
   bool dirty = true;         // the grid changed since the last frame
   bool repaint = true;       // the whole window needs painting: new, exposed or resized
-  bool frame_valid = false;  // `frame` holds `drawn` in `drawn_phase`
-  Grid drawn{};
-  BlinkPhase drawn_phase{};
+  ChangedCellRaster raster;  // keeps `frame` up to date with `grid`
   std::vector<std::uint32_t> frame;
   std::vector<std::uint32_t> scaled;  // an area of `frame` scaled for the window
   bool closed = false;                // closed by the player, or destroyed
@@ -160,36 +158,12 @@ BlinkPhase WindowFrontEnd::Impl::PhaseNow() {
 // Rasterises only the cells whose picture changed (a blink flip redraws the blinking cells) and
 // returns the frame's changed area, one rectangle per row that changed.
 std::vector<SDL_Rect> WindowFrontEnd::Impl::RasteriseChanges() {
-  const BlinkPhase phase = PhaseNow();
-  const bool glyph_flip = phase.glyphs_on != drawn_phase.glyphs_on;
-  const bool cursor_moved =
-      phase.cursor_on != drawn_phase.cursor_on || grid.cursor_shown != drawn.cursor_shown ||
-      grid.cursor_row != drawn.cursor_row || grid.cursor_col != drawn.cursor_col;
-  const auto at_cursor = [](const Grid& g, int row, int col) {
-    return g.cursor_shown && g.cursor_row == row && g.cursor_col == col;
-  };
-  const std::span<std::uint32_t, kFramePixels> pixels(frame);
   std::vector<SDL_Rect> changed;
-  for (int row = 1; row <= kRows; ++row) {
-    int first = kCols + 1, last = 0;
-    for (int col = 1; col <= kCols; ++col) {
-      const Cell& cell = grid.at(row, col);
-      const bool redraw =
-          !frame_valid || cell != drawn.at(row, col) || (glyph_flip && cell.blink) ||
-          (cursor_moved && (at_cursor(grid, row, col) || at_cursor(drawn, row, col)));
-      if (!redraw) continue;
-      RasteriseCell(grid, row, col, font, phase, pixels);
-      first = std::min(first, col);
-      last = std::max(last, col);
-    }
-    if (first <= last) {
-      changed.push_back({(first - 1) * kCellWidth, (row - 1) * kCellHeight,
-                         (last - first + 1) * kCellWidth, kCellHeight});
-    }
+  for (const RowChange& r :
+       raster.Update(grid, PhaseNow(), font, std::span<std::uint32_t, kFramePixels>(frame))) {
+    changed.push_back({(r.first_col - 1) * kCellWidth, (r.row - 1) * kCellHeight,
+                       (r.last_col - r.first_col + 1) * kCellWidth, kCellHeight});
   }
-  drawn = grid;
-  drawn_phase = phase;
-  frame_valid = true;
   return changed;
 }
 
@@ -253,7 +227,7 @@ void WindowFrontEnd::Impl::Present() {
 
 void WindowFrontEnd::Impl::Refresh() {
   if (closed || DisplayLost()) return;
-  if (dirty || repaint || PhaseNow() != drawn_phase) Present();
+  if (dirty || repaint || PhaseNow() != raster.drawn_phase()) Present();
 }
 
 void WindowFrontEnd::Impl::Close() {
