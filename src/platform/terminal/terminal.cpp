@@ -61,29 +61,14 @@ std::vector<KeySequence> TerminfoSequences() {
     std::uint8_t scan;
   };
   static constexpr Row kRows[] = {
-      {"kcuu1", scan::kUp},
-      {"kcud1", scan::kDown},
-      {"kcub1", scan::kLeft},
-      {"kcuf1", scan::kRight},
-      {"khome", scan::kHome},
-      {"kend", scan::kEnd},
-      {"kpp", scan::kPgUp},
-      {"knp", scan::kPgDn},
-      {"kich1", scan::kIns},
-      {"kdch1", scan::kDel},
-      {"kLFT5", scan::kCtrlLeft},
-      {"kRIT5", scan::kCtrlRight},
-      {"kEND5", scan::kCtrlEnd},
-      {"kf1", scan::kF1},
-      {"kf2", scan::kF2},
-      {"kf3", scan::kF3},
-      {"kf4", scan::kF4},
-      {"kf5", scan::kF5},
-      {"kf6", scan::kF6},
-      {"kf7", scan::kF7},
-      {"kf8", scan::kF8},
-      {"kf9", scan::kF9},
-      {"kf10", scan::kF10},
+      {"kcuu1", scan::kUp},      {"kcud1", scan::kDown},     {"kcub1", scan::kLeft},
+      {"kcuf1", scan::kRight},   {"khome", scan::kHome},     {"kend", scan::kEnd},
+      {"kpp", scan::kPgUp},      {"knp", scan::kPgDn},       {"kich1", scan::kIns},
+      {"kdch1", scan::kDel},     {"kLFT5", scan::kCtrlLeft}, {"kRIT5", scan::kCtrlRight},
+      {"kEND5", scan::kCtrlEnd}, {"kf1", scan::kF1},         {"kf2", scan::kF2},
+      {"kf3", scan::kF3},        {"kf4", scan::kF4},         {"kf5", scan::kF5},
+      {"kf6", scan::kF6},        {"kf7", scan::kF7},         {"kf8", scan::kF8},
+      {"kf9", scan::kF9},        {"kf10", scan::kF10},
   };
   std::vector<KeySequence> table;
   for (const Row& row : kRows) {
