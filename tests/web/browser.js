@@ -6,8 +6,15 @@ const fs = require("fs");
 const http = require("http");
 const os = require("os");
 const path = require("path");
+const url = require("url");
 const zlib = require("zlib");
-const puppeteer = require("puppeteer-core");
+
+// puppeteer-core is an ES module: found on NODE_PATH as CommonJS would, then imported, which
+// every Node from 18 on can do.
+async function puppeteerCore() {
+  const entry = require.resolve("puppeteer-core");
+  return (await import(url.pathToFileURL(entry).href)).default;
+}
 
 const kRows = 25, kCols = 80;
 
@@ -52,6 +59,7 @@ async function launch() {
                 "--force-color-profile=srgb", "--user-data-dir=" + profile,
                 "--autoplay-policy=no-user-gesture-required"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const puppeteer = await puppeteerCore();
   const browser = await puppeteer.launch({ executablePath: onPath("chromium"), args,
                                            defaultViewport: null, headless: true });
   browser.profile = profile;
