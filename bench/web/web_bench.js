@@ -105,18 +105,8 @@ web.run(async () => {
     await game.close();
 
     // Idle at a blinking screen: the player's Quintaro, announced in blinking letters.
-    const idle = await web.open(browser, url, { cards: "1:1,7:2,13:3,8:4" });
-    for (const [shown, key] of web.session.slice(0, web.session.findIndex(([s]) => s === "CHECK OUT YOUR CARDS"))) {
-      await web.waitForText(idle, shown);
-      await idle.keyboard.press(key);
-    }
-    let blinking = false;
-    for (let step = 0; step < 12 && !blinking; ++step) {
-      await idle.waitForFunction(() => quintaroPage.waitingForKey, { timeout: 20000 });
-      const gridBytes = await web.grid(idle);
-      for (let i = 0; i < 2000 && !blinking; ++i) blinking = gridBytes[i * 4 + 3] !== 0;
-      if (!blinking) await idle.keyboard.press("x");
-    }
+    const idle = await web.open(browser, url, { cards: web.kBlinkingCards });
+    web.check(await web.toBlinkingScreen(idle) !== null, "no screen of the session blinks");
     await new Promise((resolve) => setTimeout(resolve, 1000));  // the last tones die away
     const seconds = 10;
     const metricsBefore = await idle.metrics();

@@ -209,5 +209,25 @@ const session = [
   ["HIT ANY KEY TO RETURN TO DOS", "x"],
 ];
 
+// The scripted cards of a blinking screen: the player's ace and king make a Quintaro, announced
+// in blinking letters.
+const kBlinkingCards = "1:1,7:2,13:3,8:4";
+
+// Plays `page` (opened with kBlinkingCards) to the deal, then on key by key until the game waits
+// at a screen with blinking cells; resolves to the grid's bytes there, or null if none came.
+async function toBlinkingScreen(page) {
+  for (const [shown, key] of session.slice(0, session.findIndex(([s]) => s === "CHECK OUT YOUR CARDS"))) {
+    await waitForText(page, shown);
+    await page.keyboard.press(key);
+  }
+  for (let step = 0; step < 12; ++step) {
+    await page.waitForFunction(() => quintaroPage.waitingForKey, { timeout: 20000 });
+    const bytes = await grid(page);
+    for (let i = 0; i < kRows * kCols; ++i) if (bytes[i * 4 + 3]) return bytes;
+    await page.keyboard.press("x");
+  }
+  return null;
+}
+
 module.exports = { serve, launch, close, open, grid, textOf, waitForText, decodePng, nativePicture,
-                   canvasShot, check, run, session, siteRoot: () => path.resolve(process.env.QUINTARO_WEB_TEST_SITE) };
+                   canvasShot, check, run, session, kBlinkingCards, toBlinkingScreen, siteRoot: () => path.resolve(process.env.QUINTARO_WEB_TEST_SITE) };
