@@ -1,6 +1,7 @@
 // The round's sound as the page rendered it: every run of tones the game played lasts its
 // length within one sample at the audio context's rate; muted, nothing sounds and the game's
-// tones keep the same lengths on its timeline.
+// tones keep the same lengths on its timeline; a tone asked for well after its time (a tab back
+// from the background) is not heard.
 "use strict";
 const web = require("./browser.js");
 
@@ -31,13 +32,14 @@ function recordedRuns(sound) {
   return runs.map((run) => run.end - run.start);
 }
 
-async function playRound(browser, url, muted) {
+async function playRound(browser, url, { muted = false } = {}) {
   const page = await web.open(browser, url, { query: "&record" });
   if (muted) await page.keyboard.press("F12");
   const round = web.session.slice(0, web.session.findIndex(([shown]) => shown === "HOW ABOUT ANOTHER") + 1);
   for (const [shown, key] of round) {
     await web.waitForText(page, shown);
-    if (shown !== "HOW ABOUT ANOTHER") await page.keyboard.press(key);
+    if (shown === "HOW ABOUT ANOTHER") continue;
+    await page.keyboard.press(key);
   }
   await new Promise((resolve) => setTimeout(resolve, 500));  // the last tones leave the renderer
   const result = await page.evaluate(() => ({
@@ -46,25 +48,51 @@ async function playRound(browser, url, muted) {
   return result;
 }
 
+// Every run of the tones played sounds once, as long as it lasts on the game's timeline.
+function checkRunsHeard(heard, label) {
+  const played = heard.tones.filter((tone) => tone.played);
+  const expected = expectedRuns(played, heard.rate);
+  const recorded = recordedRuns(heard.sound);
+  web.check(recorded.length === expected.length,
+            `${label}: ${recorded.length} runs of sound for ${expected.length} runs of tones: ` +
+            JSON.stringify({ recorded, expected: expected.map((n) => n.toFixed(1)) }));
+  expected.forEach((samples, i) => {
+    web.check(Math.abs(recorded[i] - samples) <= 1,
+              `${label}, run ${i}: ${recorded[i]} samples for ${samples.toFixed(2)} at ${heard.rate} Hz`);
+  });
+  return played;
+}
+
 web.run(async () => {
   const { server, url } = await web.serve(web.siteRoot());
   const browser = await web.launch();
   try {
-    const heard = await playRound(browser, url, false);
+    const heard = await playRound(browser, url);
     web.check(heard.rate > 0, "no audio context");
-    const played = heard.tones.filter((tone) => tone.played);
+    const played = checkRunsHeard(heard, "heard");
     web.check(played.length >= 5, `only ${played.length} of ${heard.tones.length} tones played`);
-    const expected = expectedRuns(played, heard.rate);
-    const recorded = recordedRuns(heard.sound);
-    web.check(recorded.length === expected.length,
-              `${recorded.length} runs of sound for ${expected.length} runs of tones: ` +
-              JSON.stringify({ recorded, expected: expected.map((n) => n.toFixed(1)) }));
-    expected.forEach((samples, i) => {
-      web.check(Math.abs(recorded[i] - samples) <= 1,
-                `run ${i}: ${recorded[i]} samples for ${samples.toFixed(2)} at ${heard.rate} Hz`);
-    });
+    // Before the first key the page may not sound (browsers refuse it); from then on, every tone.
+    const unheard = heard.tones.slice(heard.tones.findIndex((tone) => tone.played))
+      .filter((tone) => !tone.played);
+    web.check(unheard.length === 0, "tones went unheard: " + JSON.stringify(unheard));
 
-    const quiet = await playRound(browser, url, true);
+    // Back from the background the game catches up on tones whose time went by: those are not
+    // heard, so no burst of old tones plays; a tone on time is.
+    const page = await web.open(browser, url, { query: "&record" });
+    await web.waitForText(page, "P = PLAY THE GAME");
+    await page.keyboard.press("P");
+    await web.waitForText(page, "T H A N K   Y O U");
+    const late = await page.evaluate(() => {
+      const now = performance.now() / 1000;
+      quintaroPage.tone(523, now - 1, 0.05, false);
+      quintaroPage.tone(523, now, 0.05, false);
+      return quintaroPage.tones.slice(-2).map((tone) => tone.played);
+    });
+    await page.close();
+    web.check(late[1], "a tone on time was not heard");
+    web.check(!late[0], "a tone a second behind its time was heard late");
+
+    const quiet = await playRound(browser, url, { muted: true });
     web.check(quiet.sound.length === 0, `muted, ${quiet.sound.length} runs of sound`);
     web.check(quiet.tones.some((tone) => tone.muted) && quiet.tones.every((tone) => !tone.played),
               "muted tones were played");

@@ -83,6 +83,7 @@ const quintaroPage = (() => {
   let audio = null, master = null, offset = null, lastEnd = -Infinity;
   const waves = new Map();
   const kLatency = 0.05;
+  const kStale = 0.1;  // seconds: a tone asked for later than this behind its time is not heard
   function startAudio() {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
@@ -113,9 +114,14 @@ const quintaroPage = (() => {
   function schedule(hz, start, seconds) {
     if (!audio || audio.state !== "running" || hz <= 0 || seconds <= 0) return false;
     if (record && !tapReady) return false;
+    // Back from the background (or a stall), the game runs through the tones whose time went by
+    // while it waited (`start` is on the game's clock, performance.now()): they are not heard,
+    // so no burst of old tones plays on return.
+    const now = performance.now() / 1000;
+    if (start < now - kStale) return false;
     // The tie moves only in silence, so a tone never changes length: when the game fell behind
     // or the two clocks drifted apart by more than 20 ms.
-    const tie = audio.currentTime - performance.now() / 1000 + kLatency;
+    const tie = audio.currentTime - now + kLatency;
     const silent = lastEnd <= audio.currentTime;
     if (offset === null || start + offset < audio.currentTime || (silent && Math.abs(tie - offset) > 0.02)) {
       offset = tie;
