@@ -1,6 +1,7 @@
 // The plain values the text screen is made of: cells, the grid and the key texts.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -47,6 +48,11 @@ struct Grid {
   }
   friend bool operator==(const Grid&, const Grid&) = default;
 };
+
+// Whether any cell of the grid blinks: a front end wakes for the blink only then.
+inline bool HasBlinkingCells(const Grid& grid) {
+  return std::any_of(grid.cells.begin(), grid.cells.end(), [](const Cell& c) { return c.blink; });
+}
 
 // Texts are byte strings of code page 437 codes; they may hold code 0.
 using Text = std::string;

@@ -41,10 +41,6 @@ double NextBlinkFlip(double seconds) {
   return (std::floor(seconds / kBlinkHalfPeriodSeconds) + 1) * kBlinkHalfPeriodSeconds;
 }
 
-bool HasBlink(const Grid& grid) {
-  return std::any_of(grid.cells.begin(), grid.cells.end(), [](const Cell& c) { return c.blink; });
-}
-
 Frame ComposeFrame(const Grid& grid, int rows, int cols, BlinkPhase phase, GlyphSet glyphs) {
   Frame frame;
   frame.rows = std::max(rows, 0);

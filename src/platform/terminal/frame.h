@@ -43,9 +43,6 @@ struct Frame {
   friend bool operator==(const Frame&, const Frame&) = default;
 };
 
-// Whether the grid shows any blinking cell (only then does the blink phase matter).
-bool HasBlink(const Grid& grid);
-
 Frame ComposeFrame(const Grid& grid, int rows, int cols, BlinkPhase phase, GlyphSet glyphs);
 
 }  // namespace quintaro::terminal

@@ -190,7 +190,7 @@ void Terminal::CloseOutput() {
 void Terminal::Show(const Grid& grid) {
   if (!(grid == grid_)) {
     grid_ = grid;
-    grid_blinks_ = terminal::HasBlink(grid_);
+    grid_blinks_ = HasBlinkingCells(grid_);
     dirty_ = true;
   }
   Render();
@@ -200,7 +200,7 @@ void Terminal::ShowLast(const Grid& grid) {
   if (restored_ || screen_ == nullptr) return;
   if (!(grid == grid_)) {
     grid_ = grid;
-    grid_blinks_ = terminal::HasBlink(grid_);
+    grid_blinks_ = HasBlinkingCells(grid_);
     dirty_ = true;
   }
   Render();

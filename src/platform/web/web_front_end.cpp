@@ -34,9 +34,7 @@ namespace quintaro::web {
 WebFrontEnd::WebFrontEnd(const window::CodePageFont& font) : font_(font) {}
 
 window::BlinkPhase WebFrontEnd::PhaseNow() {
-  const window::BlinkPhase now = window::BlinkPhaseAt(MonotonicSeconds());
-  // A phase that shows nothing on this grid is held, so its flips cost no draw.
-  return {has_blinking_cells_ ? now.glyphs_on : true, grid_.cursor_shown ? now.cursor_on : true};
+  return window::ShownPhaseAt(grid_, has_blinking_cells_, MonotonicSeconds());
 }
 
 void WebFrontEnd::Refresh() {
@@ -63,8 +61,7 @@ void WebFrontEnd::Refresh() {
 void WebFrontEnd::Show(const Grid& grid) {
   if (grid != grid_) {
     grid_ = grid;
-    has_blinking_cells_ =
-        std::any_of(grid.cells.begin(), grid.cells.end(), [](const Cell& c) { return c.blink; });
+    has_blinking_cells_ = HasBlinkingCells(grid);
     dirty_ = true;
   }
   Refresh();

@@ -72,6 +72,11 @@ void RasteriseGrid(const Grid& grid, const CodePageFont& font, BlinkPhase phase,
   }
 }
 
+BlinkPhase ShownPhaseAt(const Grid& grid, bool blinks, double seconds) {
+  const BlinkPhase now = BlinkPhaseAt(seconds);
+  return {blinks ? now.glyphs_on : true, grid.cursor_shown ? now.cursor_on : true};
+}
+
 std::vector<RowChange> ChangedCellRaster::Update(const Grid& grid, BlinkPhase phase,
                                                  const CodePageFont& font,
                                                  std::span<std::uint32_t, kFramePixels> pixels) {

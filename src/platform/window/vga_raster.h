@@ -36,6 +36,9 @@ struct BlinkPhase {
 BlinkPhase BlinkPhaseAt(double seconds);
 // When the phase after `seconds` next changes; with `cursor`, the cursor's flips count too.
 double NextBlinkFlip(double seconds, bool cursor);
+// The phase at `seconds` as `grid` shows it (`blinks`: it has blinking cells). A phase that
+// shows nothing on the grid is held, so its flips cost no frame.
+BlinkPhase ShownPhaseAt(const Grid& grid, bool blinks, double seconds);
 
 // Where the frame goes in an output of width x height pixels: scaled by the largest whole
 // multiple that fits (at least 1), centred, black bars around it.

@@ -150,9 +150,7 @@ bool WindowFrontEnd::Impl::Open(const WindowOptions& options, std::string* error
 }
 
 BlinkPhase WindowFrontEnd::Impl::PhaseNow() {
-  const BlinkPhase now = BlinkPhaseAt(clock.MonotonicSeconds());
-  // A phase that shows nothing on this grid is held, so its flips cost no frame.
-  return {has_blinking_cells ? now.glyphs_on : true, grid.cursor_shown ? now.cursor_on : true};
+  return ShownPhaseAt(grid, has_blinking_cells, clock.MonotonicSeconds());
 }
 
 // Rasterises only the cells whose picture changed (a blink flip redraws the blinking cells) and
@@ -289,8 +287,7 @@ WindowFrontEnd::~WindowFrontEnd() = default;
 void WindowFrontEnd::Show(const Grid& grid) {
   if (grid != impl_->grid) {
     impl_->grid = grid;
-    impl_->has_blinking_cells =
-        std::any_of(grid.cells.begin(), grid.cells.end(), [](const Cell& c) { return c.blink; });
+    impl_->has_blinking_cells = HasBlinkingCells(grid);
     impl_->dirty = true;
   }
   impl_->Refresh();

@@ -79,8 +79,8 @@ TEST(FrameTest, BlinkHidesOnlyTheGlyph) {
   EXPECT_EQ(shown.at(9, 4), (TermCell{U'♥', 4, 7}));
   EXPECT_EQ(hidden.at(9, 4), (TermCell{U' ', 4, 7}));
   EXPECT_EQ(hidden.at(0, 0), shown.at(0, 0)) << "cells that do not blink stay";
-  EXPECT_TRUE(HasBlink(grid));
-  EXPECT_FALSE(HasBlink(Grid{}));
+  EXPECT_TRUE(HasBlinkingCells(grid));
+  EXPECT_FALSE(HasBlinkingCells(Grid{}));
 }
 
 TEST(FrameTest, BlinkPhaseFlipsEveryHalfPeriod) {
