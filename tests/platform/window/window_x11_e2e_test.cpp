@@ -113,8 +113,10 @@ class WindowOnX11 : public ::testing::Test {
   std::string StartGame() {
     // Under the leak checker, its list of the suppressions used would join the game's output.
     const char* leak_options = std::getenv("LSAN_OPTIONS");
+    // The X11 driver named, since the other window tests of this program set theirs.
     game_ = Spawn({QUINTARO_PATH, "--window"},
-                  {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy", "XDG_RUNTIME_DIR=/tmp",
+                  {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                   "XDG_RUNTIME_DIR=/tmp",
                    "LSAN_OPTIONS=" + std::string(leak_options ? leak_options : "") +
                        ":print_suppressions=0"});
     std::string id = Shell("DISPLAY=" + display_ + " timeout 10 xdotool search --sync --pid " +
