@@ -23,37 +23,13 @@
 #include "png_file.h"
 #include "psf_fixture.h"
 #include "screens/screens.h"
+#include "stepped_time.h"
 
 namespace quintaro::window {
 namespace {
 
 struct SilentTones final : ToneSink {
   void Play(int, double, double) override {}
-};
-
-// Virtual time for whole game runs: every sleep lets the window take its events and redraw,
-// then jumps to the deadline. A wait for a key that finds none ends the run (KeysExhausted).
-class VirtualTime final : public Clock, public KeySource {
- public:
-  double MonotonicSeconds() override { return now_; }
-  double TimeOfDaySeconds() override { return 12 * 3600.0 + now_; }
-  void Collect(TypeAhead& queue) override {
-    window->Collect(queue);
-    if (!queue.empty()) idle_waits_ = 0;
-  }
-  void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) override {
-    window->SleepUntil(now_, wake, queue);  // events and redraw only: the deadline has come
-    if (std::isinf(deadline)) {
-      if (++idle_waits_ > 2) throw KeysExhausted();
-      return;
-    }
-    now_ = std::max(now_, deadline);
-  }
-  WindowFrontEnd* window = nullptr;
-
- private:
-  double now_ = 0;
-  int idle_waits_ = 0;
 };
 
 // The real clock counted from a moment the test sets, so the blink phases start there.
@@ -145,7 +121,7 @@ class Window : public ::testing::Test {
 
   // The game's console on a window, in virtual time.
   struct WindowGame {
-    VirtualTime time;
+    testing::SteppedTime time;
     std::unique_ptr<WindowFrontEnd> window;
     SilentTones tones;
     std::unique_ptr<Console> con;

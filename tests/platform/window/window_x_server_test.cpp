@@ -22,6 +22,7 @@
 #include "platform/window/vga_raster.h"
 #include "platform/window/window_front_end.h"
 #include "psf_fixture.h"
+#include "stepped_time.h"
 #include "x_server_pixels.h"
 #include "xvfb_server.h"
 
@@ -30,28 +31,6 @@ namespace {
 
 struct NoTones final : ToneSink {
   void Play(int, double, double) override {}
-};
-
-// Time moved by the test: every sleep lets the window take its events and redraw, then jumps to
-// its deadline. A wait for a key that finds none calls `idle`, which looks at the window and
-// types on, or ends the game's run (KeysExhausted).
-class SteppedTime final : public Clock, public KeySource {
- public:
-  double MonotonicSeconds() override { return now; }
-  double TimeOfDaySeconds() override { return 12 * 3600.0 + now; }
-  void Collect(TypeAhead& queue) override { window->Collect(queue); }
-  void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) override {
-    window->SleepUntil(now, wake, queue);
-    if (queue.stop() != Stop::kNone || (wake == WakeOnKey::kYes && !queue.empty())) return;
-    if (std::isinf(deadline)) {
-      idle();
-      return;
-    }
-    now = std::max(now, deadline);
-  }
-  WindowFrontEnd* window = nullptr;
-  std::function<void()> idle = [] { throw KeysExhausted(); };
-  double now = 0;
 };
 
 bool ScreenHolds(const Grid& grid, const std::string& text) {
@@ -143,7 +122,7 @@ class WindowOnXServer : public ::testing::Test {
   const std::string font_path_ = (std::filesystem::temp_directory_path() /
                                   ("quintaro_cursor_font_" + std::to_string(::getpid()) + ".psf"))
                                      .string();
-  SteppedTime time_;
+  testing::SteppedTime time_;
   TypeAhead settle_queue_;  // the redraws between the game's waits take no keys
   NoTones tones_;
   std::unique_ptr<FrontEnd> front_end_;
