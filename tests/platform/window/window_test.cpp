@@ -24,6 +24,7 @@
 #include "psf_fixture.h"
 #include "screens/screens.h"
 #include "stepped_time.h"
+#include "typed_events.h"
 
 namespace quintaro::window {
 namespace {
@@ -100,19 +101,6 @@ class Window : public ::testing::Test {
     return wrong;
   }
 
-  static void PushText(const char* text) {
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    std::strncpy(event.text.text, text, sizeof event.text.text - 1);
-    SDL_PushEvent(&event);
-  }
-  static void PushKeyDown(SDL_Keycode key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-  }
   static void PushQuit() {
     SDL_Event event{};
     event.type = SDL_QUIT;
@@ -178,10 +166,10 @@ TEST_F(Window, ScriptedKeysReachTheLimitScreen) {
   ASSERT_TRUE(game);
   Console& con = *game->con;
   WindowFrontEnd& window = *game->window;
-  PushKeyDown(SDLK_p);  // a key-down with text is not a key: only its text counts
-  PushText("p");
-  PushKeyDown(SDLK_F12);  // the window's own: the sound, never the game's
-  PushKeyDown(SDLK_RETURN);
+  testing::PushKeyDown(SDLK_p);  // a key-down with text is not a key: only its text counts
+  testing::PushText("p");
+  testing::PushKeyDown(SDLK_F12);  // the window's own: the sound, never the game's
+  testing::PushKeyDown(SDLK_RETURN);
   EXPECT_THROW(RunGame(con), KeysExhausted);
   EXPECT_EQ(RowText(con.grid(), 6, 28, 27), "S E T    T H E    L I M I T");
   EXPECT_EQ(sound_toggles_, 1);
@@ -193,9 +181,9 @@ TEST_F(Window, ClosingTheWindowEndsTheGameLikeCtrlC) {
   ASSERT_TRUE(game);
   Console& con = *game->con;
   WindowFrontEnd& window = *game->window;
-  PushText("P");
+  testing::PushText("P");
   PushQuit();
-  PushText("x");  // typed after the close: never reaches the game
+  testing::PushText("x");  // typed after the close: never reaches the game
   int status = -1;
   try {
     RunGame(con);
@@ -286,7 +274,7 @@ TEST_F(Window, FramesPaintedInPartsMatchAWholeRender) {
     check("corners changed, cursor moved");
     EXPECT_EQ(window->frames_presented(), first + 3) << "scale " << scale;
 
-    PushKeyDown(SDLK_F11);
+    testing::PushKeyDown(SDLK_F11);
     window->SleepUntil(clock.now, WakeOnKey::kNo, idle_);
     std::vector<std::uint32_t> pixels;
     int width = 0, height = 0;
@@ -305,9 +293,9 @@ TEST_F(Window, KeyWakesTheWaitAndArrivesOnce) {
   auto window = Open(clock);
   ASSERT_TRUE(window);
   window->Show(Grid{});
-  PushKeyDown(SDLK_a);
-  PushText("a");
-  PushKeyDown(SDLK_LEFT);
+  testing::PushKeyDown(SDLK_a);
+  testing::PushText("a");
+  testing::PushKeyDown(SDLK_LEFT);
   TypeAhead queue;
   window->SleepUntil(kForever, WakeOnKey::kYes, queue);
   window->Collect(queue);
@@ -327,10 +315,10 @@ TEST_F(Window, ShowsTheTableMidHand) {
   Console& con = *game->con;
   WindowFrontEnd& window = *game->window;
   ScriptedCards cards({{10, 1}, {9, 3}, {6, 2}, {12, 4}});
-  for (const char* key : {"P", "x", "A", "x", "1", "5", "0"}) PushText(key);
-  PushKeyDown(SDLK_RETURN);
-  PushText("x");
-  PushText("x");
+  for (const char* key : {"P", "x", "A", "x", "1", "5", "0"}) testing::PushText(key);
+  testing::PushKeyDown(SDLK_RETURN);
+  testing::PushText("x");
+  testing::PushText("x");
   EXPECT_THROW(RunGame(con, &cards), KeysExhausted);
   EXPECT_EQ(cards.dealt(), 4u);
   EXPECT_EQ(Mismatches(window, con.grid(), BlinkPhaseAt(game->time.MonotonicSeconds())), 0);

@@ -23,6 +23,7 @@
 #include "platform/window/window_front_end.h"
 #include "psf_fixture.h"
 #include "stepped_time.h"
+#include "typed_events.h"
 #include "x_server_pixels.h"
 #include "xvfb_server.h"
 
@@ -62,21 +63,6 @@ class WindowOnXServer : public ::testing::Test {
     con_ = std::make_unique<Console>(Devices{*window_, time_, tones_, time_});
   }
   void TearDown() override { std::filesystem::remove(font_path_); }
-
-  static void Type(const char* text) {
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    std::strncpy(event.text.text, text, sizeof event.text.text - 1);
-    SDL_PushEvent(&event);
-  }
-
-  static void Press(SDL_Keycode key) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-  }
 
   // The server's picture of the window against the rasteriser's frame of `grid` in `phase`.
   long Mismatches(const Grid& grid, BlinkPhase phase) {
@@ -132,7 +118,7 @@ class WindowOnXServer : public ::testing::Test {
 
 TEST_F(WindowOnXServer, TheBetEntryShowsItsBlinkingCursorUntilTheEntryEnds) {
   ScriptedCards cards({{10, 1}, {9, 3}, {6, 2}, {12, 4}});
-  for (const char* key : {"P", "x", "A", "x", "1", "2"}) Type(key);
+  for (const char* key : {"P", "x", "A", "x", "1", "2"}) testing::PushText(key);
   int idle_waits = 0;
   int row = 0, col = 0;
   std::uint32_t underline = 0;
@@ -155,7 +141,7 @@ TEST_F(WindowOnXServer, TheBetEntryShowsItsBlinkingCursorUntilTheEntryEnds) {
         EXPECT_EQ(UnderlinePixels(row, col, underline), on ? 2 * kCellWidth : 0);
         EXPECT_EQ(Mismatches(grid, BlinkPhaseAt(time_.now)), 0);
       }
-      Press(SDLK_RETURN);
+      testing::PushKeyDown(SDLK_RETURN);
       return;
     }
     // The bet taken: the next wait is for a key under its confirmation.
@@ -183,9 +169,9 @@ TEST_F(WindowOnXServer, TheLastScreenIsPresentedBeforeTheWindowGoes) {
   time_.idle = [&] {
     if (keys.empty()) throw KeysExhausted();
     if (std::strcmp(keys.front(), "\r") == 0) {
-      Press(SDLK_RETURN);
+      testing::PushKeyDown(SDLK_RETURN);
     } else {
-      Type(keys.front());
+      testing::PushText(keys.front());
     }
     keys.pop_front();
   };
