@@ -5,11 +5,10 @@ include(GNUInstallDirs)
 
 option(QUINTARO_INSTALL_DOCS
        "Install the copyright file and the changelog (the Debian package's helpers do it there)" ON)
-# The icons, one PNG a size, drawn from the baked glyphs. Without any, the desktop entry and the
-# metadata name no icon.
-set(QUINTARO_ICON_DIR ${PROJECT_SOURCE_DIR}/packaging/icons CACHE PATH
-    "Where the icons quintaro-SIZE.png are")
-set(QUINTARO_ICON_SIZES 48 64 128 192 256 512)
+# The icons, quintaro-SIZE.png for each size in pixels (48, 64, 128, ...), drawn from the baked
+# glyphs. Without any, the desktop entry and the metadata name no icon. (scripts/check-install
+# looks for them in the same folder.)
+set(QUINTARO_ICON_DIR ${PROJECT_SOURCE_DIR}/packaging/icons)
 
 # A game's program goes where Debian keeps games, beside bin: /usr/games, /usr/local/games.
 if(TARGET quintaro)
@@ -19,14 +18,13 @@ endif()
 set(packaging ${PROJECT_BINARY_DIR}/packaging)
 set(QUINTARO_DESKTOP_ICON "")
 set(QUINTARO_METAINFO_ICON "")
-foreach(size IN LISTS QUINTARO_ICON_SIZES)
-  set(icon ${QUINTARO_ICON_DIR}/quintaro-${size}.png)
-  if(EXISTS ${icon})
-    install(FILES ${icon} RENAME quintaro.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
-    set(QUINTARO_DESKTOP_ICON "Icon=quintaro\n")
-    set(QUINTARO_METAINFO_ICON "  <icon type=\"stock\">quintaro</icon>\n")
-  endif()
+file(GLOB icons CONFIGURE_DEPENDS ${QUINTARO_ICON_DIR}/quintaro-*.png)
+foreach(icon IN LISTS icons)
+  string(REGEX REPLACE ".*/quintaro-([0-9]+)\\.png$" "\\1" size ${icon})
+  install(FILES ${icon} RENAME quintaro.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  set(QUINTARO_DESKTOP_ICON "Icon=quintaro\n")
+  set(QUINTARO_METAINFO_ICON "  <icon type=\"stock\">quintaro</icon>\n")
 endforeach()
 
 # The desktop menu entry starts the game in its window; the metadata lists it in software centres.
