@@ -2,8 +2,18 @@
 #include "app/command_line.h"
 
 #include <string_view>
+#include <utility>
 
 namespace quintaro {
+namespace {
+
+CommandLine Wrong(CommandLine line, std::string error) {
+  line.action = CommandLine::Action::kUsageError;
+  line.error = std::move(error);
+  return line;
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
   CommandLine line;
@@ -26,18 +36,16 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       continue;
     }
     if (arg == "--font" || arg.starts_with("--font=")) {
-      if (arg == "--font" && i + 1 == argc) {
-        line.action = CommandLine::Action::kUsageError;
-        line.error = "option '--font' needs a font file";
-        return line;
-      }
-      line.font_path = arg == "--font" ? argv[++i] : std::string(arg.substr(7));
+      line.font_path = arg == "--font" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(7);
+      if (line.font_path.empty()) return Wrong(line, "option '--font' needs a font file");
       continue;
     }
-    line.action = CommandLine::Action::kUsageError;
-    line.error = arg.starts_with("-") ? "unknown option '" + std::string(arg) + "'"
-                                      : "unexpected argument '" + std::string(arg) + "'";
-    return line;
+    return Wrong(line, arg.starts_with("-") ? "unknown option '" + std::string(arg) + "'"
+                                            : "unexpected argument '" + std::string(arg) + "'");
+  }
+  // The font is the window's: in the terminal it would be silently ignored.
+  if (!line.font_path.empty() && !line.window) {
+    return Wrong(line, "option '--font' is for the window: give it with '--window'");
   }
   return line;
 }
@@ -52,8 +60,8 @@ std::string UsageText() {
          "  --window   play in a window that looks like the VGA text screen (F11 or\n"
          "             Alt-Enter: full screen); without a terminal but with a display,\n"
          "             the window opens by itself\n"
-         "  --font FILE  the window's PSF console font (default: the system's\n"
-         "             default8x16.psf.gz, else FullGreek-VGA16.psf.gz)\n"
+         "  --font FILE  with --window: a PSF console font of 8 x 16 glyphs to draw\n"
+         "             with instead of the game's own\n"
          "  --help     show this help and exit\n"
          "  --version  show the version and exit\n";
 }

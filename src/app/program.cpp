@@ -67,7 +67,9 @@ int RunProgram(int argc, const char* const* argv, const ProgramParts& parts) {
     case CommandLine::Action::kVersion:
       return Write(VersionText(), stdout, "version") ? kExitNormal : kExitCannotRun;
     case CommandLine::Action::kUsageError:
-      return Write("quintaro: " + line.error + "\n" + UsageText(), stderr, "usage")
+      // One line, and where the whole usage is.
+      return Write("quintaro: " + line.error + " (quintaro --help shows the usage)\n", stderr,
+                   "usage")
                  ? kExitUsage
                  : kExitCannotRun;
     case CommandLine::Action::kRun:

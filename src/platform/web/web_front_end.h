@@ -47,7 +47,4 @@ class WebFrontEnd final : public Display, public KeySource, public ToneSink, pub
   bool muted_ = false;
 };
 
-// The code page's glyphs, baked into the page from a console font when it was built.
-const window::CodePageFont& BakedFont();
-
 }  // namespace quintaro::web

@@ -66,7 +66,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* quintaro_grid() {
 
 int main() {
   using namespace quintaro;
-  static web::WebFrontEnd page(web::BakedFont());
+  static web::WebFrontEnd page(window::BakedFont());
   front_end = &page;
 #ifdef QUINTARO_WEB_SCRIPTED
   char* script = page_cards();

@@ -2,6 +2,7 @@
 #include "platform/window/code_page_font.h"
 
 #include "console/cp437.h"
+#include "platform/window/baked_font_rows.h"
 
 namespace quintaro::window {
 
@@ -28,6 +29,15 @@ std::optional<CodePageFont> MapCodePage(const PsfFont& font, std::string* error)
     }
   }
   return out;
+}
+
+const CodePageFont& BakedFont() {
+  static const CodePageFont font = [] {
+    CodePageFont baked;
+    baked.rows = kBakedFontRows;
+    return baked;
+  }();
+  return font;
 }
 
 }  // namespace quintaro::window

@@ -24,4 +24,10 @@ struct CodePageFont {
 // Code 0 is always an empty cell. The font must have 8 x 16 glyphs, as the text mode's own.
 std::optional<CodePageFont> MapCodePage(const PsfFont& font, std::string* error);
 
+// The glyphs baked into the program from console-setup's FullGreek-VGA16 console font (its
+// notice is in the package's copyright file): the window's font unless another is given, and
+// the web page's. The six codes that font lacks (16, 17, 134, 141, 143 and 149, none of them
+// drawn by the game) hold its replacement glyph.
+const CodePageFont& BakedFont();
+
 }  // namespace quintaro::window

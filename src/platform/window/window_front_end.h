@@ -13,14 +13,8 @@
 
 namespace quintaro::window {
 
-// The console fonts read when no font is given, the first one that can be read.
-inline constexpr const char* kSystemFontPaths[] = {
-    "/usr/share/consolefonts/default8x16.psf.gz",
-    "/usr/share/consolefonts/FullGreek-VGA16.psf.gz",
-};
-
 struct WindowOptions {
-  std::string font_path;               // empty: the system's console fonts
+  std::string font_path;               // empty: the baked font
   std::function<void()> toggle_sound;  // F12
   bool full_screen = false;            // start full screen (F11 and Alt-Enter toggle it)
   int scale = 0;                       // the window's first size in whole multiples; 0: fit
@@ -50,7 +44,7 @@ class WindowFrontEnd final : public Display, public KeySource {
   friend std::unique_ptr<WindowFrontEnd> OpenWindow(const WindowOptions&, Clock&, std::string*);
 };
 
-// Reads the font the window draws with: `font_path`, or else the first readable system font.
+// The font the window draws with: the PSF file `font_path`, or the baked font when it is empty.
 std::optional<CodePageFont> LoadWindowFont(const std::string& font_path, std::string* error);
 
 // Opens the window (SDL's video subsystem, shared with any other SDL user in the process). On

@@ -369,9 +369,16 @@ TEST(TerminalEndToEnd, CommandLineStatuses) {
   } cases[] = {
       {{"--help"}, 0, "Usage: quintaro", ""},
       {{"--version"}, 0, "quintaro 1.0.0", ""},
-      {{"--bogus"}, 2, "", "unknown option '--bogus'"},
+      {{"--bogus"},
+       2,
+       "",
+       "quintaro: unknown option '--bogus' (quintaro --help shows the usage)\n"},
       {{"play"}, 2, "", "unexpected argument 'play'"},
-      {{"--mute", "-x"}, 2, "", "Usage: quintaro"},
+      {{"--mute", "-x"}, 2, "", "unknown option '-x'"},
+      {{"--font", "vga.psf"}, 2, "", "option '--font' is for the window: give it with '--window'"},
+      {{"--mute", "--font=vga.psf"}, 2, "", "option '--font' is for the window"},
+      {{"--window", "--font"}, 2, "", "option '--font' needs a font file"},
+      {{"--font=", "--window"}, 2, "", "option '--font' needs a font file"},
       {{"--help"},
        1,
        "",
@@ -390,6 +397,10 @@ TEST(TerminalEndToEnd, CommandLineStatuses) {
     const PlainRun run = RunWithoutTerminal(argv, c.stdout_to);
     if (c.status == 1) {
       EXPECT_EQ(run.err, c.err) << "case " << c.args[0] << " to " << c.stdout_to;
+    }
+    if (c.status == 2) {  // one line, pointing to the usage rather than printing it
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+      EXPECT_TRUE(run.err.ends_with(" (quintaro --help shows the usage)\n")) << run.err;
     }
     EXPECT_EQ(run.status, c.status) << "case " << c.args[0];
     EXPECT_NE(run.out.find(c.out), std::string::npos) << "case " << c.args[0] << ": " << run.out;

@@ -247,29 +247,54 @@ TEST(CodePageFont, RejectsGlyphsOfAnotherSize) {
   }
 }
 
-// The fonts the window reads from the system, where they are installed.
-TEST(SystemFonts, CoverEveryCodeTheGameShows) {
-  const std::uint8_t kGameCodes[] = {3,   4,   5,   6,   176, 178, 179, 186, 187,
-                                     188, 191, 192, 196, 200, 201, 205, 217, 218};
-  int found = 0;
-  for (const char* path : kSystemFontPaths) {
-    if (!std::filesystem::exists(path)) continue;
-    ++found;
-    std::string error;
-    auto psf = LoadPsfFontFile(path, &error);
-    ASSERT_TRUE(psf) << error;
-    auto font = MapCodePage(*psf, &error);
-    ASSERT_TRUE(font) << error;
-    for (int code = 32; code < 127; ++code) {
-      EXPECT_EQ(std::count(font->missing.begin(), font->missing.end(), code), 0)
-          << path << " lacks " << code;
-    }
-    for (auto code : kGameCodes) {
-      EXPECT_EQ(std::count(font->missing.begin(), font->missing.end(), code), 0)
-          << path << " lacks " << int{code};
+TEST_F(FontFiles, TheWindowDrawsTheBakedFontUnlessAFileIsGiven) {
+  std::string error;
+  const auto baked = LoadWindowFont("", &error);
+  ASSERT_TRUE(baked) << error;
+  EXPECT_EQ(baked->rows, BakedFont().rows);
+  const auto given = LoadWindowFont(WritePlain("font.psf", testing::MakeCodePageFixture()), &error);
+  ASSERT_TRUE(given) << error;
+  EXPECT_NE(given->rows, BakedFont().rows);
+  const auto fixture_a = testing::FixtureBitmap('A');
+  EXPECT_TRUE(std::equal(fixture_a.begin(), fixture_a.end(), given->rows['A'].begin()));
+  const std::string missing = (dir_ / "none.psf").string();
+  EXPECT_FALSE(LoadWindowFont(missing, &error)) << "a font asked for is never replaced";
+  EXPECT_NE(error.find(missing), std::string::npos) << error;
+}
+
+// Every code the game shows, and every printable ASCII character, has a glyph of its own in the
+// baked font: lit somewhere, and unlike any other's.
+TEST(BakedFont, DrawsEveryCodeTheGameShowsWithAGlyphOfItsOwn) {
+  std::vector<int> codes = {3,   4,   5,   6,   176, 178, 179, 186, 187,
+                            188, 191, 192, 196, 200, 201, 205, 217, 218};
+  for (int code = 33; code < 127; ++code) codes.push_back(code);
+  const auto& rows = BakedFont().rows;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const auto& glyph = rows[static_cast<std::size_t>(codes[i])];
+    EXPECT_NE(std::count(glyph.begin(), glyph.end(), 0), kGlyphHeight) << "code " << codes[i];
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_NE(glyph, rows[static_cast<std::size_t>(codes[j])])
+          << "codes " << codes[i] << " and " << codes[j];
     }
   }
-  if (found == 0) GTEST_SKIP() << "no console fonts installed";
+  for (int code : {0, 32, 255}) {
+    const auto& blank = rows[static_cast<std::size_t>(code)];
+    EXPECT_EQ(std::count(blank.begin(), blank.end(), 0), kGlyphHeight) << "code " << code;
+  }
+}
+
+// The baked table is what tools/web_font makes of console-setup's font, where it is installed.
+TEST(BakedFont, IsTheConsoleFontItWasBakedFrom) {
+  const char* kSource = "/usr/share/consolefonts/FullGreek-VGA16.psf.gz";
+  if (!std::filesystem::exists(kSource)) GTEST_SKIP() << kSource << " is not installed";
+  std::string error;
+  const auto font = LoadWindowFont(kSource, &error);
+  ASSERT_TRUE(font) << error;
+  for (int code = 0; code < 256; ++code) {
+    EXPECT_EQ(font->rows[static_cast<std::size_t>(code)],
+              BakedFont().rows[static_cast<std::size_t>(code)])
+        << "code " << code << " (bake it again with tools/web_font)";
+  }
 }
 
 }  // namespace

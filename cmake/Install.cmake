@@ -1,0 +1,54 @@
+# Installing the game: the program, its manual page, desktop entry, icon and AppStream metadata,
+# its copyright file and its changelog. Everything is read from the sources or packed when it is
+# installed, so `cmake --install` needs nothing built but the program.
+include(GNUInstallDirs)
+
+option(QUINTARO_INSTALL_DOCS
+       "Install the copyright file and the changelog (the Debian package's helpers do it there)" ON)
+# The icons, quintaro-SIZE.png for each size in pixels (48, 64, 128, ...), drawn from the baked
+# glyphs. Without any, the desktop entry and the metadata name no icon. (scripts/check-install
+# looks for them in the same folder.)
+set(QUINTARO_ICON_DIR ${PROJECT_SOURCE_DIR}/packaging/icons)
+
+# A game's program goes where Debian keeps games, beside bin: /usr/games, /usr/local/games.
+if(TARGET quintaro)
+  install(TARGETS quintaro RUNTIME DESTINATION games)
+endif()
+
+set(packaging ${PROJECT_BINARY_DIR}/packaging)
+set(QUINTARO_DESKTOP_ICON "")
+set(QUINTARO_METAINFO_ICON "")
+file(GLOB icons CONFIGURE_DEPENDS ${QUINTARO_ICON_DIR}/quintaro-*.png)
+foreach(icon IN LISTS icons)
+  string(REGEX REPLACE ".*/quintaro-([0-9]+)\\.png$" "\\1" size ${icon})
+  install(FILES ${icon} RENAME quintaro.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  set(QUINTARO_DESKTOP_ICON "Icon=quintaro\n")
+  set(QUINTARO_METAINFO_ICON "  <icon type=\"stock\">quintaro</icon>\n")
+endforeach()
+
+# The desktop menu entry starts the game in its window; the metadata lists it in software centres.
+configure_file(packaging/quintaro.desktop.in ${packaging}/quintaro.desktop @ONLY)
+install(FILES ${packaging}/quintaro.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(packaging/quintaro.metainfo.xml.in ${packaging}/org.quintaro.quintaro.metainfo.xml
+               @ONLY)
+install(FILES ${packaging}/org.quintaro.quintaro.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual page and the changelog go out compressed as Debian has them: gzip at its best, with
+# no name or time stamp in the header, so that every install makes the same bytes.
+function(quintaro_install_gzipped source destination)
+  get_filename_component(name ${source} NAME)
+  set(packed ${packaging}/${name}.gz)
+  install(CODE "execute_process(COMMAND gzip -9nc \"${source}\" OUTPUT_FILE \"${packed}\"
+                                COMMAND_ERROR_IS_FATAL ANY)")
+  install(FILES ${packed} DESTINATION ${destination})
+endfunction()
+
+configure_file(docs/quintaro.6.in ${packaging}/quintaro.6 @ONLY)
+quintaro_install_gzipped(${packaging}/quintaro.6 ${CMAKE_INSTALL_MANDIR}/man6)
+# The copyright file covers the game (MIT) and the console font its glyphs were baked from.
+if(QUINTARO_INSTALL_DOCS)
+  install(FILES debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  quintaro_install_gzipped(${PROJECT_SOURCE_DIR}/debian/changelog ${CMAKE_INSTALL_DOCDIR})
+endif()
