@@ -43,19 +43,29 @@ function chromiumCpuSeconds(rootPid) {
   return total;
 }
 
-web.run(async () => {
+// The shipped page has no probes: the time of its last copy to the canvas, noted in the page.
+function noteDraws() {
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    put.apply(this, args);
+    window.lastDraw = performance.now();
+  };
+}
+
+async function main() {
   const root = path.resolve(process.env.QUINTARO_WEB_SITE);
   const site = await web.serve(root);
-  const { server, url } = await web.serve(web.siteRoot());  // the test build, scripted cards
+  const { server, url } = await web.serve(path.resolve(process.env.QUINTARO_WEB_TEST_SITE));  // scripted cards
   const browser = await web.launch();
   try {
     // Page weight: what the page fetches.
     const page = await browser.newPage();
+    await page.evaluateOnNewDocument(noteDraws);
     await page.setViewport({ width: 740, height: 520, deviceScaleFactor: 1 });
     const files = new Set();
     page.on("requestfinished", (request) => files.add(new URL(request.url()).pathname));
     await page.goto(site.url);
-    await page.waitForFunction(() => quintaroPage.waitingForKey, { timeout: 20000 });
+    await page.waitForFunction(() => Module.page.waitingForKey, { timeout: 20000 });
     let raw = 0, gzip = 0;
     for (const file of files) {
       const body = fs.readFileSync(path.join(root, file === "/" ? "index.html" : file));
@@ -70,12 +80,13 @@ web.run(async () => {
     const navigation = [], afterLoad = [];
     for (let run = 0; run < 7; ++run) {
       const p = await browser.newPage();
+      await p.evaluateOnNewDocument(noteDraws);
       await p.setViewport({ width: 740, height: 520, deviceScaleFactor: 1 });
       await p.goto(site.url + "?run=" + run);
-      await p.waitForFunction(() => quintaroPage.waitingForKey, { timeout: 20000 });
+      await p.waitForFunction(() => Module.page.waitingForKey, { timeout: 20000 });
       const times = await p.evaluate(() => {
         const loaded = Math.max(...performance.getEntriesByType("resource").map((r) => r.responseEnd));
-        return { title: quintaroPage.lastDraw, loaded };
+        return { title: window.lastDraw, loaded };
       });
       navigation.push(times.title);
       afterLoad.push(times.title - times.loaded);
@@ -96,17 +107,17 @@ web.run(async () => {
     const latencies = [];
     for (let i = 0; i < 30; ++i) {
       const key = i % 2 === 0 ? "5" : "Backspace";
-      const before = await game.evaluate(() => quintaroPage.lastDraw);
+      const before = await game.evaluate(() => Module.probes.lastDraw);
       await game.keyboard.press(key);
-      await game.waitForFunction((b) => quintaroPage.lastDraw !== b && quintaroPage.waitingForKey, {}, before);
-      latencies.push(await game.evaluate(() => quintaroPage.lastDraw - window.keyAt));
+      await game.waitForFunction((b) => Module.probes.lastDraw !== b && Module.page.waitingForKey, {}, before);
+      latencies.push(await game.evaluate(() => Module.probes.lastDraw - window.keyAt));
     }
     bench("web key to canvas updated, median", median(latencies), "ms", "< 5", median(latencies) < 5);
     await game.close();
 
     // Idle at a blinking screen: the player's Quintaro, announced in blinking letters.
     const idle = await web.open(browser, url, { cards: web.kBlinkingCards });
-    web.check(await web.toBlinkingScreen(idle) !== null, "no screen of the session blinks");
+    if (await web.toBlinkingScreen(idle) === null) throw new Error("no screen of the session blinks");
     await new Promise((resolve) => setTimeout(resolve, 1000));  // the last tones die away
     const seconds = 10;
     const metricsBefore = await idle.metrics();
@@ -130,4 +141,9 @@ web.run(async () => {
     await web.close(browser, server);
     site.server.close();
   }
+}
+
+main().then(() => process.exit(0), (error) => {
+  console.error(error && error.stack ? error.stack : error);
+  process.exit(1);
 });

@@ -1,35 +1,35 @@
 // At a screen with blinking text, between two keys: every draw changes only blinking cells, and
 // there are at most as many draws as half-periods elapsed plus one.
 "use strict";
+const assert = require("node:assert/strict");
+const { after, before, describe, it } = require("node:test");
 const web = require("./browser.js");
 
-const kHalfPeriod = 0.229;
+describe("the page at a blinking screen", () => {
+  const env = web.withBrowser(before, after);
 
-web.run(async () => {
-  const { server, url } = await web.serve(web.siteRoot());
-  const browser = await web.launch();
-  try {
-    const page = await web.open(browser, url, { cards: web.kBlinkingCards, query: "&record" });
+  it("draws only the blinking cells, once a half-period", async () => {
+    const page = await web.open(env.browser, env.url, { cards: web.kBlinkingCards, query: "&record" });
     const gridBytes = await web.toBlinkingScreen(page);
-    web.check(gridBytes !== null, "no screen of the session blinks");
+    assert.ok(gridBytes !== null, "no screen of the session blinks");
+    const { rows: rowCount, cols, blinkHalfPeriod } = gridBytes.numbers;
     const blinking = new Set();
-    for (let i = 0; i < 25 * 80; ++i) if (gridBytes[i * 4 + 3]) blinking.add(i);
+    for (let i = 0; i < rowCount * cols; ++i) if (web.blinks(gridBytes, i)) blinking.add(i);
     const rows = web.textOf(gridBytes);
-    await page.evaluate(() => { quintaroPage.draws.length = 0; quintaroPage.since = performance.now(); });
+    await page.evaluate(() => { Module.probes.draws.length = 0; Module.probes.since = performance.now(); });
     await new Promise((resolve) => setTimeout(resolve, 1500));
     const { draws, elapsed, waiting } = await page.evaluate(() => ({
-      draws: quintaroPage.draws.slice(), elapsed: (performance.now() - quintaroPage.since) / 1000,
-      waiting: quintaroPage.waitingForKey }));
-    web.check(waiting, "the game went on without a key:\n" + rows.join("\n"));
-    const limit = Math.floor(elapsed / kHalfPeriod) + 1;
-    web.check(draws.length >= 2, `${draws.length} draws in ${elapsed} s of blinking`);
-    web.check(draws.length <= limit, `${draws.length} draws in ${elapsed} s, at most ${limit}`);
+      draws: Module.probes.draws.slice(), elapsed: (performance.now() - Module.probes.since) / 1000,
+      waiting: Module.page.waitingForKey }));
+    assert.ok(waiting, "the game went on without a key:\n" + rows.join("\n"));
+    const limit = Math.floor(elapsed / blinkHalfPeriod) + 1;
+    assert.ok(draws.length >= 2, `${draws.length} draws in ${elapsed} s of blinking`);
+    assert.ok(draws.length <= limit, `${draws.length} draws in ${elapsed} s, at most ${limit}`);
     for (const draw of draws) {
       for (const cell of draw.cells) {
-        web.check(blinking.has(cell), `a draw changed the steady cell ${cell}\n` + rows.join("\n"));
+        assert.ok(blinking.has(cell), `a draw changed the steady cell ${cell}\n` + rows.join("\n"));
       }
     }
-  } finally {
-    await web.close(browser, server);
-  }
+    await page.close();
+  });
 });

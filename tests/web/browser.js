@@ -1,5 +1,6 @@
 // What the browser tests share: a static file server for the test site, headless Chromium
-// driven by puppeteer-core, the game's grid read from the page, and pictures to compare.
+// driven by puppeteer-core, the game's grid read from the page (through the test site's
+// probes, page_probes.js), and pictures to compare.
 "use strict";
 const childProcess = require("child_process");
 const fs = require("fs");
@@ -15,8 +16,6 @@ async function puppeteerCore() {
   const entry = require.resolve("puppeteer-core");
   return (await import(url.pathToFileURL(entry).href)).default;
 }
-
-const kRows = 25, kCols = 80;
 
 function onPath(name) {
   for (const dir of (process.env.PATH || "").split(path.delimiter)) {
@@ -82,26 +81,33 @@ async function open(browser, url, { cards = "10:1,7:2,10:3,8:4", query = "", wid
   page.on("pageerror", (error) => errors.push(error.message));
   page.errors = errors;
   await page.goto(url + "?cards=" + cards + query);
-  await page.waitForFunction(() => typeof quintaroPage !== "undefined" && quintaroPage.waitingForKey,
+  await page.waitForFunction(() => typeof Module !== "undefined" && Module.page.waitingForKey,
                              { timeout: 20000 });
   return page;
 }
 
+// The game's grid as bytes, with the numbers the page shares with the game: `bytes.numbers`.
 async function grid(page) {
-  const bytes = await page.evaluate(() => {
-    const at = Module._quintaro_grid();
-    return Array.from(HEAPU8.subarray(at, at + 80 * 25 * 4 + 3));
-  });
-  return Buffer.from(bytes);
+  const { bytes, numbers } = await page.evaluate(() => ({ bytes: Module.probes.grid(),
+                                                          numbers: Module.page.numbers }));
+  const out = Buffer.from(bytes);
+  out.numbers = numbers;
+  return out;
+}
+
+// Whether the cell at `index` (row * cols + column, from 0) of a grid's bytes blinks.
+function blinks(bytes, index) {
+  return bytes[index * bytes.numbers.gridCellBytes + 3] !== 0;
 }
 
 // The screen's rows as text; codes outside printable ASCII become '?'.
 function textOf(bytes) {
+  const { cols, gridCellBytes } = bytes.numbers;
   const rows = [];
-  for (let r = 0; r < kRows; ++r) {
+  for (let r = 0; r < bytes.numbers.rows; ++r) {
     let line = "";
-    for (let c = 0; c < kCols; ++c) {
-      const code = bytes[(r * kCols + c) * 4];
+    for (let c = 0; c < cols; ++c) {
+      const code = bytes[(r * cols + c) * gridCellBytes];
       line += code >= 32 && code < 127 ? String.fromCharCode(code) : "?";
     }
     rows.push(line);
@@ -114,7 +120,7 @@ async function waitForText(page, text, timeout = 20000) {
   const until = Date.now() + timeout;
   for (;;) {
     const rows = textOf(await grid(page));
-    const waiting = await page.evaluate(() => quintaroPage.waitingForKey);
+    const waiting = await page.evaluate(() => Module.page.waitingForKey);
     if (waiting && rows.some((row) => row.includes(text))) return rows;
     if (Date.now() > until) throw new Error("never shown: " + text + "\n" + rows.join("\n"));
     await new Promise((resolve) => setTimeout(resolve, 20));
@@ -178,18 +184,6 @@ async function canvasShot(page) {
   return decodePng(Buffer.from(await page.screenshot({ clip: box, type: "png", encoding: "binary" })));
 }
 
-function check(ok, message) {
-  if (!ok) throw new Error(message);
-}
-
-// Runs `body`, reporting a failure as the test's exit status.
-function run(body) {
-  body().then(() => process.exit(0), (error) => {
-    console.error(error && error.stack ? error.stack : error);
-    process.exit(1);
-  });
-}
-
 const session = [
   // Dealt in turn: player 10, dealer hole 8, player 10, dealer up 7, then the dealer's draw 10.
   ["P = PLAY THE GAME", "P"],
@@ -221,13 +215,24 @@ async function toBlinkingScreen(page) {
     await page.keyboard.press(key);
   }
   for (let step = 0; step < 12; ++step) {
-    await page.waitForFunction(() => quintaroPage.waitingForKey, { timeout: 20000 });
+    await page.waitForFunction(() => Module.page.waitingForKey, { timeout: 20000 });
     const bytes = await grid(page);
-    for (let i = 0; i < kRows * kCols; ++i) if (bytes[i * 4 + 3]) return bytes;
+    for (let i = 0; i < bytes.numbers.rows * bytes.numbers.cols; ++i) if (blinks(bytes, i)) return bytes;
     await page.keyboard.press("x");
   }
   return null;
 }
 
-module.exports = { serve, launch, close, open, grid, textOf, waitForText, decodePng, nativePicture,
-                   canvasShot, check, run, session, kBlinkingCards, toBlinkingScreen, siteRoot: () => path.resolve(process.env.QUINTARO_WEB_TEST_SITE) };
+// The test site served and a browser launched before the tests of a file, both gone after.
+function withBrowser(before, after) {
+  const env = {};
+  before(async () => {
+    const { server, url } = await serve(path.resolve(process.env.QUINTARO_WEB_TEST_SITE));
+    Object.assign(env, { server, url, browser: await launch() });
+  });
+  after(async () => close(env.browser, env.server));
+  return env;
+}
+
+module.exports = { serve, launch, close, open, grid, blinks, textOf, waitForText, decodePng,
+                   nativePicture, canvasShot, session, kBlinkingCards, toBlinkingScreen, withBrowser };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/web/grid_bytes.h"
 #include "platform/window/vga_raster.h"
 #include "platform/window/window_front_end.h"
 
@@ -25,22 +26,15 @@ int main(int argc, char** argv) {
   const int scale = std::stoi(argv[2]);
   const window::BlinkPhase phase{std::string(argv[3]) == "1", std::string(argv[4]) == "1"};
   const std::vector<char> in((std::istreambuf_iterator<char>(std::cin)), {});
-  Grid grid;
-  if (in.size() != grid.cells.size() * 4 + 3) {
-    std::cerr << "raster_grid: a grid is " << grid.cells.size() * 4 + 3 << " bytes\n";
+  const std::vector<std::uint8_t> bytes(in.begin(), in.end());
+  const auto grid = web::GridFromBytes(bytes);
+  if (!grid) {
+    std::cerr << "raster_grid: a grid is " << web::kGridBytes << " bytes\n";
     return 1;
   }
-  const auto byte = [&in](std::size_t i) { return static_cast<std::uint8_t>(in[i]); };
-  for (std::size_t i = 0; i < grid.cells.size(); ++i) {
-    grid.cells[i] = {byte(4 * i), byte(4 * i + 1), byte(4 * i + 2), byte(4 * i + 3) != 0};
-  }
-  const std::size_t tail = grid.cells.size() * 4;
-  grid.cursor_shown = byte(tail) != 0;
-  grid.cursor_row = byte(tail + 1);
-  grid.cursor_col = byte(tail + 2);
 
   std::vector<std::uint32_t> frame(window::kFramePixels);
-  window::RasteriseGrid(grid, *font, phase, std::span<std::uint32_t, window::kFramePixels>(frame));
+  window::RasteriseGrid(*grid, *font, phase, std::span<std::uint32_t, window::kFramePixels>(frame));
   std::vector<std::uint8_t> out;
   out.reserve(window::kFramePixels * 4 * static_cast<std::size_t>(scale * scale));
   for (int y = 0; y < window::kFrameHeight * scale; ++y) {

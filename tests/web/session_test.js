@@ -1,20 +1,19 @@
-// A whole session by keys: the title compared pixel for pixel with the native rasteriser's
-// picture of the same grid at scale 1 and, after a resize, at scale 2; then the sharing notice,
-// the limit, a bet with an edit, the deal, a stand, the dealer's turn, the another-hand panel,
-// Q, the farewell and "play again" starting a new title; Ctrl-C ends a session the same way.
-// F11 and F12 toggle full screen and sound.
+// The page played by keys: the title and the table pixel for pixel as the native rasteriser
+// draws the same grid, F11 and F12 kept by the page, a whole session to "play again", Ctrl-C.
 "use strict";
+const assert = require("node:assert/strict");
 const fs = require("fs");
 const path = require("path");
+const { after, before, describe, it } = require("node:test");
 const web = require("./browser.js");
 
 // The canvas must equal the native picture in one of the blink phases it can be caught in.
-async function compareWithNative(page, scale) {
-  await page.waitForFunction((s) => quintaroPage.scale === s, {}, scale);
+async function differingFromNative(page, scale) {
+  await page.waitForFunction((s) => Module.page.scale === s, {}, scale);
   const gridBytes = await web.grid(page);
   const shot = await web.canvasShot(page);
-  web.check(shot.width === 720 * scale && shot.height === 400 * scale,
-            `canvas shot ${shot.width}x${shot.height} at scale ${scale}`);
+  const { width, height } = gridBytes.numbers;
+  assert.deepEqual([shot.width, shot.height], [width * scale, height * scale], "the canvas's size");
   let best = Infinity;
   for (const glyphsOn of [true, false]) {
     const native = web.nativePicture(gridBytes, scale, glyphsOn, true);
@@ -25,22 +24,29 @@ async function compareWithNative(page, scale) {
     }
     best = Math.min(best, differing);
   }
-  web.check(best === 0, `title at scale ${scale}: ${best} pixels differ from the native picture`);
-  return shot;
+  return best;
 }
 
-web.run(async () => {
-  const { server, url } = await web.serve(web.siteRoot());
-  const browser = await web.launch();
-  try {
-    const page = await web.open(browser, url);
-    await web.waitForText(page, "P = PLAY THE GAME");
-    await compareWithNative(page, 1);
-    await page.setViewport({ width: 1500, height: 1000, deviceScaleFactor: 1 });
-    await compareWithNative(page, 2);
-    await page.setViewport({ width: 740, height: 520, deviceScaleFactor: 1 });
+async function ended(page) {
+  await page.waitForFunction(() => Module.page.ended !== null, { timeout: 10000 });
+  return page.evaluate(() => Module.page.ended);
+}
 
-    // F11 and F12 are the page's: full screen and sound, on and off, the game seeing neither.
+describe("the page played by keys", () => {
+  const env = web.withBrowser(before, after);
+
+  it("draws the title as the native rasteriser does, at scale 1 and 2", async () => {
+    const page = await web.open(env.browser, env.url);
+    await web.waitForText(page, "P = PLAY THE GAME");
+    assert.equal(await differingFromNative(page, 1), 0, "pixels differing at scale 1");
+    await page.setViewport({ width: 1500, height: 1000, deviceScaleFactor: 1 });
+    assert.equal(await differingFromNative(page, 2), 0, "pixels differing at scale 2");
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  it("keeps F11 and F12 for full screen and the sound", async () => {
+    const page = await web.open(env.browser, env.url);
     const state = () => page.evaluate(() => ({ full: !!document.fullscreenElement,
                                                sound: document.getElementById("sound").textContent }));
     for (const [key, expected] of [["F11", { full: true, sound: "Sound: on (F12)" }],
@@ -49,41 +55,49 @@ web.run(async () => {
                                    ["F12", { full: false, sound: "Sound: on (F12)" }]]) {
       await page.keyboard.press(key);
       await page.waitForFunction((full) => !!document.fullscreenElement === full, {}, expected.full);
-      const now = await state();
-      web.check(now.sound === expected.sound, `after ${key}: ${JSON.stringify(now)}`);
+      assert.deepEqual(await state(), expected, "after " + key);
     }
     await web.waitForText(page, "P = PLAY THE GAME");
+    await page.close();
+  });
 
+  it("plays a whole session, keeps the farewell and offers play again", async () => {
+    const page = await web.open(env.browser, env.url);
     for (const [shown, key] of web.session) {
       await web.waitForText(page, shown);
-      // The README's picture of the page: the cards dealt, the key row under them.
-      if (shown === "B = STAND PAT" && process.env.QUINTARO_WEB_SHOTS) {
-        fs.mkdirSync(process.env.QUINTARO_WEB_SHOTS, { recursive: true });
-        await page.screenshot({ path: path.join(process.env.QUINTARO_WEB_SHOTS, "web.png") });
+      if (shown === "B = STAND PAT") {
+        // The table in all its colours (the title's are the same with red and blue swapped).
+        assert.equal(await differingFromNative(page, 1), 0, "pixels differing at the deal");
+        // The README's picture of the page: the cards dealt, the key row under them.
+        if (process.env.QUINTARO_WEB_SHOTS) {
+          fs.mkdirSync(process.env.QUINTARO_WEB_SHOTS, { recursive: true });
+          await page.screenshot({ path: path.join(process.env.QUINTARO_WEB_SHOTS, "web.png") });
+        }
       }
       await page.keyboard.press(key);
     }
-    await page.waitForFunction(() => quintaroPage.ended !== null, { timeout: 10000 });
-    web.check(await page.evaluate(() => quintaroPage.ended) === 0, "the session's exit status");
+    assert.equal(await ended(page), 0, "the session's exit status");
     const last = web.textOf(await web.grid(page));
-    web.check(last.some((row) => row.includes("HIT ANY KEY TO RETURN TO DOS")),
+    assert.ok(last.some((row) => row.includes("HIT ANY KEY TO RETURN TO DOS")),
               "the farewell stays on the screen:\n" + last.join("\n"));
-    web.check(await page.$eval("#play-again", (b) => !b.hidden), "play again is offered");
+    assert.ok(await page.$eval("#play-again", (b) => !b.hidden), "play again is offered");
     await page.click("#play-again");
     await web.waitForText(page, "P = PLAY THE GAME");
-    web.check(await page.evaluate(() => quintaroPage.sessions) === 1, "a second session began");
+    assert.equal(await page.evaluate(() => Module.page.sessions), 1, "a second session began");
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
 
-    // Ctrl-C is the game's way out too: the page keeps the screen and offers another session.
+  it("ends a session on Ctrl-C with status 130 and plays again from Enter", async () => {
+    const page = await web.open(env.browser, env.url);
     await page.keyboard.down("Control");
     await page.keyboard.press("c");
     await page.keyboard.up("Control");
-    await page.waitForFunction(() => quintaroPage.ended !== null, { timeout: 10000 });
-    web.check(await page.evaluate(() => quintaroPage.ended) === 130, "Ctrl-C's exit status");
-    web.check(await page.$eval("#play-again", (b) => !b.hidden), "play again after Ctrl-C");
+    assert.equal(await ended(page), 130, "Ctrl-C's exit status");
+    assert.ok(await page.$eval("#play-again", (b) => !b.hidden), "play again after Ctrl-C");
     await page.keyboard.press("Enter");  // the button has the focus
     await web.waitForText(page, "P = PLAY THE GAME");
-    web.check(page.errors.length === 0, "page errors: " + page.errors.join("; "));
-  } finally {
-    await web.close(browser, server);
-  }
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
 });

@@ -3,6 +3,8 @@
 // tones keep the same lengths on its timeline; a tone asked for well after its time (a tab back
 // from the background) is not heard.
 "use strict";
+const assert = require("node:assert/strict");
+const { after, before, describe, it } = require("node:test");
 const web = require("./browser.js");
 
 const kJoin = 3;  // samples: a run of sound may touch zero for a sample or two within a tone
@@ -43,7 +45,7 @@ async function playRound(browser, url, { muted = false } = {}) {
   }
   await new Promise((resolve) => setTimeout(resolve, 500));  // the last tones leave the renderer
   const result = await page.evaluate(() => ({
-    tones: quintaroPage.tones, sound: quintaroPage.sound, rate: quintaroPage.sampleRate }));
+    tones: Module.probes.tones, sound: Module.probes.sound, rate: Module.probes.sampleRate }));
   await page.close();
   return result;
 }
@@ -53,57 +55,59 @@ function checkRunsHeard(heard, label) {
   const played = heard.tones.filter((tone) => tone.played);
   const expected = expectedRuns(played, heard.rate);
   const recorded = recordedRuns(heard.sound);
-  web.check(recorded.length === expected.length,
-            `${label}: ${recorded.length} runs of sound for ${expected.length} runs of tones: ` +
-            JSON.stringify({ recorded, expected: expected.map((n) => n.toFixed(1)) }));
+  assert.equal(recorded.length, expected.length,
+               `${label}: ${recorded.length} runs of sound for ${expected.length} runs of tones: ` +
+               JSON.stringify({ recorded, expected: expected.map((n) => n.toFixed(1)) }));
   expected.forEach((samples, i) => {
-    web.check(Math.abs(recorded[i] - samples) <= 1,
+    assert.ok(Math.abs(recorded[i] - samples) <= 1,
               `${label}, run ${i}: ${recorded[i]} samples for ${samples.toFixed(2)} at ${heard.rate} Hz`);
   });
   return played;
 }
 
-web.run(async () => {
-  const { server, url } = await web.serve(web.siteRoot());
-  const browser = await web.launch();
-  try {
-    const heard = await playRound(browser, url);
-    web.check(heard.rate > 0, "no audio context");
+describe("the page's sound", () => {
+  const env = web.withBrowser(before, after);
+  let heard = null;  // the first round's sound, which the muted round is compared with
+
+  it("plays every tone from the first key, each run as long as on the game's timeline", async () => {
+    heard = await playRound(env.browser, env.url);
+    assert.ok(heard.rate > 0, "no audio context");
     const played = checkRunsHeard(heard, "heard");
-    web.check(played.length >= 5, `only ${played.length} of ${heard.tones.length} tones played`);
+    assert.ok(played.length >= 5, `only ${played.length} of ${heard.tones.length} tones played`);
     // Before the first key the page may not sound (browsers refuse it); from then on, every tone.
     const unheard = heard.tones.slice(heard.tones.findIndex((tone) => tone.played))
       .filter((tone) => !tone.played);
-    web.check(unheard.length === 0, "tones went unheard: " + JSON.stringify(unheard));
+    assert.deepEqual(unheard, [], "tones went unheard");
+  });
 
-    // Back from the background the game catches up on tones whose time went by: those are not
-    // heard, so no burst of old tones plays; a tone on time is.
-    const page = await web.open(browser, url, { query: "&record" });
+  it("does not play a tone asked for well after its time, as a tab back from the background asks", async () => {
+    const page = await web.open(env.browser, env.url, { query: "&record" });
     await web.waitForText(page, "P = PLAY THE GAME");
     await page.keyboard.press("P");
     await web.waitForText(page, "T H A N K   Y O U");
+    await page.waitForFunction(() => Module.probes.listening);
     const late = await page.evaluate(() => {
       const now = performance.now() / 1000;
-      quintaroPage.tone(523, now - 1, 0.05, false);
-      quintaroPage.tone(523, now, 0.05, false);
-      return quintaroPage.tones.slice(-2).map((tone) => tone.played);
+      Module.page.tone(523, now - 1, 0.05);
+      Module.page.tone(523, now, 0.05);
+      return Module.probes.tones.slice(-2).map((tone) => tone.played);
     });
     await page.close();
-    web.check(late[1], "a tone on time was not heard");
-    web.check(!late[0], "a tone a second behind its time was heard late");
+    assert.deepEqual(late, [false, true], "a tone a second late, then one on time: which were heard");
+  });
 
-    const quiet = await playRound(browser, url, { muted: true });
-    web.check(quiet.sound.length === 0, `muted, ${quiet.sound.length} runs of sound`);
-    web.check(quiet.tones.some((tone) => tone.muted) && quiet.tones.every((tone) => !tone.played),
+  it("sounds nothing muted, the tones keeping their lengths on the game's timeline", async () => {
+    assert.ok(heard !== null, "the round with sound did not play");
+    const quiet = await playRound(env.browser, env.url, { muted: true });
+    assert.equal(quiet.sound.length, 0, "runs of sound while muted");
+    assert.ok(quiet.tones.some((tone) => tone.muted) && quiet.tones.every((tone) => !tone.played),
               "muted tones were played");
     const lengths = (tones) => tones.map((tone) => `${tone.hz}:${tone.seconds.toFixed(9)}`).join(",");
-    web.check(lengths(quiet.tones) === lengths(heard.tones), "muted, the tones' lengths changed");
+    assert.equal(lengths(quiet.tones), lengths(heard.tones), "muted, the tones' lengths changed");
     for (let i = 1; i < quiet.tones.length; ++i) {
       const previous = quiet.tones[i - 1];
-      web.check(quiet.tones[i].start >= previous.start + previous.seconds - 1e-9,
+      assert.ok(quiet.tones[i].start >= previous.start + previous.seconds - 1e-9,
                 `muted, tone ${i} starts before the one before it ends`);
     }
-  } finally {
-    await web.close(browser, server);
-  }
+  });
 });

@@ -1,64 +1,53 @@
-// The page around the game: the canvas, keys and taps, Web Audio, full screen and the endings.
-// With ?record in the address it keeps a log of draws, tones and rendered sound for the tests.
+// The page around the game: the canvas, keys and taps, Web Audio, full screen, the sound switch
+// and the endings. It is the page's one global, emscripten's `Module`, whose `page` the game
+// reaches through page_library.js; the numbers both sides share come from the game at start.
 "use strict";
 
-const quintaroPage = (() => {
-  const kWidth = 720, kHeight = 400;
-  const record = new URLSearchParams(location.search).has("record");
+var Module = (() => {
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d", { alpha: false });
   const playAgain = document.getElementById("play-again");
   const soundButton = document.getElementById("sound");
+  let game = null;  // the game's entry points, once it started
   const page = {
-    draws: [],           // with ?record: {at, cells} per copy, the cells whose pixels changed
-    tones: [],           // with ?record: every tone of the game, {hz, start, seconds, muted, played}
-    sound: [],           // with ?record: runs of rendered sound, {start, end} in samples
-    sampleRate: 0,
+    numbers: null,        // the numbers shared with the game, once it started
     waitingForKey: false,
+    muted: false,
     sessions: 0,
-    ended: null,         // the last session's exit status once it ended
-    lastDraw: null,      // performance.now() of the last copy to the canvas
+    ended: null,          // the last session's exit status once it ended
+    scale: 0,             // device pixels per pixel of the frame
+  };
+
+  page.start = (numbers, entry) => {
+    page.numbers = numbers;
+    game = entry;
+    canvas.width = numbers.width;
+    canvas.height = numbers.height;
+    fit();
   };
 
   // The largest whole multiple that fits the space above the key row, in device pixels; on a
   // screen narrower than the picture (a phone), the picture shrinks to fit.
   function fit() {
+    if (!page.numbers) return;
     const ratio = window.devicePixelRatio || 1;
     const room = canvas.parentElement;
     const width = room.clientWidth * ratio;
     const height = (document.fullscreenElement ? window.innerHeight : room.clientHeight) * ratio;
-    const fits = Math.min(width / kWidth, height / kHeight);
+    const fits = Math.min(width / page.numbers.width, height / page.numbers.height);
     const scale = fits >= 1 ? Math.floor(fits) : Math.max(fits, 0.25);
-    canvas.style.width = (kWidth * scale) / ratio + "px";
-    canvas.style.height = (kHeight * scale) / ratio + "px";
+    canvas.style.width = (page.numbers.width * scale) / ratio + "px";
+    canvas.style.height = (page.numbers.height * scale) / ratio + "px";
     page.scale = scale;
   }
   window.addEventListener("resize", fit);
   document.addEventListener("fullscreenchange", fit);
-  fit();
 
-  const shown = record ? new Uint8Array(kWidth * kHeight * 4) : null;
-  // Whole pixel rows of the frame, of which the columns [x, x + width) changed.
-  page.present = (bytes, first, rows, x, width) => {
-    const image = new ImageData(new Uint8ClampedArray(bytes), kWidth, rows);
-    context.putImageData(image, 0, first, x, 0, width, rows);
-    page.lastDraw = performance.now();
-    if (record) page.draws.push({ at: page.lastDraw, cells: changedCells(image.data, first, rows) });
+  // `image`: whole pixel rows of the frame from row `first`, of which the columns
+  // [x, x + width) changed.
+  page.present = (image, first, x, width) => {
+    context.putImageData(image, 0, first, x, 0, width, image.height);
   };
-  // The cells (row * 80 + column, from 0) whose pixels differ from what the canvas showed.
-  function changedCells(data, first, rows) {
-    const cells = new Set();
-    for (let y = 0; y < rows; ++y) {
-      for (let x = 0; x < kWidth; ++x) {
-        const i = (y * kWidth + x) * 4, j = ((first + y) * kWidth + x) * 4;
-        if (data[i] !== shown[j] || data[i + 1] !== shown[j + 1] || data[i + 2] !== shown[j + 2]) {
-          cells.add(Math.floor((first + y) / 16) * 80 + Math.floor(x / 9));
-        }
-      }
-    }
-    shown.set(data, first * kWidth * 4);
-    return Array.from(cells);
-  }
 
   // The program's one sleep: resolved by the timer, or by a key when the game wakes on one.
   let waking = null;
@@ -76,7 +65,6 @@ const quintaroPage = (() => {
       page.waitingForKey = true;
     }
   });
-  page.wake = () => { if (waking) waking(); };
 
   // Sound: a band-limited square (odd cosine harmonics, so it starts on a plateau), each tone
   // an oscillator started and stopped at exact times of the audio clock, tied to the game's.
@@ -95,9 +83,9 @@ const quintaroPage = (() => {
     master = audio.createGain();
     master.gain.value = 0.12;
     master.connect(audio.destination);
-    page.sampleRate = audio.sampleRate;
-    if (record) tap();
   }
+  // The audio context and the node every tone goes through, once the first key started them.
+  page.audio = () => (audio ? { context: audio, output: master } : null);
   function wave(hz) {
     const harmonics = Math.max(1, Math.min(400, Math.floor(audio.sampleRate / 2 / hz)));
     if (!waves.has(harmonics)) {
@@ -107,16 +95,11 @@ const quintaroPage = (() => {
     }
     return waves.get(harmonics);
   }
-  page.tone = (hz, start, seconds, muted) => {
-    const played = !muted && schedule(hz, start, seconds);
-    if (record) page.tones.push({ hz, start, seconds, muted, played });
-  };
-  function schedule(hz, start, seconds) {
-    if (!audio || audio.state !== "running" || hz <= 0 || seconds <= 0) return false;
-    if (record && !tapReady) return false;
+  // A tone of the game at `start` on its clock (performance.now()); whether it is heard.
+  page.tone = (hz, start, seconds) => {
+    if (page.muted || !audio || audio.state !== "running" || hz <= 0 || seconds <= 0) return false;
     // Back from the background (or a stall), the game runs through the tones whose time went by
-    // while it waited (`start` is on the game's clock, performance.now()): they are not heard,
-    // so no burst of old tones plays on return.
+    // while it waited: they are not heard, so no burst of old tones plays on return.
     const now = performance.now() / 1000;
     if (start < now - kStale) return false;
     // The tie moves only in silence, so a tone never changes length: when the game fell behind
@@ -136,49 +119,43 @@ const quintaroPage = (() => {
     oscillator.stop(at + seconds);
     lastEnd = at + seconds;
     return true;
-  }
-  // The rendered sound's runs of non-silent samples, counted in frames of the audio clock by a
-  // worklet on the output; tones play only once it listens.
-  let tapReady = false;
-  const tapCode = `registerProcessor("quintaro-tap", class extends AudioWorkletProcessor {
-    constructor() { super(); this.run = null; }
-    process(inputs) {
-      const samples = inputs[0] && inputs[0][0];
-      for (let i = 0; i < 128; ++i) {
-        const on = samples !== undefined && samples[i] !== 0;
-        if (on && this.run === null) this.run = { start: currentFrame + i, end: currentFrame + i + 1 };
-        else if (on) this.run.end = currentFrame + i + 1;
-        else if (this.run !== null) { this.port.postMessage(this.run); this.run = null; }
-      }
-      return true;
-    }
-  });`;
-  async function tap() {
-    const url = URL.createObjectURL(new Blob([tapCode], { type: "text/javascript" }));
-    await audio.audioWorklet.addModule(url);
-    const listener = new AudioWorkletNode(audio, "quintaro-tap");
-    listener.port.onmessage = (event) => page.sound.push(event.data);
-    master.connect(listener);
-    listener.connect(audio.destination);
-    tapReady = true;
-  }
-  page.showMuted = (muted) => { soundButton.textContent = "Sound: " + (muted ? "off" : "on") + " (F12)"; };
-
-  page.toggleFullScreen = () => {
-    if (document.fullscreenElement) document.exitFullscreen();
-    else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen();
   };
 
+  function toggleSound() {
+    startAudio();
+    page.muted = !page.muted;
+    soundButton.textContent = "Sound: " + (page.muted ? "off" : "on") + " (F12)";
+  }
+  function toggleFullScreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen();
+  }
+
+  // A key for the game; whether it took it (the program then wakes if it waits for one).
   function key(name, mod, repeat) {
     startAudio();
-    return Module.ccall("quintaro_key", "number", ["string", "number", "number"],
-                        [name, mod, repeat ? 1 : 0]) !== 0;
+    if (!game || !game.key(name, mod, repeat)) return false;
+    if (waking) waking();
+    return true;
+  }
+  // The page's own keys: F11 or Alt-Enter for full screen, F12 for the sound.
+  function pageKey(event) {
+    if (event.key === "F11" || (event.key === "Enter" && event.altKey)) toggleFullScreen();
+    else if (event.key === "F12") toggleSound();
+    else return false;
+    return true;
   }
   document.addEventListener("keydown", (event) => {
-    if (event.isComposing || page.ended !== null) return;
+    if (event.isComposing) return;
+    if (pageKey(event)) {
+      event.preventDefault();
+      return;
+    }
+    if (page.ended !== null || !page.numbers) return;
+    const bits = page.numbers.modifiers;
     const altGraph = event.getModifierState && event.getModifierState("AltGraph");
-    const mod = (event.shiftKey ? 1 : 0) | (event.ctrlKey && !altGraph ? 2 : 0) |
-                (event.altKey && !altGraph ? 4 : 0) | (altGraph ? 8 : 0);
+    const mod = (event.shiftKey ? bits.shift : 0) | (event.ctrlKey && !altGraph ? bits.ctrl : 0) |
+                (event.altKey && !altGraph ? bits.alt : 0) | (altGraph ? bits.altGraph : 0);
     // Ctrl with a letter other than C and U stays the browser's (reload, new tab...).
     const browserKey = event.ctrlKey && /^[a-zA-Z]$/.test(event.key) && !/^[cCuU]$/.test(event.key);
     if (key(event.key, mod, event.repeat) && !browserKey) event.preventDefault();
@@ -187,8 +164,8 @@ const quintaroPage = (() => {
     button.addEventListener("pointerdown", (event) => event.preventDefault());  // keeps focus away
     button.addEventListener("click", () => { if (page.ended === null) key(button.dataset.key, 0, false); });
   }
-  soundButton.addEventListener("click", () => { startAudio(); Module.ccall("quintaro_toggle_sound", null, [], []); });
-  document.getElementById("full-screen").addEventListener("click", () => page.toggleFullScreen());
+  soundButton.addEventListener("click", toggleSound);
+  document.getElementById("full-screen").addEventListener("click", toggleFullScreen);
 
   // The end of a session: its last screen stays until "play again" starts the next.
   page.sessionEnded = (status) => new Promise((resolve) => {
@@ -202,7 +179,6 @@ const quintaroPage = (() => {
       resolve();
     };
   });
-  return page;
-})();
 
-var Module = { print: console.log, printErr: console.error };
+  return { page, print: console.log, printErr: console.error };
+})();

@@ -1,37 +1,24 @@
-// The page's frame: the window's raster of the changed cells, converted for the canvas.
+// The page's frame: the window's raster of the changed cells, drawn in the canvas's byte order.
 #include "platform/web/web_frame.h"
 
-#include <algorithm>
+#include <bit>
 #include <span>
 
 namespace quintaro::web {
-namespace {
 
-// 0xAARRGGBB to the bytes R, G, B, A in memory (a little-endian 0xAABBGGRR).
-std::uint32_t ToRgba(std::uint32_t argb) {
-  return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
-}
+// The palette's words are bytes R, G, B, A only in a little-endian memory, as WebAssembly's is.
+static_assert(std::endian::native == std::endian::little);
 
-}  // namespace
-
-WebFrame::WebFrame() : argb_(window::kFramePixels), rgba_(window::kFramePixels) {}
+WebFrame::WebFrame() : rgba_(window::kFramePixels), raster_(window::kVgaPaletteRgbaBytes) {}
 
 std::vector<RowSpan> WebFrame::Update(const Grid& grid, window::BlinkPhase phase,
                                       const window::CodePageFont& font) {
   std::vector<RowSpan> changed;
   for (const window::RowChange& r :
-       raster_.Update(grid, phase, font, std::span<std::uint32_t, window::kFramePixels>(argb_))) {
-    const RowSpan span{(r.row - 1) * window::kCellHeight, window::kCellHeight,
+       raster_.Update(grid, phase, font, std::span<std::uint32_t, window::kFramePixels>(rgba_))) {
+    changed.push_back({(r.row - 1) * window::kCellHeight, window::kCellHeight,
                        (r.first_col - 1) * window::kCellWidth,
-                       (r.last_col - r.first_col + 1) * window::kCellWidth};
-    for (int y = span.first; y < span.first + span.count; ++y) {
-      const auto from =
-          static_cast<std::size_t>(y) * window::kFrameWidth + static_cast<std::size_t>(span.x);
-      for (std::size_t i = from; i < from + static_cast<std::size_t>(span.width); ++i) {
-        rgba_[i] = ToRgba(argb_[i]);
-      }
-    }
-    changed.push_back(span);
+                       (r.last_col - r.first_col + 1) * window::kCellWidth});
   }
   return changed;
 }

@@ -28,7 +28,6 @@ class WebFrame {
   const std::vector<std::uint32_t>& rgba() const { return rgba_; }
 
  private:
-  std::vector<std::uint32_t> argb_;
   std::vector<std::uint32_t> rgba_;
   window::ChangedCellRaster raster_;
 };

@@ -2,32 +2,11 @@
 // is an Asyncify suspension that the page resumes on a key or a timer, tones go to Web Audio.
 #include "platform/web/web_front_end.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/web/page_calls.h"
 #include "platform/web/web_keys.h"
-
-// The page's side lives in page.js as `quintaroPage`.
-EM_JS(void, page_present, (const void* rgba, int first_row, int rows, int x, int width), {
-  const row_bytes = 720 * 4;
-  quintaroPage.present(
-      HEAPU8.subarray(rgba + first_row * row_bytes, rgba + (first_row + rows) * row_bytes),
-      first_row, rows, x, width);
-});
-EM_ASYNC_JS(void, page_wait, (double ms, int wake_on_key),
-            { await quintaroPage.wait(ms, wake_on_key != 0); });
-EM_JS(void, page_wake, (), { quintaroPage.wake(); });
-EM_JS(void, page_tone, (int hz, double start, double seconds, int muted),
-      { quintaroPage.tone(hz, start, seconds, muted != 0); });
-EM_JS(void, page_full_screen, (), { quintaroPage.toggleFullScreen(); });
-EM_JS(void, page_muted, (int muted), { quintaroPage.showMuted(muted != 0); });
-EM_JS(double, page_now, (), { return performance.now() / 1000; });
-EM_JS(double, page_time_of_day, (), {
-  const d = new Date();
-  return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
-});
 
 namespace quintaro::web {
 
@@ -90,7 +69,7 @@ void WebFrontEnd::SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) 
 }
 
 void WebFrontEnd::Play(int hz, double start, double seconds) {
-  page_tone(hz, start, seconds, muted_ ? 1 : 0);
+  page_tone(hz, start, seconds);
 }
 
 double WebFrontEnd::MonotonicSeconds() {
@@ -102,30 +81,14 @@ double WebFrontEnd::TimeOfDaySeconds() {
 }
 
 bool WebFrontEnd::Key(std::string_view key_name, std::uint16_t mod, bool repeat) {
-  bool taken = false;
-  bool woke = false;
+  bool typed = false;
   for (const window::KeyEvent& event : WebKeyEvents(key_name, mod, repeat)) {
-    window::MappedInput mapped = window::MapKeyEvent(event);
-    for (auto& text : mapped.keys) {
+    for (auto& text : window::MapKeyEvent(event).keys) {
       if (queue_ != nullptr) queue_->Type(std::move(text));
-      woke = taken = true;
-    }
-    if (mapped.command == window::WindowCommand::kToggleFullScreen) {
-      page_full_screen();
-      taken = true;
-    }
-    if (mapped.command == window::WindowCommand::kToggleSound) {
-      ToggleSound();
-      taken = true;
+      typed = true;
     }
   }
-  if (woke) page_wake();
-  return taken;
-}
-
-void WebFrontEnd::ToggleSound() {
-  muted_ = !muted_;
-  page_muted(muted_ ? 1 : 0);
+  return typed;
 }
 
 }  // namespace quintaro::web

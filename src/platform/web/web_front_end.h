@@ -25,10 +25,10 @@ class WebFrontEnd final : public Display, public KeySource, public ToneSink, pub
   double MonotonicSeconds() override;
   double TimeOfDaySeconds() override;
 
-  // A key from the page's keyboard or its key row, by KeyboardEvent.key. Returns whether the
-  // page takes it (the browser's own action is then prevented).
+  // A key from the page's keyboard or its key row, by KeyboardEvent.key. Returns whether it
+  // typed a key of the game (the page then wakes the program and prevents the browser's own
+  // action); full screen and the sound are the page's own.
   bool Key(std::string_view key_name, std::uint16_t mod, bool repeat);
-  void ToggleSound();
   // The session's queue is gone with it: keys typed before the next one are not kept.
   void EndSession() { queue_ = nullptr; }
   const Grid& grid() const { return grid_; }
@@ -44,7 +44,6 @@ class WebFrontEnd final : public Display, public KeySource, public ToneSink, pub
   bool dirty_ = true;
   window::BlinkPhase drawn_phase_{};
   TypeAhead* queue_ = nullptr;  // the running session's type-ahead
-  bool muted_ = false;
 };
 
 }  // namespace quintaro::web

@@ -9,22 +9,15 @@
 #include "console/console.h"
 #include "console/program_end.h"
 #include "game/game.h"
+#include "platform/web/grid_bytes.h"
+#include "platform/web/page_calls.h"
 #include "platform/web/web_front_end.h"
+#include "platform/window/key_mapping.h"
+#include "platform/window/vga_raster.h"
 
 #ifdef QUINTARO_WEB_SCRIPTED
 #include "game/scripted_cards.h"
 #endif
-
-EM_JS(void, page_random, (void* out, int bytes),
-      { crypto.getRandomValues(HEAPU8.subarray(out, out + bytes)); });
-EM_JS(char*, page_cards, (), {
-  const cards = new URLSearchParams(location.search).get("cards") || "";
-  const size = lengthBytesUTF8(cards) + 1;
-  const at = _malloc(size);
-  stringToUTF8(cards, at, size);
-  return at;
-});
-EM_ASYNC_JS(void, page_session_ended, (int status), { await quintaroPage.sessionEnded(status); });
 
 namespace {
 
@@ -40,24 +33,12 @@ EMSCRIPTEN_KEEPALIVE int quintaro_key(const char* key_name, int mod, int repeat)
   return front_end->Key(key_name, static_cast<std::uint16_t>(mod), repeat != 0) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void quintaro_toggle_sound() {
-  if (front_end) front_end->ToggleSound();
-}
-
 #ifdef QUINTARO_WEB_SCRIPTED
-// For the browser tests: the grid as bytes, per cell its code, colours and blink, row by row,
-// then whether the cursor is shown, its row and its column.
+// For the browser tests: the grid as grid_bytes.h lays it out.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* quintaro_grid() {
   static std::vector<std::uint8_t> bytes;
-  bytes.clear();
   if (!front_end) return nullptr;
-  const quintaro::Grid& grid = front_end->grid();
-  for (const quintaro::Cell& cell : grid.cells) {
-    bytes.insert(bytes.end(), {cell.code, cell.fg, cell.bg, static_cast<std::uint8_t>(cell.blink)});
-  }
-  bytes.insert(bytes.end(), {static_cast<std::uint8_t>(grid.cursor_shown),
-                             static_cast<std::uint8_t>(grid.cursor_row),
-                             static_cast<std::uint8_t>(grid.cursor_col)});
+  bytes = quintaro::web::GridBytes(front_end->grid());
   return bytes.data();
 }
 #endif
@@ -68,6 +49,10 @@ int main() {
   using namespace quintaro;
   static web::WebFrontEnd page(window::BakedFont());
   front_end = &page;
+  namespace modifier = window::modifier;
+  page_start(kCols, kRows, window::kCellWidth, window::kCellHeight, kBlinkHalfPeriodSeconds,
+             modifier::kShift, modifier::kCtrl, modifier::kLeftAlt, modifier::kRightAlt,
+             static_cast<int>(web::kGridCellBytes), static_cast<int>(web::kGridBytes));
 #ifdef QUINTARO_WEB_SCRIPTED
   char* script = page_cards();
   ScriptedCards scripted = ScriptedCards::Parse(script);

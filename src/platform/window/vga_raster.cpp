@@ -42,14 +42,14 @@ FramePlacement PlaceFrame(int width, int height) {
 }
 
 void RasteriseCell(const Grid& grid, int row, int col, const CodePageFont& font, BlinkPhase phase,
-                   std::span<std::uint32_t, kFramePixels> pixels) {
+                   std::span<std::uint32_t, kFramePixels> pixels, const PixelPalette& palette) {
   const Cell& cell = grid.at(row, col);
-  const std::uint32_t fg = kVgaPalette[cell.fg & 15u];
-  const std::uint32_t bg = kVgaPalette[cell.bg & 15u];
+  const std::uint32_t fg = palette[cell.fg & 15u];
+  const std::uint32_t bg = palette[cell.bg & 15u];
   const bool glyph_shown = !cell.blink || phase.glyphs_on;
   const bool cursor_here =
       grid.cursor_shown && phase.cursor_on && grid.cursor_row == row && grid.cursor_col == col;
-  const std::uint32_t cursor = kVgaPalette[grid.cursor_fg & 15u];
+  const std::uint32_t cursor = palette[grid.cursor_fg & 15u];
   const auto& glyph = font.rows[cell.code];
   std::uint32_t* out = pixels.data() +
                        static_cast<std::size_t>((row - 1) * kCellHeight) * kFrameWidth +
@@ -66,9 +66,11 @@ void RasteriseCell(const Grid& grid, int row, int col, const CodePageFont& font,
 }
 
 void RasteriseGrid(const Grid& grid, const CodePageFont& font, BlinkPhase phase,
-                   std::span<std::uint32_t, kFramePixels> pixels) {
+                   std::span<std::uint32_t, kFramePixels> pixels, const PixelPalette& palette) {
   for (int row = 1; row <= kRows; ++row) {
-    for (int col = 1; col <= kCols; ++col) RasteriseCell(grid, row, col, font, phase, pixels);
+    for (int col = 1; col <= kCols; ++col) {
+      RasteriseCell(grid, row, col, font, phase, pixels, palette);
+    }
   }
 }
 
@@ -96,7 +98,7 @@ std::vector<RowChange> ChangedCellRaster::Update(const Grid& grid, BlinkPhase ph
           !valid_ || cell != drawn_.at(row, col) || (glyph_flip && cell.blink) ||
           (cursor_moved && (at_cursor(grid, row, col) || at_cursor(drawn_, row, col)));
       if (!redraw) continue;
-      RasteriseCell(grid, row, col, font, phase, pixels);
+      RasteriseCell(grid, row, col, font, phase, pixels, *palette_);
       first = std::min(first, col);
       last = std::max(last, col);
     }

@@ -18,11 +18,24 @@ inline constexpr int kFrameWidth = kCols * kCellWidth;    // 720
 inline constexpr int kFrameHeight = kRows * kCellHeight;  // 400
 inline constexpr std::size_t kFramePixels = std::size_t{kFrameWidth} * kFrameHeight;
 
-// The sixteen text colours as 0xAARRGGBB, opaque, in the screen's own numbering.
-inline constexpr std::array<std::uint32_t, 16> kVgaPalette = [] {
-  std::array<std::uint32_t, 16> argb{};
+// The sixteen text colours, opaque, in the screen's own numbering, as one target's pixels hold
+// them: the rasteriser writes its target's byte order, so a frame needs no conversion after.
+using PixelPalette = std::array<std::uint32_t, 16>;
+// Words 0xAARRGGBB, as the window's textures take them.
+inline constexpr PixelPalette kVgaPalette = [] {
+  PixelPalette argb{};
   for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | kVgaRgb[i];
   return argb;
+}();
+// The bytes red, green, blue, alpha in memory on a little-endian machine (words 0xAABBGGRR), as
+// a canvas's image data takes them.
+inline constexpr PixelPalette kVgaPaletteRgbaBytes = [] {
+  PixelPalette rgba{};
+  for (std::size_t i = 0; i < rgba.size(); ++i) {
+    const std::uint32_t rgb = kVgaRgb[i];
+    rgba[i] = 0xFF000000u | ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);
+  }
+  return rgba;
 }();
 
 // What blinks is shown in this frame: blinking glyphs, and the cursor, which blinks twice as fast.
@@ -48,12 +61,15 @@ struct FramePlacement {
 };
 FramePlacement PlaceFrame(int width, int height);
 
-// Renders every cell into `pixels` (kFrameWidth x kFrameHeight, rows top to bottom, 0xAARRGGBB).
+// Renders every cell into `pixels` (kFrameWidth x kFrameHeight, rows top to bottom, each pixel
+// a colour of `palette`).
 void RasteriseGrid(const Grid& grid, const CodePageFont& font, BlinkPhase phase,
-                   std::span<std::uint32_t, kFramePixels> pixels);
+                   std::span<std::uint32_t, kFramePixels> pixels,
+                   const PixelPalette& palette = kVgaPalette);
 // Renders the one cell at (row, col), the cursor included when it stands there.
 void RasteriseCell(const Grid& grid, int row, int col, const CodePageFont& font, BlinkPhase phase,
-                   std::span<std::uint32_t, kFramePixels> pixels);
+                   std::span<std::uint32_t, kFramePixels> pixels,
+                   const PixelPalette& palette = kVgaPalette);
 
 // The cells of one text row drawn anew: columns first_col to last_col.
 struct RowChange {
@@ -65,6 +81,7 @@ struct RowChange {
 // and the phase flipped, or when the cursor came or went there.
 class ChangedCellRaster {
  public:
+  explicit ChangedCellRaster(const PixelPalette& palette = kVgaPalette) : palette_(&palette) {}
   // Brings `pixels` to `grid` in `phase` (every cell the first time) and returns the rows that
   // changed, top to bottom.
   std::vector<RowChange> Update(const Grid& grid, BlinkPhase phase, const CodePageFont& font,
@@ -72,6 +89,7 @@ class ChangedCellRaster {
   BlinkPhase drawn_phase() const { return drawn_phase_; }
 
  private:
+  const PixelPalette* palette_;
   Grid drawn_{};
   BlinkPhase drawn_phase_{};
   bool valid_ = false;  // the pixels hold `drawn_` in `drawn_phase_`

@@ -1,0 +1,25 @@
+// What the game asks of its page: the page's side is page_library.js, which also says how the
+// page reaches the game (quintaro_key, web_main.cpp).
+#pragma once
+
+extern "C" {
+
+// Hands the page the numbers both sides share: the screen's size in cells and pixels, the blink
+// half-period, the modifier bits of a key and the layout of the grid's bytes.
+void page_start(int cols, int rows, int cell_width, int cell_height, double blink_half_period,
+                int shift, int ctrl, int alt, int alt_graph, int grid_cell_bytes, int grid_bytes);
+// Pixel rows [first, first + rows) of the frame at `rgba`, columns [x, x + width) changed.
+void page_present(const void* rgba, int first, int rows, int x, int width);
+// Suspends the program (Asyncify) for `ms` (forever when negative) or, with `wake_on_key`,
+// until the page has a key.
+void page_wait(double ms, int wake_on_key);
+void page_tone(int hz, double start, double seconds);
+double page_now();
+double page_time_of_day();
+void page_random(void* out, int bytes);
+// The test build's scripted cards, malloc'ed.
+char* page_cards();
+// Suspends the program until the page starts the next session.
+void page_session_ended(int status);
+
+}  // extern "C"

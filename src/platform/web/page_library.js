@@ -1,0 +1,54 @@
+// The game's contract with its page, in one place: every call from the game to the page (the C
+// declarations are page_calls.h) and the one way the page reaches the game, its keys. The page
+// is `Module.page` (page.js); it learns the numbers both sides share from the game at start.
+mergeInto(LibraryManager.library, {
+  page_start: function (cols, rows, cellWidth, cellHeight, blinkHalfPeriod, shift, ctrl, alt,
+                        altGraph, gridCellBytes, gridBytes) {
+    Module.page.start({
+      cols, rows, cellWidth, cellHeight, width: cols * cellWidth, height: rows * cellHeight,
+      blinkHalfPeriod, modifiers: { shift, ctrl, alt, altGraph }, gridCellBytes, gridBytes,
+    }, {
+      // A key-down by its KeyboardEvent.key, or a tap of the key row: whether the game took it.
+      key: function (name, mod, repeat) {
+        const size = lengthBytesUTF8(name) + 1;
+        const at = _malloc(size);
+        stringToUTF8(name, at, size);
+        const taken = _quintaro_key(at, mod, repeat ? 1 : 0) !== 0;
+        _free(at);
+        return taken;
+      },
+    });
+  },
+
+  // Pixel rows [first, first + rows) of the frame at `rgba` (bytes R, G, B, A, whole rows), of
+  // which the columns [x, x + width) changed: the canvas copies only those.
+  page_present: function (rgba, first, rows, x, width) {
+    const rowBytes = Module.page.numbers.width * 4;
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba + first * rowBytes, rows * rowBytes);
+    Module.page.present(new ImageData(bytes, Module.page.numbers.width, rows), first, x, width);
+  },
+
+  // The program's one sleep: `ms` (forever when negative), cut short by a key when asked.
+  page_wait: function (ms, wakeOnKey) {
+    return Asyncify.handleAsync(function () { return Module.page.wait(ms, wakeOnKey !== 0); });
+  },
+  page_tone: function (hz, start, seconds) { Module.page.tone(hz, start, seconds); },
+  page_now: function () { return performance.now() / 1000; },
+  page_time_of_day: function () {
+    const d = new Date();
+    return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
+  },
+  page_random: function (out, bytes) { crypto.getRandomValues(HEAPU8.subarray(out, out + bytes)); },
+  // The test build's scripted cards, from the address (?cards=1:4,13:2), as a string to free.
+  page_cards: function () {
+    const cards = new URLSearchParams(location.search).get("cards") || "";
+    const size = lengthBytesUTF8(cards) + 1;
+    const at = _malloc(size);
+    stringToUTF8(cards, at, size);
+    return at;
+  },
+  // A session ended with `status`: resumes when the page starts the next.
+  page_session_ended: function (status) {
+    return Asyncify.handleAsync(function () { return Module.page.sessionEnded(status); });
+  },
+});
