@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -16,6 +17,11 @@
 
 namespace quintaro {
 namespace {
+
+// How long the ending waits for the sound's thread to close the device. A healthy sound server
+// takes a few milliseconds; one that stopped answering would hold the process for as long as
+// it sleeps.
+constexpr double kSoundStopSeconds = 0.05;
 
 // Writes `text` to `out` and makes sure it got there: one line on stderr when it did not.
 bool Write(const std::string& text, std::FILE* out, const char* what) {
@@ -52,6 +58,12 @@ int RunGameOn(const FrontEndChoice& choice, const CommandLine& line, const Progr
     // sees it once more on the screen given back.
     std::fputs("*Break*\n", stdout);
     std::fflush(stdout);
+  }
+  if (sound.stop && !sound.stop(kSoundStopSeconds)) {
+    // The terminal or window is given back and everything is said: the process leaves the
+    // sound library where it hangs, and the operating system closes the device.
+    std::fflush(nullptr);
+    std::_Exit(status);
   }
   return status;
 }
