@@ -3,6 +3,7 @@
 // reports are dropped whole.
 #include "platform/terminal/key_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
@@ -167,6 +168,11 @@ KeyEvent KeyDecoder::TakeEvent() {
   KeyEvent event = std::move(events_.front());
   events_.pop_front();
   return event;
+}
+
+bool KeyDecoder::HasKey(const KeyText& key) const {
+  return std::ranges::any_of(
+      events_, [&](const KeyEvent& e) { return e.kind == KeyEvent::Kind::kKey && e.key == key; });
 }
 
 double KeyDecoder::Deadline() const {

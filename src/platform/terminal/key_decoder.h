@@ -51,6 +51,8 @@ class KeyDecoder {
   double Deadline() const;
 
   bool HasEvent() const { return !events_.empty(); }
+  // Whether `key` is among the events not yet taken.
+  bool HasKey(const KeyText& key) const;
   KeyEvent TakeEvent();
 
  private:
