@@ -1,6 +1,7 @@
 // Arbitrary terminal input bytes into the key decoder: it never crashes, every key text it
-// yields is empty, one character, or code 0 and a scan code, and a control string or report
-// slipped in between two keys changes nothing the game gets but the Ctrl-C typed inside a string.
+// yields is empty, one character, or code 0 and a scan code, and a control string or report,
+// in its 7-bit or 8-bit form (raw or in UTF-8), slipped in between two keys changes nothing the
+// game gets but the Ctrl-C typed inside a string.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -46,36 +47,83 @@ std::string Parameters(Input& in, std::size_t most) {
   return text;
 }
 
+// One control as Esc and its letter, as the raw 8-bit byte, or as that byte written in UTF-8.
+std::string Control(Input& in, char letter) {
+  const auto code = static_cast<char>(letter + 0x40);
+  switch (in.Next() % 3) {
+    case 0:
+      return {'\x1b', letter};
+    case 1:
+      return {code};
+    default:
+      return {'\xC2', code};
+  }
+}
+
+// One 8-bit control only: SS2 has no 7-bit form the decoder drops.
+std::string EightBitControl(Input& in, std::uint8_t code) {
+  const auto byte = static_cast<char>(code);
+  return in.Next() % 2 == 0 ? std::string{byte} : std::string{'\xC2', byte};
+}
+
+// A coordinate of a mouse report in the UTF-8 mode: 32 and more, in one or two bytes.
+std::string Utf8Coordinate(Input& in) {
+  const unsigned value =
+      0x20u + static_cast<unsigned>(in.Next() << 3 | in.Next() % 8) % (0x800u - 0x20u);
+  if (value < 0x80) return {static_cast<char>(value)};
+  return {static_cast<char>(0xC0 | value >> 6), static_cast<char>(0x80 | (value & 0x3F))};
+}
+
 ControlInput DrawControl(Input& in) {
   ControlInput c;
-  const std::uint8_t kind = in.Next() % 9;
+  const std::uint8_t kind = in.Next() % 13;
   if (kind < 5) {  // OSC, DCS, APC, PM, SOS: any body but the bytes that end one
-    c.bytes = {'\x1b', "]P_^X"[kind]};
+    c.bytes = Control(in, "]P_^X"[kind]);
     for (std::size_t n = in.Next() % 64; n > 0; --n) {
       std::uint8_t b = in.Next();
       if (b == 0x07 || b == 0x18 || b == 0x1a || b == 0x1b) b = 'A';
       if (b == 0x03) ++c.ctrl_c;
+      if (b >= 0x80) {
+        // Text in the body is whole UTF-8 characters, some with bytes where 8-bit controls lie.
+        static constexpr std::string_view kText[] = {"\xC3\x9B", "\xE2\x80\xA6", "\xC2\xA3",
+                                                     "\xF0\x9F\x98\x80"};
+        c.bytes += kText[b % 4];
+        continue;
+      }
       c.bytes += static_cast<char>(b);
     }
-    static constexpr std::string_view kEndings[] = {"\x07", "\x1b\\", "\x18", "\x1a", ""};
-    const std::string_view ending = kEndings[in.Next() % 5];
+    static constexpr std::string_view kEndings[] = {"\x07", "\x1b\\",   "\x18", "\x1a",
+                                                    "\x9C", "\xC2\x9C", ""};
+    const std::string_view ending = kEndings[in.Next() % 7];
     c.bytes += ending;
     c.ends_by_pause = ending.empty();
   } else if (kind == 5) {  // SS3 with parameters
-    c.bytes = "\x1bO" + Parameters(in, 48) + "0";
+    c.bytes = Control(in, 'O') + Parameters(in, 48) + "0";
     c.bytes.back() = static_cast<char>('@' + in.Next() % 63);
-    if (c.bytes.size() == 3) c.bytes.insert(2, "1");
-  } else if (kind == 6) {  // X10 mouse: three raw bytes of 32 and more
-    c.bytes = "\x1b[M";
-    for (int i = 0; i < 3; ++i) c.bytes += static_cast<char>(0x20 + in.Next() % 0xE0);
+    if (c.bytes.find_first_of("0123456789;") == std::string::npos)
+      c.bytes.insert(c.bytes.size() - 1, "1");
+  } else if (kind == 6) {  // X10 mouse: three raw bytes of 32 and more, none that starts UTF-8
+    c.bytes = Control(in, '[') + "M";
+    for (int i = 0; i < 3; ++i) c.bytes += static_cast<char>(0x20 + in.Next() % (0xC2 - 0x20));
   } else if (kind == 7) {  // SGR mouse
-    c.bytes = "\x1b[<" + Parameters(in, 48) + (in.Next() % 2 == 0 ? "M" : "m");
-  } else {  // focus, paste markers, and answers no key looks like
-    static constexpr std::string_view kReports[] = {"\x1b[I", "\x1b[O", "\x1b[200~", "\x1b[201~",
-                                                    "\x1b[?", "\x1b[>", "\x1b[8;"};
+    c.bytes = Control(in, '[') + "<" + Parameters(in, 48) + (in.Next() % 2 == 0 ? "M" : "m");
+  } else if (kind == 8) {  // focus, paste markers, and answers no key looks like
+    static constexpr std::string_view kReports[] = {"I", "O", "200~", "201~", "?", ">", "8;"};
     const std::size_t report = in.Next() % 7;
-    c.bytes = kReports[report];
+    c.bytes = Control(in, '[') + std::string(kReports[report]);
     if (report >= 4) c.bytes += Parameters(in, 48) + ";0;0" + "ctnRx"[in.Next() % 5];
+  } else if (kind == 9) {  // mouse in the UTF-8 mode
+    c.bytes = Control(in, '[') + "M";
+    for (int i = 0; i < 3; ++i) c.bytes += Utf8Coordinate(in);
+  } else if (kind == 10) {  // the cursor's position on row 1, in columns no modifier has
+    static constexpr int kColumns[] = {1, 17, 18, 40, 80, 200, 9999};
+    c.bytes = Control(in, '[') + "1;" + std::to_string(kColumns[in.Next() % 7]) + "R";
+  } else if (kind == 11) {  // SS2 and the character it shifts
+    c.bytes = EightBitControl(in, 0x8E) + static_cast<char>(0x20 + in.Next() % 0x5F);
+  } else {  // the 8-bit controls that start nothing, ST alone among them
+    static constexpr std::uint8_t kLone[] = {0x80, 0x84, 0x85, 0x88, 0x8D,
+                                             0x91, 0x96, 0x99, 0x9A, 0x9C};
+    c.bytes = EightBitControl(in, kLone[in.Next() % 10]);
   }
   return c;
 }

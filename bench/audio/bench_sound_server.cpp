@@ -4,6 +4,8 @@
 // through a PulseAudio server of the benchmark's own. QUINTARO_BENCH_GAME runs another build of
 // the game instead (to compare), QUINTARO_BENCH_IDLE_SECONDS shortens the 60 s wait.
 #include <dirent.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -146,6 +148,60 @@ void IdleFigures(const PulseServer& server, double seconds) {
          -1);
 }
 
+// When process `pid` has ended (left for its parent to collect), looked for every millisecond
+// up to `timeout` seconds.
+double GoneAfter(pid_t pid, double timeout) {
+  const double end = Now() + timeout;
+  while (Now() < end) {
+    siginfo_t info{};
+    if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT | WNOHANG) == 0 &&
+        info.si_pid == pid) {
+      return Now();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return Now();
+}
+
+// When the sound server is frozen for an exit measurement.
+enum class Freeze { kNever, kAtTheTitle, kBeforeTheStart };
+
+// Milliseconds from Ctrl-C, a second after the tones of the title, to the end of the process,
+// median of 5.
+double ExitMs(const PulseServer& server, Freeze freeze) {
+  std::vector<double> runs;
+  for (int i = 0; i < 5; ++i) {
+    if (freeze == Freeze::kBeforeTheStart) kill(server.pid(), SIGSTOP);
+    PtyScreen::Options options;
+    options.argv = {Game()};
+    options.env = server.ClientEnv();
+    PtyScreen pty(options);
+    const bool titled = pty.WaitUntil([&] { return pty.Contains(kTitleDone); }, 10);
+    if (titled) pty.Drain(1.0);
+    if (freeze == Freeze::kAtTheTitle) kill(server.pid(), SIGSTOP);
+    const double start = Now();
+    pty.Send("\x03");
+    const double ms = (GoneAfter(pty.pid(), 30) - start) * 1000;
+    kill(server.pid(), SIGCONT);
+    const int status = pty.WaitExit(30);
+    if (!titled || status != 130) return -1;
+    runs.push_back(ms);
+  }
+  return Median(runs);
+}
+
+void ExitFigures(const PulseServer& server) {
+  const double healthy = ExitMs(server, Freeze::kNever);
+  Report("exit: Ctrl-C a second after a tone to the process gone, median of 5", healthy, "ms",
+         "< 100", healthy >= 0 && healthy < 100);
+  const double frozen = ExitMs(server, Freeze::kAtTheTitle);
+  Report("exit: the same with the sound server stopped (SIGSTOP) at the title", frozen, "ms",
+         "< 1000", frozen >= 0 && frozen < 1000);
+  const double before = ExitMs(server, Freeze::kBeforeTheStart);
+  Report("exit: the same with the sound server stopped before the start", before, "ms", "< 1000",
+         before >= 0 && before < 1000);
+}
+
 // Tones played after a silence long enough for the device to close, and again while it is
 // open: from the call to the first sample that comes out of the sink's monitor.
 void ToneDelays(const PulseServer& server) {
@@ -218,6 +274,7 @@ int main() {
   const double muted = StartUpMs(server.ClientEnv(), {"--mute"});
   Report("start-up: exec to the title written, --mute, PulseAudio there, median of 20", muted, "ms",
          "< 15", muted >= 0 && muted < 15);
+  ExitFigures(server);
   IdleFigures(server, idle_seconds);
   ToneDelays(server);
 }

@@ -1,6 +1,7 @@
 // Benchmarks of the terminal front end, each on a real program in a pseudo-terminal: the CPU
 // used idling at a wait, the bytes and write calls of a full-screen draw and of a message-panel
-// update, and the time from a key to the screen written.
+// update, the time from a key to the screen written, and the exit behind a terminal that stopped
+// reading.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -172,6 +173,44 @@ void KeyLatency() {
          "ms", "-", -1);
 }
 
+// Milliseconds from SIGTERM or Ctrl-C to the end of the process, with the terminal's reader
+// stopped behind a full buffer of the program's output, median of 5.
+double StalledExitMs(int signo) {
+  std::vector<double> runs;
+  for (int i = 0; i < 5; ++i) {
+    PtyScreen::Options options;
+    options.argv = {TERM_DEMO_PATH};
+    PtyScreen pty(options);
+    if (!pty.WaitUntil([&] { return pty.Contains("KEYS 0"); }, 20)) return -1;
+    for (int resize = 0; resize < 100; ++resize) {  // each a whole screen written
+      pty.Resize(25 + resize % 2, 80 + resize % 2);
+      usleep(5000);
+    }
+    usleep(300000);
+    if (pty.Unread() < 4000) return -1;
+    const double start = Now();
+    if (signo != 0) {
+      kill(pty.pid(), signo);
+    } else {
+      pty.Send("\x03");
+    }
+    const bool ended = pty.EndsUnread(30);
+    runs.push_back((Now() - start) * 1000);
+    if (!ended || pty.WaitExit(5) < 0) return -1;
+  }
+  std::sort(runs.begin(), runs.end());
+  return runs[runs.size() / 2];
+}
+
+void StalledExits() {
+  const double term = StalledExitMs(SIGTERM);
+  Report("terminal: exit after SIGTERM with the reader stalled, median of 5", term, "ms", "< 1000",
+         term >= 0 && term < 1000);
+  const double ctrl_c = StalledExitMs(0);
+  Report("terminal: exit after Ctrl-C with the reader stalled, median of 5", ctrl_c, "ms", "< 1000",
+         ctrl_c >= 0 && ctrl_c < 1000);
+}
+
 }  // namespace
 }  // namespace quintaro
 
@@ -186,4 +225,5 @@ int main() {
   FrameFigures();
   GameFigures();
   KeyLatency();
+  StalledExits();
 }

@@ -1,9 +1,12 @@
 // The program's run from the command line to the exit status.
 #include "app/program.h"
 
+#include <poll.h>
+
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -16,6 +19,19 @@
 
 namespace quintaro {
 namespace {
+
+// How long the ending waits for the sound's thread to close the device. A healthy sound server
+// takes a few milliseconds; one that stopped answering would hold the process for as long as
+// it sleeps.
+constexpr double kSoundStopSeconds = 0.05;
+
+// Whether `out` takes a line within a moment: a terminal whose reader has stopped would hold
+// the ending in the write.
+bool TakesALine(std::FILE* out) {
+  constexpr int kWaitMs = 200;
+  pollfd fd{fileno(out), POLLOUT, 0};
+  return poll(&fd, 1, kWaitMs) == 1 && (fd.revents & POLLOUT) != 0;
+}
 
 // Writes `text` to `out` and makes sure it got there: one line on stderr when it did not.
 bool Write(const std::string& text, std::FILE* out, const char* what) {
@@ -46,12 +62,18 @@ int RunGameOn(const FrontEndChoice& choice, const CommandLine& line, const Progr
   }
   front_end->ShowLast(con.grid());
   const bool screen_kept = front_end->Restore();
-  if (reason != nullptr) std::fprintf(stderr, "quintaro: %s\n", reason);
-  if (status == kExitBreak && !screen_kept) {
+  if (reason != nullptr && TakesALine(stderr)) std::fprintf(stderr, "quintaro: %s\n", reason);
+  if (status == kExitBreak && !screen_kept && TakesALine(stdout)) {
     // The grid with the break went away with the alternate screen or the window: the player
     // sees it once more on the screen given back.
     std::fputs("*Break*\n", stdout);
     std::fflush(stdout);
+  }
+  if (sound.stop && !sound.stop(kSoundStopSeconds)) {
+    // The terminal or window is given back and everything is said: the process leaves the
+    // sound library where it hangs, and the operating system closes the device.
+    std::fflush(nullptr);
+    std::_Exit(status);
   }
   return status;
 }

@@ -16,6 +16,9 @@ struct Sound {
   std::shared_ptr<ToneSink> tones;
   std::function<void()> toggle_mute;
   std::function<void()> start = nullptr;
+  // Ends the device's thread, waiting at most the seconds given; false when the sound library
+  // holds it up (none when there is no thread).
+  std::function<bool(double seconds)> stop = nullptr;
 };
 
 struct ProgramParts {

@@ -11,7 +11,8 @@ Sound OpenSpeakerAfter(Clock& clock, bool muted, std::function<void()> before_fi
   std::shared_ptr<SdlAudio> audio = SdlAudio::Create(clock, muted, std::move(options));
   SdlAudio* device = audio.get();
   return Sound{audio, [device] { device->SetMuted(!device->muted()); },
-               [device] { device->Start(); }};
+               [device] { device->Start(); },
+               [device](double seconds) { return device->Stop(seconds); }};
 }
 
 Sound OpenSpeaker(Clock& clock, bool muted) {

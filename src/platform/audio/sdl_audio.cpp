@@ -61,6 +61,21 @@ void SdlAudio::Start() {
   keeper_ = std::thread([this] { Keep(); });
 }
 
+bool SdlAudio::Stop(double seconds) {
+  if (!keeper_.joinable()) return true;
+  {
+    std::unique_lock lock(mutex_);
+    stopping_ = true;
+    changed_.notify_all();
+    if (!changed_.wait_for(lock, std::chrono::duration<double>(seconds),
+                           [this] { return ended_; })) {
+      return false;
+    }
+  }
+  keeper_.join();
+  return true;
+}
+
 SdlAudio::~SdlAudio() {
   if (!keeper_.joinable()) return;
   {
@@ -116,6 +131,12 @@ void SdlAudio::Keep() {
   SilenceAlsaMessages();
   if (options_.before_first_opening) options_.before_first_opening();
   std::unique_lock lock(mutex_);
+  KeepDevice(lock);
+  ended_ = true;
+  changed_.notify_all();
+}
+
+void SdlAudio::KeepDevice(std::unique_lock<std::mutex>& lock) {
   while (true) {
     changed_.wait(lock, [this] { return stopping_ || wanted_; });
     if (stopping_) break;

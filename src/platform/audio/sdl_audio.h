@@ -34,6 +34,12 @@ class SdlAudio final : public ToneSink {
   // Create and Start.
   static std::unique_ptr<SdlAudio> Open(Clock& clock, bool muted, Options options);
   static std::unique_ptr<SdlAudio> Open(Clock& clock, bool muted);
+  // Ends the sound thread, closing the device, and waits for it at most `seconds`. False when it
+  // is still held up inside the sound library (a sound server that stopped answering): it is
+  // then left running, and the process must end without destroying the sink.
+  bool Stop(double seconds);
+  // Stops the thread, waiting for it as long as it takes: the program stops it first, within
+  // a bound.
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -54,6 +60,7 @@ class SdlAudio final : public ToneSink {
   SdlAudio(Clock& clock, bool muted, Options options);
   static void Callback(void* self, uint8_t* stream, int bytes);
   void Keep();
+  void KeepDevice(std::unique_lock<std::mutex>& lock);
   bool OpenDevice();
   void CloseDevice();
 
@@ -68,6 +75,7 @@ class SdlAudio final : public ToneSink {
   bool stopping_ = false;
   bool wanted_ = true;   // a tone waits for the device
   bool open_ = false;    // the device is open
+  bool ended_ = false;   // the thread has closed everything and is about to return
   bool tried_ = false;   // the first opening has come to an end
   bool found_ = false;   // ... and found a device
   double last_end_ = 0;  // when the last tone asked for ends

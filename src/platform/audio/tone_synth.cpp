@@ -151,6 +151,14 @@ void ToneSynth::Generate(int count) {
 void ToneSynth::ApplyEvent(double at, int64_t sample) {
   if (!sounding_) {
     const Tone& tone = Front();
+    // A tone handed over after the renderer passed its start (the game's thread was held up) is
+    // shifted by its lateness so it plays whole, up to the stall rule; the tie moves with it, so
+    // the tones after it keep their distances.
+    if (const double late = static_cast<double>(sample) - at;
+        late >= 1.0 && late <= kMaxLag * rate_) {
+      anchor_time_ -= late / rate_;
+      at = static_cast<double>(sample);
+    }
     if (PositionOf(tone.end) <= static_cast<double>(sample)) {
       Pop();  // arrived too late to be heard at all
       return;

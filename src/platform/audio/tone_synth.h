@@ -17,8 +17,9 @@ namespace quintaro {
 // The renderer works `delay` seconds behind the clock (measured from the earliest of the recent
 // callbacks, so uneven ones stay behind too), and a tone that starts "now" is still in the future
 // of what it renders. It keeps its sample clock tied to the timeline and moves the tie only while
-// silent, so every tone lasts exactly its duration in samples; when the renderer falls far
-// behind (a device that stalled) it jumps to the present instead of drifting.
+// silent, so every tone lasts exactly its duration in samples; a tone handed over after its
+// start has been rendered starts late and whole. When the renderer falls far behind (a device
+// that stalled) it jumps to the present instead of drifting.
 class ToneSynth {
  public:
   struct Voice {

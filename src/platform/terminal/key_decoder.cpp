@@ -3,6 +3,7 @@
 // reports are dropped whole.
 #include "platform/terminal/key_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
@@ -16,11 +17,21 @@ namespace {
 
 constexpr char kEsc = '\x1b';
 constexpr std::uint8_t kBel = 0x07, kCtrlC = 0x03, kCan = 0x18, kSub = 0x1a;
+// The 8-bit controls 0x80..0x9F stand for Esc and the byte 0x40 lower; ST is the string
+// terminator.
+constexpr std::uint8_t kFirstC1 = 0x80, kLastC1 = 0x9F, kSt = 0x9C;
 // What follows Esc to open a control string: OSC, DCS, APC, PM and SOS.
 constexpr std::string_view kStringIntroducers = "]P_^X";
-// An X10 mouse report is "Esc [ M" and three raw bytes: the buttons, the column, the row.
+// An X10 mouse report is "Esc [ M" and three raw bytes: the buttons, the column, the row. In
+// the UTF-8 mouse mode each of them is one UTF-8 character of one or two bytes.
 constexpr std::string_view kX10Report = "\x1b[M";
 constexpr int kX10ReportBytes = 3;
+// xterm's modifier parameter: 1 plus Shift 1, Alt 2, Ctrl 4, Meta 8.
+constexpr int kFewestModifiers = 2, kMostModifiers = 16;
+
+bool IsC1(std::uint32_t code) {
+  return code >= kFirstC1 && code <= kLastC1;
+}
 
 KeyEvent Key(KeyText text) {
   return KeyEvent{KeyEvent::Kind::kKey, std::move(text), false};
@@ -159,8 +170,13 @@ KeyEvent KeyDecoder::TakeEvent() {
   return event;
 }
 
+bool KeyDecoder::HasKey(const KeyText& key) const {
+  return std::ranges::any_of(
+      events_, [&](const KeyEvent& e) { return e.kind == KeyEvent::Kind::kKey && e.key == key; });
+}
+
 double KeyDecoder::Deadline() const {
-  const bool busy = !pending_.empty() || in_string_ || report_left_ > 0;
+  const bool busy = !pending_.empty() || in_string_ || report_left_ > 0 || report_in_character_;
   return busy ? pending_since_ + escape_delay_ : kForever;
 }
 
@@ -168,7 +184,7 @@ void KeyDecoder::Feed(std::uint8_t byte, double now) {
   Expire(now);
   pending_since_ = now;
   if (in_string_) return FeedString(byte);
-  if (report_left_ > 0) return FeedReport(byte);
+  if ((report_left_ > 0 || report_in_character_) && FeedReport(byte)) return;
   if (!pending_.empty()) return FeedEscape(byte);
   if (byte == kEsc) return StartEscape(false);
   FeedPlain(byte);
@@ -178,6 +194,25 @@ void KeyDecoder::StartEscape(bool ends_string) {
   utf8_left_ = 0;
   pending_.assign(1, kEsc);
   escape_ends_string_ = ends_string;
+  pending_is_c1_ = false;
+}
+
+// An 8-bit control does what Esc and its 7-bit letter do, except that it never stands for the
+// Esc key: CSI, SS3 and SS2 start a sequence, the string introducers a string, and the rest
+// (ST outside a string among them) are dropped.
+void KeyDecoder::FeedC1(std::uint8_t code) {
+  const char kind = static_cast<char>(code - 0x40);
+  if (kind == '[' || kind == 'O' || kind == 'N') {
+    StartEscape(false);
+    pending_ += kind;
+    pending_is_c1_ = true;
+    return;
+  }
+  if (kStringIntroducers.find(kind) != std::string_view::npos) {
+    pending_.clear();
+    utf8_left_ = 0;
+    in_string_ = true;
+  }
 }
 
 void KeyDecoder::Expire(double now) {
@@ -185,13 +220,15 @@ void KeyDecoder::Expire(double now) {
   // A pause ends a control string or a report as it ends an escape sequence.
   in_string_ = false;
   report_left_ = 0;
+  report_in_character_ = false;
   if (pending_.empty()) return;
   std::string cut = std::move(pending_);
   pending_.clear();
+  const bool from_c1 = std::exchange(pending_is_c1_, false);
   if (std::exchange(escape_ends_string_, false)) return;  // that Esc belonged to the string
   if (const KeyEvent* event = FindInTable(cut)) {
     events_.push_back(*event);
-  } else if (cut.size() <= 2) {
+  } else if (cut.size() <= 2 && !from_c1) {
     // A lone Esc, or Esc and one more key typed quickly after it.
     EmitKey(KeyText(1, kEsc));
     if (cut.size() == 2) FeedPlain(static_cast<std::uint8_t>(cut[1]));
@@ -225,6 +262,13 @@ void KeyDecoder::FeedUtf8(std::uint8_t byte) {
     utf8_left_ = 0;  // a broken character is dropped; the byte starts afresh
     return FeedPlain(byte);
   }
+  // Where no character is under way, a byte that could only continue one is an 8-bit control.
+  if (IsC1(byte)) return FeedC1(byte);
+  StartUtf8(byte);
+  // Any other byte above 127 cannot start a character: ignored.
+}
+
+void KeyDecoder::StartUtf8(std::uint8_t byte) {
   if (byte >= 0xC2 && byte <= 0xDF) {
     utf8_value_ = byte & 0x1Fu, utf8_left_ = 1, utf8_min_ = 0x80;
   } else if (byte >= 0xE0 && byte <= 0xEF) {
@@ -232,11 +276,12 @@ void KeyDecoder::FeedUtf8(std::uint8_t byte) {
   } else if (byte >= 0xF0 && byte <= 0xF4) {
     utf8_value_ = byte & 0x07u, utf8_left_ = 3, utf8_min_ = 0x10000;
   }
-  // Any other byte above 127 cannot start a character: ignored.
 }
 
 void KeyDecoder::EmitCharacter(char32_t ch) {
   if (ch < utf8_min_ || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return;
+  // U+0080..U+009F are the 8-bit controls written in UTF-8.
+  if (IsC1(ch)) return FeedC1(static_cast<std::uint8_t>(ch));
   const std::optional<std::uint8_t> code = TypedCharacterToCp437(ch);
   if (!code) return;
   EmitKey(KeyText(1, static_cast<char>(*code)));
@@ -263,6 +308,10 @@ bool KeyDecoder::IsPrefixOfTable(std::string_view bytes) const {
 void KeyDecoder::FeedEscape(std::uint8_t byte) {
   const bool ends_string = std::exchange(escape_ends_string_, false);
   if (pending_.size() >= 2 && byte < 0x20) return FeedControlInSequence(byte);
+  if (pending_is_c1_ && pending_[1] == 'N' && byte < 0x7f) {
+    pending_.clear();  // SS2 shifts the one character after it: no key
+    return;
+  }
   pending_.push_back(static_cast<char>(byte));
   if (ends_string && byte == '\\') {
     pending_.clear();  // Esc \ is the string terminator
@@ -314,15 +363,18 @@ void KeyDecoder::FeedControlInSequence(std::uint8_t byte) {
   if (byte == kEsc || byte == kCan || byte == kSub) {
     pending_.clear();
     report_left_ = 0;
+    report_in_character_ = false;
     if (byte == kEsc) StartEscape(false);
     return;
   }
   FeedPlain(byte);
 }
 
-// A control string's body is dropped up to BEL, Esc \ (or Esc starting a new sequence), CAN or
-// SUB. A Ctrl-C is never swallowed by one.
+// A control string's body is dropped up to BEL, Esc \ or ST (or Esc or an 8-bit control
+// starting a new sequence), CAN or SUB. A Ctrl-C is never swallowed by one.
 void KeyDecoder::FeedString(std::uint8_t byte) {
+  if (byte >= 0x80) return FeedStringHighByte(byte);
+  utf8_left_ = 0;
   switch (byte) {
     case kBel:
     case kCan:
@@ -339,10 +391,37 @@ void KeyDecoder::FeedString(std::uint8_t byte) {
   }
 }
 
-// The raw bytes of an X10 mouse report are 32 and more; a control byte is typed meanwhile.
-void KeyDecoder::FeedReport(std::uint8_t byte) {
-  if (byte < 0x20) return FeedControlInSequence(byte);
+// The body's UTF-8 text is followed only to tell its continuation bytes from 8-bit controls,
+// raw or written in UTF-8.
+void KeyDecoder::FeedStringHighByte(std::uint8_t byte) {
+  if (utf8_left_ > 0 && (byte & 0xC0) == 0x80) {
+    utf8_value_ = (utf8_value_ << 6) | (byte & 0x3Fu);
+    if (--utf8_left_ == 0 && IsC1(utf8_value_))
+      EndStringByC1(static_cast<std::uint8_t>(utf8_value_));
+    return;
+  }
+  utf8_left_ = 0;
+  if (IsC1(byte)) return EndStringByC1(byte);
+  StartUtf8(byte);
+}
+
+void KeyDecoder::EndStringByC1(std::uint8_t code) {
+  in_string_ = false;
+  if (code != kSt) FeedC1(code);
+}
+
+// The raw bytes of an X10 mouse report are 32 and more, and a two-byte UTF-8 character counts
+// as one of them; a control byte is typed meanwhile. False when the byte is past the report.
+bool KeyDecoder::FeedReport(std::uint8_t byte) {
+  if (std::exchange(report_in_character_, false) && (byte & 0xC0) == 0x80) return true;
+  if (report_left_ == 0) return false;
+  if (byte < 0x20) {
+    FeedControlInSequence(byte);
+    return true;
+  }
   --report_left_;
+  report_in_character_ = byte >= 0xC2 && byte <= 0xDF;
+  return true;
 }
 
 // A complete CSI sequence the table does not hold: modified keys and the terminal's answers.
@@ -366,6 +445,9 @@ void KeyDecoder::FinishSequence() {
   if (body.empty() || body.find_first_not_of("0123456789;") != std::string_view::npos) return;
   std::vector<int> params = CsiParameters(body);
   if (params.size() != 2) return;
+  // F3 with modifiers is CSI 1;m R, as is a cursor-position report on row 1: only xterm's
+  // modifier values are taken as the key.
+  if (final_byte == 'R' && (params[1] < kFewestModifiers || params[1] > kMostModifiers)) return;
   // CSI 1;m X for the cursor keys and F1 to F4, CSI n;m ~ for the editing and function keys.
   std::string plain{kEsc, '['};
   if (final_byte == '~')

@@ -1,6 +1,7 @@
 // Turns the bytes a terminal sends into the game's key texts: characters, control keys, escape
 // sequences of the cursor and function keys, and a lone Esc told apart by a short delay. The
-// terminal's control strings and reports that are no key are dropped whole.
+// terminal's control strings and reports that are no key are dropped whole, in their 7-bit and
+// 8-bit forms.
 #pragma once
 
 #include <cstdint>
@@ -50,14 +51,20 @@ class KeyDecoder {
   double Deadline() const;
 
   bool HasEvent() const { return !events_.empty(); }
+  // Whether `key` is among the events not yet taken.
+  bool HasKey(const KeyText& key) const;
   KeyEvent TakeEvent();
 
  private:
   void FeedPlain(std::uint8_t byte);
   void FeedUtf8(std::uint8_t byte);
   void FeedEscape(std::uint8_t byte);
+  void FeedC1(std::uint8_t code);
+  void StartUtf8(std::uint8_t byte);
   void FeedString(std::uint8_t byte);
-  void FeedReport(std::uint8_t byte);
+  void FeedStringHighByte(std::uint8_t byte);
+  void EndStringByC1(std::uint8_t code);
+  bool FeedReport(std::uint8_t byte);
   void FeedControlInSequence(std::uint8_t byte);
   void StartEscape(bool ends_string);
   bool IsPrefixOfTable(std::string_view bytes) const;
@@ -68,11 +75,13 @@ class KeyDecoder {
 
   std::vector<KeySequence> table_;
   double escape_delay_;
-  std::string pending_;              // an escape sequence under way, starting with Esc
-  bool escape_ends_string_ = false;  // the pending Esc closed a control string
-  bool in_string_ = false;           // inside the body of a control string
-  int report_left_ = 0;              // raw bytes of a mouse report still to come
-  double pending_since_ = 0;         // when the last byte of any of these came
+  std::string pending_;               // an escape sequence under way, starting with Esc
+  bool escape_ends_string_ = false;   // the pending Esc closed a control string
+  bool in_string_ = false;            // inside the body of a control string
+  bool pending_is_c1_ = false;        // the sequence began with an 8-bit control, not the Esc key
+  int report_left_ = 0;               // raw bytes of a mouse report still to come
+  bool report_in_character_ = false;  // the last one may be the first of a UTF-8 character
+  double pending_since_ = 0;          // when the last byte of any of these came
   char32_t utf8_value_ = 0;
   int utf8_left_ = 0;
   char32_t utf8_min_ = 0;

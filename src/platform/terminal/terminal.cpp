@@ -40,6 +40,9 @@ constexpr int kOutputFd = STDOUT_FILENO;
 constexpr std::size_t kReadChunk = 4096;
 constexpr int kChunksPerRead = 64;
 
+// How long the restore's bytes may wait for a terminal that does not read them.
+constexpr double kRestoreWriteSeconds = 0.25;
+
 constexpr char kBeginSync[] = "\x1b[?2026h";
 constexpr char kEndSync[] = "\x1b[?2026l";
 constexpr char kAskSync[] = "\x1b[?2026$p";  // answered by CSI ? 2026 ; state $ y
@@ -96,14 +99,15 @@ bool LocaleIsUtf8() {
          (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
-void WriteAll(const char* bytes, std::size_t length) {
-  while (length > 0) {
-    ssize_t n = write(kOutputFd, bytes, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes += n;
-    length -= static_cast<std::size_t>(n);
-  }
+// A description of the terminal of the game's own, opened afresh rather than duplicated, so
+// that its O_NONBLOCK never reaches the shell sharing standard output; -1 if it cannot be had.
+int OpenOwnOutput() {
+  const std::string path = "/proc/self/fd/" + std::to_string(kOutputFd);
+  return open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+}
+
+bool EndsTheGame(int signo) {
+  return signo != SIGWINCH && signo != SIGTSTP && signo != SIGCONT;
 }
 
 }  // namespace
@@ -115,6 +119,7 @@ Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
   use_tioctl(TRUE);
   // Curses writes through a descriptor of its own, which Flush lends to the frame file.
   tty_fd_ = fcntl(kOutputFd, F_DUPFD_CLOEXEC, 3);
+  write_fd_ = OpenOwnOutput();
   const int curses_fd = fcntl(kOutputFd, F_DUPFD_CLOEXEC, 3);
   curses_out_ = curses_fd >= 0 ? fdopen(curses_fd, "w") : nullptr;
   if (curses_out_ == nullptr && curses_fd >= 0) close(curses_fd);
@@ -165,13 +170,19 @@ Terminal::~Terminal() {
   Restore();
 }
 
+// Bounded however the terminal reads: curses' bytes are caught and written with a deadline, its
+// own mode change (which would wait for the output to drain) goes to the frame file instead of
+// the terminal, and the modes are set back at once.
 void Terminal::Restore() {
   if (restored_ || screen_ == nullptr) return;
   restored_ = true;
-  keypad(stdscr, FALSE);
-  curs_set(1);
-  endwin();
-  tcsetattr(kInputFd, TCSADRAIN, &original_modes_);
+  restore_deadline_ = clock_.MonotonicSeconds() + kRestoreWriteSeconds;
+  Flush([] {
+    keypad(stdscr, FALSE);
+    curs_set(1);
+    endwin();
+  });
+  tcsetattr(kInputFd, TCSANOW, &original_modes_);
   terminal_signals::Uninstall();
   delscreen(screen_);
   screen_ = nullptr;
@@ -181,7 +192,7 @@ void Terminal::Restore() {
 void Terminal::CloseOutput() {
   if (curses_out_ != nullptr) std::fclose(curses_out_);
   curses_out_ = nullptr;
-  for (int* fd : {&frame_fd_, &tty_fd_}) {
+  for (int* fd : {&frame_fd_, &tty_fd_, &write_fd_}) {
     if (*fd >= 0) close(*fd);
     *fd = -1;
   }
@@ -396,6 +407,68 @@ void Terminal::Flush(const std::function<void()>& update) {
   lseek(frame_fd_, 0, SEEK_SET);
   [[maybe_unused]] int truncated = ftruncate(frame_fd_, 0);
   if (bytes.size() > start) WriteAll(bytes.data(), bytes.size());
+}
+
+// Never blocks in the kernel: while the terminal takes no more (its reader has stopped), the
+// wait is one ppoll beside the keyboard and the signal pipe, so that an ending signal or Ctrl-C
+// still ends the game. Past the restore's deadline, or once Ctrl-C has come, what is left is
+// dropped.
+void Terminal::WriteAll(const char* bytes, std::size_t length) {
+  const int fd = write_fd_ >= 0 ? write_fd_ : kOutputFd;
+  while (length > 0) {
+    const ssize_t n = write(fd, bytes, length);
+    if (n > 0) {
+      bytes += n;
+      length -= static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN && WaitUntilWritable(fd)) continue;
+    full_redraw_ = true;  // the terminal has a part of the frame at most
+    return;
+  }
+}
+
+// False when the bytes are to be given up. Resize, suspend and continue signals that come
+// meanwhile are put back for the main loop.
+bool Terminal::WaitUntilWritable(int fd) {
+  std::vector<int> kept;
+  bool writable = false;
+  while (true) {
+    const double now = clock_.MonotonicSeconds();
+    if (break_typed_ || (restored_ && now >= restore_deadline_)) break;
+    timespec timeout{};
+    timespec* timeout_ptr = nullptr;
+    if (restored_) {
+      const double seconds = restore_deadline_ - now;
+      timeout.tv_sec = static_cast<time_t>(seconds);
+      timeout.tv_nsec = static_cast<long>((seconds - static_cast<double>(timeout.tv_sec)) * 1e9);
+      timeout_ptr = &timeout;
+    }
+    // Once restored, only the terminal is waited for: the keyboard and signals are no longer
+    // the game's.
+    pollfd fds[3] = {{fd, POLLOUT, 0},
+                     {terminal_signals::WakeFd(), restored_ ? short{0} : short{POLLIN}, 0},
+                     {kInputFd, restored_ ? short{0} : short{POLLIN}, 0}};
+    if (ppoll(fds, 3, timeout_ptr, nullptr) < 0 && errno != EINTR) break;
+    if ((fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) break;
+    if ((fds[1].revents & POLLIN) != 0) {
+      for (int signo : terminal_signals::Take()) {
+        if (EndsTheGame(signo)) EndBySignal(signo);
+        kept.push_back(signo);
+      }
+    }
+    if ((fds[2].revents & POLLIN) != 0) {
+      ReadInput(clock_.MonotonicSeconds());
+      break_typed_ = decoder_.HasKey(KeyText(1, '\x03'));
+    }
+    if ((fds[0].revents & POLLOUT) != 0) {
+      writable = true;
+      break;
+    }
+  }
+  for (int signo : kept) terminal_signals::PutBack(signo);
+  return writable;
 }
 
 short Terminal::PairFor(const TermCell& cell, int& attrs) {

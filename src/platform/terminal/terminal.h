@@ -60,6 +60,8 @@ class Terminal final : public Display, public KeySource {
   void HoldWhileTooSmall(TypeAhead& queue);
   short PairFor(const terminal::TermCell& cell, int& attrs);
   void CloseOutput();
+  void WriteAll(const char* bytes, std::size_t length);
+  bool WaitUntilWritable(int fd);
 
   Clock& clock_;
   std::function<void()> toggle_sound_;
@@ -85,6 +87,9 @@ class Terminal final : public Display, public KeySource {
   int tty_fd_ = -1;                  // the terminal, for curses' descriptor between frames
   std::FILE* curses_out_ = nullptr;  // what curses writes to: its own descriptor
   int frame_fd_ = -1;                // where curses writes a frame
+  int write_fd_ = -1;                // where frames are written, never blocking
+  double restore_deadline_ = 0;      // when the restore stops waiting for the terminal
+  bool break_typed_ = false;         // Ctrl-C came while the terminal was not reading
 };
 
 }  // namespace quintaro

@@ -110,6 +110,10 @@ std::vector<int> Take() {
   return signals;
 }
 
+void PutBack(int signo) {
+  OnPipedSignal(signo);
+}
+
 void RaiseDefault(int signo) {
   SetHandler(signo, SIG_DFL, 0);
   sigset_t set;

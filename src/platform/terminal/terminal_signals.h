@@ -22,6 +22,8 @@ void Uninstall();
 int WakeFd();
 // The signals that came since the last call, oldest first.
 std::vector<int> Take();
+// Puts a signal taken back, for the next Take.
+void PutBack(int signo);
 
 // Lets `signo` take its default course now (used after the terminal has been given back).
 [[noreturn]] void RaiseDefault(int signo);

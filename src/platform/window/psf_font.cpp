@@ -139,6 +139,21 @@ std::optional<PsfFont> ParsePsfFont(std::span<const std::uint8_t> bytes, std::st
   return font;
 }
 
+// What went wrong in reading a compressed font, in the game's words: zlib's own messages speak
+// of its stream's insides.
+std::string GzipFailure(int status, int read_errno) {
+  switch (status) {
+    case Z_ERRNO:
+      return std::strerror(read_errno);
+    case Z_BUF_ERROR:
+      return "the gzip file is cut short";
+    case Z_MEM_ERROR:
+      return std::strerror(ENOMEM);
+    default:
+      return "not a valid gzip file";
+  }
+}
+
 std::optional<PsfFont> LoadPsfFontFile(const std::string& path, std::string* error) {
   // Opened without waiting, so a FIFO or a device cannot hold the game, and checked on the open
   // file itself, so what is read is what was checked.
@@ -168,17 +183,13 @@ std::optional<PsfFont> LoadPsfFontFile(const std::string& path, std::string* err
   while ((got = gzread(file, chunk, sizeof chunk)) > 0 && bytes.size() <= kMaxFileBytes) {
     bytes.insert(bytes.end(), chunk, chunk + got);
   }
+  const int read_errno = errno;
   int status = Z_OK;
-  const char* message = gzerror(file, &status);
+  gzerror(file, &status);
   const bool read_failed = got < 0 || (status != Z_OK && status != Z_STREAM_END);
-  std::string gz_message = message ? message : "read error";
-  // zlib names the file in its message when it knows the path; the path is named here.
-  if (const std::string named = path + ": "; gz_message.starts_with(named)) {
-    gz_message.erase(0, named.size());
-  }
   gzclose(file);
   if (read_failed) {
-    Fail(error, path + ": " + gz_message);
+    Fail(error, path + ": " + GzipFailure(status, read_errno));
     return std::nullopt;
   }
   if (bytes.size() > kMaxFileBytes) {

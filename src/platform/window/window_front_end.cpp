@@ -14,6 +14,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/window/key_mapping.h"
 #include "platform/window/sdl_key_event.h"
@@ -115,7 +116,10 @@ struct WindowFrontEnd::Impl {
   std::vector<std::uint32_t> scaled;  // an area of `frame` scaled for the window
   bool closed = false;                // closed by the player, or destroyed
   bool destroyed = false;             // destroyed by someone else: nothing more may be asked of it
+  bool full_screen_asked = false;     // toggles asked in this batch of events, pairs cancelled
+  double last_full_screen = -kForever;  // when the last toggle was done
   std::uint64_t frames_presented = 0;
+  std::uint64_t full_screen_switches = 0;
 };
 
 bool WindowFrontEnd::Impl::Open(const WindowOptions& options, std::string* error) {
@@ -136,12 +140,17 @@ bool WindowFrontEnd::Impl::Open(const WindowOptions& options, std::string* error
     SDL_Rect usable;
     scale = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? PlaceFrame(usable.w, usable.h).scale : 1;
   }
+  // SDL's window pixels overflow their size for a window far larger than any screen: the size
+  // asked for, and the largest the window may be given, stay within the largest screens.
+  constexpr int kLargestScale = 11;  // 7920 x 4400
+  scale = std::min(scale, kLargestScale);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.full_screen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window = SDL_CreateWindow("Quintaro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             kFrameWidth * scale, kFrameHeight * scale, flags);
   if (!window) return fail("cannot open a window");
   SDL_SetWindowMinimumSize(window, kFrameWidth, kFrameHeight);
+  SDL_SetWindowMaximumSize(window, kFrameWidth * kLargestScale, kFrameHeight * kLargestScale);
   if (!SDL_GetWindowSurface(window)) return fail("cannot draw in the window");
   for (Uint32 type : kIgnoredEvents) SDL_EventState(type, SDL_IGNORE);
   SDL_StartTextInput();
@@ -233,9 +242,16 @@ void WindowFrontEnd::Impl::Close() {
   closed = true;
 }
 
+// A switch blocks for a good part of a second on some desktops, so a flood of presses must not
+// queue switches: presses in one batch of events cancel in pairs, and one that comes soon after
+// the last switch, or beside the game's ending, is dropped.
 void WindowFrontEnd::Impl::ToggleFullScreen() {
+  constexpr double kSwitchGapSeconds = 0.3;
+  if (clock.MonotonicSeconds() < last_full_screen + kSwitchGapSeconds) return;
   const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  last_full_screen = clock.MonotonicSeconds();
+  ++full_screen_switches;
   repaint = true;
 }
 
@@ -269,7 +285,7 @@ void WindowFrontEnd::Impl::Handle(const SDL_Event& event, TypeAhead& queue) {
   if (closed) return;
   MappedInput mapped = MapKeyEvent(key);
   for (auto& text : mapped.keys) queue.Type(std::move(text));
-  if (mapped.command == WindowCommand::kToggleFullScreen) ToggleFullScreen();
+  if (mapped.command == WindowCommand::kToggleFullScreen) full_screen_asked = !full_screen_asked;
   if (mapped.command == WindowCommand::kToggleSound && toggle_sound) toggle_sound();
 }
 
@@ -279,6 +295,7 @@ void WindowFrontEnd::Impl::Drain(TypeAhead& queue) {
   // Closing the window is no key: it ends the game by the console's break.
   if (DisplayLost()) queue.RequestStop(Stop::kDisplayLost);
   if (closed) queue.RequestStop(Stop::kBreak);
+  if (std::exchange(full_screen_asked, false) && queue.stop() == Stop::kNone) ToggleFullScreen();
 }
 
 WindowFrontEnd::WindowFrontEnd(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -324,6 +341,10 @@ void WindowFrontEnd::SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queu
 
 std::uint64_t WindowFrontEnd::frames_presented() const {
   return impl_->frames_presented;
+}
+
+std::uint64_t WindowFrontEnd::full_screen_switches() const {
+  return impl_->full_screen_switches;
 }
 
 bool WindowFrontEnd::ReadWindowPixels(std::vector<std::uint32_t>& pixels, int& width, int& height) {

@@ -35,6 +35,7 @@ class WindowFrontEnd final : public Display, public KeySource {
   // For tests and benchmarks: frames presented so far, and the window's picture read back
   // (output width x height pixels, 0xAARRGGBB).
   std::uint64_t frames_presented() const;
+  std::uint64_t full_screen_switches() const;  // the toggles done, not those dropped
   bool ReadWindowPixels(std::vector<std::uint32_t>& pixels, int& width, int& height);
 
  private:

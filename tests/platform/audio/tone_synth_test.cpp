@@ -292,33 +292,45 @@ TEST(ToneSynthTest, MutingSilencesWithoutMovingTheTimeline) {
   EXPECT_TRUE(other.muted());
 }
 
-TEST(ToneSynthTest, TonesArrivingLateAreClippedNotShifted) {
+// A tone handed over after the renderer passed its start (the game's thread held up between
+// reading the clock and the handoff): within the stall rule it starts late and plays whole, a
+// run handed over with it keeping its joins; later than that it is clipped as a stall is.
+TEST(ToneSynthTest, TonesArrivingLateArePlayedWholeWithinTheStallRule) {
+  enum class Heard { kWhole, kClipped, kNot };
   const struct {
     const char* name;
-    double start, seconds;
-    bool heard;
+    double start;
+    std::vector<double> lengths;  // back to back from `start`
+    Heard heard;
   } kCases[] = {
-      {"started before the render reached it", 0.05, 0.1, true},
-      {"already over", 0.01, 0.05, false},
+      {"started before the render reached it", 0.05, {0.1}, Heard::kWhole},
+      {"over before it was handed over", 0.01, {0.05}, Heard::kWhole},
+      {"a run of three", 0.05, {0.03, 0.04, 0.05}, Heard::kWhole},
+      {"later than the stall rule", -0.2, {0.4}, Heard::kClipped},
+      {"later than the stall rule and over", -0.2, {0.1}, Heard::kNot},
   };
   for (const auto& c : kCases) {
     ToneSynth synth(kRate, kDelay, kSquareOnly);
     const size_t arrive_block = 20;  // the renderer is then past 0.09 s of the timeline
-    const auto x = RenderWith(synth, 0.3, [&](size_t block) {
-      if (block == arrive_block) synth.Schedule(880, c.start, c.seconds);
+    double end = c.start;
+    const auto x = RenderWith(synth, 0.6, [&](size_t block) {
+      if (block != arrive_block) return;
+      for (std::size_t i = 0; i < c.lengths.size(); ++i) {
+        synth.Schedule(440 + 110 * static_cast<int>(i), end, c.lengths[i]);
+        end += c.lengths[i];
+      }
     });
     const auto sounds = FindSounds(x, kHalfLevel, 8);
-    if (!c.heard) {
+    if (c.heard == Heard::kNot) {
       EXPECT_TRUE(sounds.empty()) << "case " << c.name;
       continue;
     }
     ASSERT_EQ(sounds.size(), 1u) << "case " << c.name;
-    EXPECT_NEAR(static_cast<double>(sounds[0].begin),
-                arrive_block * kBlock + BandLimitedStep::kHalfWidth, kSampleSlack)
-        << "case " << c.name;
-    EXPECT_NEAR(static_cast<double>(sounds[0].end), IndexOf(synth, c.start + c.seconds),
-                kSampleSlack)
-        << "case " << c.name;
+    const double arrival = arrive_block * kBlock + BandLimitedStep::kHalfWidth;
+    EXPECT_NEAR(static_cast<double>(sounds[0].begin), arrival, kSampleSlack) << "case " << c.name;
+    const double want_end =
+        c.heard == Heard::kWhole ? arrival + (end - c.start) * kRate : IndexOf(synth, end);
+    EXPECT_NEAR(static_cast<double>(sounds[0].end), want_end, kSampleSlack) << "case " << c.name;
   }
 }
 

@@ -25,6 +25,7 @@ class PulseServer {
   bool ok() const { return ok_; }
   int rate() const { return rate_; }
   const std::string& server() const { return server_; }  // "unix:<socket>"
+  pid_t pid() const { return pid_; }  // to stop and continue the server (SIGSTOP, SIGCONT)
   std::string monitor() const { return std::string(kSink) + ".monitor"; }
   // What a client process needs to play through this server with SDL.
   std::vector<std::pair<std::string, std::string>> ClientEnv() const;

@@ -122,6 +122,22 @@ TEST(KeyDecoderTest, Utf8BecomesCodePage437OrIsDropped) {
        "a",
        {GameKey("a")}},
       {"character cut by Esc", "\xE2\x95\x1b[B", {Scan(scan::kDown)}},
+      // Characters whose later bytes lie where the 8-bit controls do.
+      {"U circumflex has no code",
+       "\xC3\x9B"
+       "a",
+       {GameKey("a")}},
+      {"U diaeresis", "\xC3\x9C", {GameKey("\x9A")}},
+      {"o acute", "\xC3\xB3", {GameKey("\xA2")}},
+      {"ellipsis has no code",
+       "\xE2\x80\xA6"
+       "a",
+       {GameKey("a")}},
+      {"double box line", "\xE2\x95\x90", {GameKey("\xCD")}},
+      {"bullet would be Ctrl-G: dropped",
+       "\xE2\x80\xA2"
+       "a",
+       {GameKey("a")}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Describe(Decode(c.bytes)), Describe(c.want)) << "case " << c.name;
@@ -145,7 +161,8 @@ TEST(KeyDecoderTest, EscapeSequencesOfTheCommonTerminals) {
       {"\x1b[15~", Scan(63)},    {"\x1b[17~", Scan(64)},   {"\x1b[21~", Scan(68)},
       {"\x1b[[A", Scan(59)},     {"\x1b[[E", Scan(63)},    {"\x1b[1;2P", Scan(59)},
       {"\x1bOM", GameKey("\r")}, {"\x1bOp", GameKey("0")}, {"\x1bOk", GameKey("+")},
-      {"\x1b[24~", kToggle},     {"\x1b[24;5~", kToggle},
+      {"\x1b[24~", kToggle},     {"\x1b[24;5~", kToggle},  {"\x1b[1;2R", Scan(61)},
+      {"\x1b[1;5R", Scan(61)},   {"\x1b[1;16R", Scan(61)},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Describe(Decode(c.bytes)), Describe({c.want}))
@@ -220,7 +237,9 @@ TEST(KeyDecoderTest, ControlStringsAreDroppedWhole) {
        "AA\a7",
        {GameKey("\x03"), GameKey("7")}},
       {"with other control keys inside", "A\r\n\t\b\x7f\x15\x01\x1f\aZ", {GameKey("Z")}},
-      {"with UTF-8 and high bytes inside", "\xC3\xA9\x9C\xFF\xE2\x95\a7", {GameKey("7")}},
+      {"with UTF-8 and high bytes inside",
+       "\xC3\xA9\xC3\x9B\xE2\x80\xA6\xFF\xE2\x95\a7",
+       {GameKey("7")}},
       {"long", std::string(100000, 'A') + "\a7", {GameKey("7")}},
   };
   for (const Introducer& i : introducers) {
@@ -288,6 +307,25 @@ TEST(KeyDecoderTest, ReportsAndUnknownSequencesAreDroppedWhole) {
       {"device attributes", "\x1b[?62;22c7", {GameKey("7")}},
       {"window size", "\x1b[8;25;80t7", {GameKey("7")}},
       {"another mode's answer", "\x1b[?1049;1$y7", {GameKey("7")}},
+      {"cursor position on row 1", "\x1b[1;1R7", {GameKey("7")}},
+      {"cursor position on row 1, column 17", "\x1b[1;17R7", {GameKey("7")}},
+      {"cursor position on row 1, column 80", "\x1b[1;80R7", {GameKey("7")}},
+      {"cursor position on another row", "\x1b[12;5R7", {GameKey("7")}},
+      {"UTF-8 mouse far out",
+       "\x1b[M \xC3\x9B\xDF\xBF"
+       "7",
+       {GameKey("7")}},
+      {"UTF-8 mouse ending in a two-byte row",
+       "\x1b[M !\xC4\x80"
+       "7",
+       {GameKey("7")}},
+      {"X10 mouse ending in a byte that could start UTF-8",
+       "\x1b[M !\xC3"
+       "7",
+       {GameKey("7")}},
+      {"UTF-8 mouse with a Ctrl-C inside",
+       "\x1b[M \x03\xC3\x9B!7",
+       {GameKey("\x03"), GameKey("7")}},
       {"CSI cancelled by CAN",
        "\x1b[1;5\x18"
        "7",
@@ -295,6 +333,71 @@ TEST(KeyDecoderTest, ReportsAndUnknownSequencesAreDroppedWhole) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Describe(Decode(c.bytes)), Describe(c.want)) << "case " << c.name;
+  }
+}
+
+// The 8-bit controls, raw or written in UTF-8 (U+0080..U+009F), read as their Esc forms.
+TEST(KeyDecoderTest, EightBitControlsReadAsTheirEscForms) {
+  struct Form {
+    const char* name;
+    std::string (*c1)(unsigned char);
+  } forms[] = {
+      {"raw", [](unsigned char code) { return std::string(1, static_cast<char>(code)); }},
+      {"UTF-8",
+       [](unsigned char code) {
+         return std::string{'\xC2', static_cast<char>(code)};
+       }},
+  };
+  constexpr unsigned char kCsi = 0x9B, kSs2 = 0x8E, kSs3 = 0x8F, kDcs = 0x90, kOsc = 0x9D,
+                          kApc = 0x9F, kPm = 0x9E, kSos = 0x98, kSt = 0x9C;
+  for (const Form& f : forms) {
+    const auto c1 = f.c1;
+    struct Case {
+      const char* name;
+      std::string bytes;
+      std::vector<KeyEvent> want;
+    } cases[] = {
+        {"OSC ended by ST", c1(kOsc) + "0;ABC" + c1(kSt) + "7", {GameKey("7")}},
+        {"OSC ended by BEL", c1(kOsc) + "0;ABC\a7", {GameKey("7")}},
+        {"OSC ended by Esc \\", c1(kOsc) + "0;ABC\x1b\\7", {GameKey("7")}},
+        {"7-bit OSC ended by ST", "\x1b]0;ABC" + c1(kSt) + "7", {GameKey("7")}},
+        {"DCS", c1(kDcs) + "1$r0m" + c1(kSt) + "7", {GameKey("7")}},
+        {"APC", c1(kApc) + "ABC" + c1(kSt) + "7", {GameKey("7")}},
+        {"PM", c1(kPm) + "ABC" + c1(kSt) + "7", {GameKey("7")}},
+        {"SOS", c1(kSos) + "ABC" + c1(kSt) + "7", {GameKey("7")}},
+        {"string with UTF-8 text inside",
+         c1(kOsc) + "0;\xC3\x9B\xE2\x80\xA6\xC2\xA3" + c1(kSt) + "7",
+         {GameKey("7")}},
+        {"string with a Ctrl-C inside",
+         c1(kOsc) + "AB\x03" + "C" + c1(kSt) + "7",
+         {GameKey("\x03"), GameKey("7")}},
+        {"string ended by a CSI key",
+         c1(kApc) + "AB" + c1(kCsi) + "B7",
+         {Scan(scan::kDown), GameKey("7")}},
+        {"string left open", c1(kDcs) + "1;2;3", {}},
+        {"cursor position on row 1", c1(kCsi) + "1;1R7", {GameKey("7")}},
+        {"cursor position", c1(kCsi) + "12;40R7", {GameKey("7")}},
+        {"device attributes", c1(kCsi) + "?62;22c7", {GameKey("7")}},
+        {"CSI key", c1(kCsi) + "A", {Scan(scan::kUp)}},
+        {"CSI modified key", c1(kCsi) + "1;5D", {Scan(scan::kCtrlLeft)}},
+        {"CSI with a Ctrl-C inside", c1(kCsi) + "1;\x03", {GameKey("\x03")}},
+        {"CSI breaking into a sequence", "\x1b[1" + c1(kCsi) + "B", {Scan(scan::kDown)}},
+        {"CSI cut short", c1(kCsi), {}},
+        {"CSI with parameters cut short", c1(kCsi) + "1;", {}},
+        {"SS3 key", c1(kSs3) + "P", {Scan(scan::kF1)}},
+        {"SS3 unknown", c1(kSs3) + "Z7", {GameKey("7")}},
+        {"SS3 cut short", c1(kSs3), {}},
+        {"SS2 and its character", c1(kSs2) + "A7", {GameKey("7")}},
+        {"SS2 with a Ctrl-C after it", c1(kSs2) + "\x03", {GameKey("\x03")}},
+        {"SS2 cut short", c1(kSs2), {}},
+        {"ST alone", c1(kSt) + "7", {GameKey("7")}},
+        {"other controls",
+         c1(0x80) + c1(0x84) + c1(0x85) + c1(0x88) + c1(0x9A) + "7",
+         {GameKey("7")}},
+    };
+    for (const Case& c : cases) {
+      EXPECT_EQ(Describe(Decode(c.bytes)), Describe(c.want)) << "case " << f.name << " " << c.name;
+    }
   }
 }
 
@@ -320,6 +423,23 @@ TEST(KeyDecoderTest, StringsAndReportsSplitAcrossReads) {
       {"SGR mouse split", {{0, "\x1b[<0;1"}, {0.01, "2;5M7"}}, {GameKey("7")}},
       {"SS3 with parameters split", {{0, "\x1bO1"}, {0.01, "11P7"}}, {GameKey("7")}},
       {"paste marker split", {{0, "\x1b[20"}, {0.01, "0~5"}, {0.02, "\x1b[201~"}}, {GameKey("5")}},
+      {"8-bit OSC split",
+       {{0,
+         "\x9D"
+         "0;A"},
+        {0.01,
+         "B\x9C"
+         "7"}},
+       {GameKey("7")}},
+      {"UTF-8 ST split",
+       {{0,
+         "\x9D"
+         "0;AB\xC2"},
+        {0.01,
+         "\x9C"
+         "7"}},
+       {GameKey("7")}},
+      {"UTF-8 mouse split in a coordinate", {{0, "\x1b[M \xC3"}, {0.01, "\x9B!7"}}, {GameKey("7")}},
   };
   for (const Case& c : cases) {
     KeyDecoder decoder({}, kDelay);

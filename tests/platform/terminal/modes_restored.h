@@ -8,7 +8,7 @@
 
 namespace quintaro {
 
-inline void ExpectModesRestored(const PtyScreen& pty) {
+inline void ExpectTerminalModesRestored(const PtyScreen& pty) {
   const termios now = pty.Modes();
   const termios& was = pty.initial_modes();
   EXPECT_EQ(now.c_iflag, was.c_iflag);
@@ -18,6 +18,10 @@ inline void ExpectModesRestored(const PtyScreen& pty) {
   for (int cc : {VINTR, VQUIT, VSUSP, VERASE, VKILL, VEOF, VMIN, VTIME}) {
     EXPECT_EQ(now.c_cc[cc], was.c_cc[cc]) << "control character " << cc;
   }
+}
+
+inline void ExpectModesRestored(const PtyScreen& pty) {
+  ExpectTerminalModesRestored(pty);
   EXPECT_FALSE(pty.alt_screen()) << "still on the alternate screen";
   EXPECT_TRUE(pty.cursor_visible()) << "cursor left hidden";
 }

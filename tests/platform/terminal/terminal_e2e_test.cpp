@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -271,6 +272,41 @@ TEST(TerminalEndToEnd, EveryEndingGivesTheTerminalBack) {
     }
     EXPECT_EQ(pty.WaitExit(), c.status);
     ExpectModesRestored(pty);
+  }
+}
+
+// The terminal stops reading (a stuck terminal, a suspended ssh): the game's writes wait
+// unseen, and an ending still ends it, with the modes given back. The screen's own restore has
+// nobody to read it.
+TEST(TerminalEndToEnd, EndingsWhileTheTerminalReadsNothing) {
+  struct Case {
+    const char* name;
+    int signo;  // or Ctrl-C typed
+    int status;
+  } cases[] = {
+      {"SIGTERM", SIGTERM, 128 + SIGTERM},
+      {"SIGHUP", SIGHUP, 128 + SIGHUP},
+      {"Ctrl-C", 0, 130},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtyScreen pty(DemoOptions());
+    WaitReady(pty);
+    // Every resize redraws the whole screen: far more than the terminal's buffers hold.
+    for (int i = 0; i < 100; ++i) {
+      pty.Resize(25 + i % 2, 80 + i % 2);
+      usleep(5000);
+    }
+    usleep(300000);
+    ASSERT_GT(pty.Unread(), 4000) << "the output never filled the terminal's buffer";
+    if (c.signo != 0) {
+      kill(pty.pid(), c.signo);
+    } else {
+      pty.Send("\x03");
+    }
+    EXPECT_TRUE(pty.EndsUnread(5)) << "still running behind the unread output";
+    EXPECT_EQ(pty.WaitExit(), c.status);
+    ExpectTerminalModesRestored(pty);
   }
 }
 

@@ -203,6 +203,34 @@ TEST_F(FontFiles, RejectsMissingTruncatedAndCorruptFilesWithTheirName) {
   EXPECT_EQ(error, dir_.string() + ": Is a directory");
 }
 
+TEST_F(FontFiles, BrokenGzipFilesAreNamedInOurWords) {
+  const auto whole = WriteGzip("whole.psf.gz", MakePsf1(TableGlyphs(false), 16));
+  std::ifstream in(whole, std::ios::binary);
+  const std::vector<std::uint8_t> gz((std::istreambuf_iterator<char>(in)), {});
+  constexpr std::size_t kHeader = 10;  // the gzip header before the compressed data
+  std::vector<std::uint8_t> bad_check = gz, bad_data = gz;
+  bad_check[bad_check.size() - 6] ^= 0xFF;
+  std::fill(bad_data.begin() + kHeader, bad_data.end(), std::uint8_t{0xFF});
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* want;
+  } cases[] = {
+      {"cut in half",
+       {gz.begin(), gz.begin() + static_cast<long>(gz.size() / 2)},
+       "the gzip file is cut short"},
+      {"header only", {gz.begin(), gz.begin() + kHeader}, "the gzip file is cut short"},
+      {"checksum wrong", bad_check, "not a valid gzip file"},
+      {"compressed data garbled", bad_data, "not a valid gzip file"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = WritePlain(std::string(c.name) + ".psf.gz", c.bytes);
+    std::string error;
+    EXPECT_FALSE(LoadPsfFontFile(path, &error)) << c.name;
+    EXPECT_EQ(error, path + ": " + c.want) << "case " << c.name;
+  }
+}
+
 TEST(CodePageFont, PicksGlyphsByCharacterNotByPosition) {
   std::string error;
   auto psf = ParsePsfFont(testing::MakeCodePageFixture(), &error);

@@ -14,11 +14,12 @@ inline void PushText(const char* text) {
   SDL_PushEvent(&event);
 }
 
-inline void PushKeyDown(SDL_Keycode key) {
+inline void PushKeyDown(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
   SDL_Event event{};
   event.type = SDL_KEYDOWN;
   event.key.state = SDL_PRESSED;
   event.key.keysym.sym = key;
+  event.key.keysym.mod = mod;
   SDL_PushEvent(&event);
 }
 

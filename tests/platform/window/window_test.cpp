@@ -288,6 +288,43 @@ TEST_F(Window, FramesPaintedInPartsMatchAWholeRender) {
   }
 }
 
+// Each separate F11 press asks for a switch, and a switch can take most of a second on a real
+// desktop: a flood of presses must not put off Ctrl-C.
+TEST_F(Window, AFloodOfFullScreenTogglesLeavesCtrlCAtOnce) {
+  struct Case {
+    const char* name;
+    int batches;  // waits of the game for a key, each finding this many presses
+    int presses;
+    double apart_seconds;  // virtual time between the batches
+    std::uint64_t most_switches;
+  } cases[] = {
+      {"300 presses, one a wait, 10 ms apart", 300, 1, 0.01, 11},
+      {"300 presses at once", 1, 300, 0, 0},
+      {"3 presses at once", 1, 3, 0, 1},
+      {"presses a second apart", 5, 1, 1.0, 5},
+  };
+  for (const Case& c : cases) {
+    auto game = OpenGame();
+    ASSERT_TRUE(game);
+    int batches = 0;
+    game->time.idle = [&] {
+      if (batches++ == c.batches) return testing::PushKeyDown(SDLK_c, KMOD_LCTRL);
+      for (int i = 0; i < c.presses; ++i) testing::PushKeyDown(SDLK_F11);
+      game->time.now += c.apart_seconds;
+    };
+    int status = -1;
+    try {
+      RunGame(*game->con);
+    } catch (const ProgramEnd& end) {
+      status = end.status;
+    }
+    EXPECT_EQ(status, kExitBreak) << "case " << c.name;
+    EXPECT_LE(game->window->full_screen_switches(), c.most_switches) << "case " << c.name;
+    EXPECT_GE(game->window->full_screen_switches(), c.most_switches == 0 ? 0u : 1u)
+        << "case " << c.name << ": a press still switches";
+  }
+}
+
 TEST_F(Window, KeyWakesTheWaitAndArrivesOnce) {
   SystemClock clock;
   auto window = Open(clock);

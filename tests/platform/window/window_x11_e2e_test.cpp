@@ -1,5 +1,6 @@
 // The game's window on a real X server (a private Xvfb): destroyed under the game by another
-// client, or its display gone, the game ends with one line of its own.
+// client, or its display gone, the game ends with one line of its own; Ctrl-C behind a flood of
+// full-screen toggles ends it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -141,6 +142,17 @@ TEST_F(WindowOnX11, DestroyedUnderTheGameEndsItAsCtrlCDoes) {
   const std::string window = StartGame();
   ASSERT_FALSE(window.empty()) << "the window never showed";
   Shell("DISPLAY=" + display_ + " xdotool windowclose " + window + " 2>&1");
+  EXPECT_EQ(GameExit(10), 130);
+  EXPECT_EQ(ReadAll(game_.output), "*Break*\n");
+}
+
+TEST_F(WindowOnX11, CtrlCAfterAFloodOfFullScreenToggles) {
+  const std::string window = StartGame();
+  ASSERT_FALSE(window.empty()) << "the window never showed";
+  std::string presses;
+  for (int i = 0; i < 300; ++i) presses += " F11";
+  Shell("DISPLAY=" + display_ + " xdotool windowfocus --sync " + window + " key --delay 1" +
+        presses + " ctrl+c 2>&1");
   EXPECT_EQ(GameExit(10), 130);
   EXPECT_EQ(ReadAll(game_.output), "*Break*\n");
 }

@@ -276,6 +276,24 @@ int PtyScreen::WaitExit(double timeout) {
   return status_;
 }
 
+bool PtyScreen::EndsUnread(double timeout) {
+  const double end = Now() + timeout;
+  while (Now() < end) {
+    siginfo_t info{};
+    if (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT | WNOHANG) == 0 &&
+        info.si_pid == pid_) {
+      return true;
+    }
+    usleep(1000);
+  }
+  return false;
+}
+
+int PtyScreen::Unread() const {
+  int bytes = 0;
+  return ioctl(master_, FIONREAD, &bytes) == 0 ? bytes : -1;
+}
+
 ScreenCell PtyScreen::Cell(int row, int col) const {
   VTermScreenCell cell{};
   vterm_screen_get_cell(screen_, VTermPos{row, col}, &cell);

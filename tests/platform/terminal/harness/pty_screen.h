@@ -61,6 +61,11 @@ class PtyScreen {
   bool WaitQuiet(double quiet, double timeout = 10);
   // Waits for the program to end; its exit status, or 128 + the signal that ended it, or -1.
   int WaitExit(double timeout = 10);
+  // Whether the program ends within `timeout` seconds while none of its output is read (a
+  // terminal whose reader has stopped); WaitExit then gives its status.
+  bool EndsUnread(double timeout);
+  // Bytes of output written and not yet read, as far as the kernel tells.
+  int Unread() const;
 
   int rows() const { return rows_; }
   int cols() const { return cols_; }
