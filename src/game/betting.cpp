@@ -70,7 +70,7 @@ void Game::PlaceBet() {
   ShowPrompt(kJustHitAnyKey);
   WaitKey();
   ClearBox();
-  ShowStakeLine(" YOUR BET IS: $##,###", gs.bet, 15);
+  ShowStakeLine(kYourBetIsLine, gs.bet, 15);
   ClearBox();
 }
 

@@ -83,15 +83,13 @@ void Game::DealOpeningHand() {
 }
 
 bool Game::DealerHasNatural() {
-  gs.dealerPairTotal =
-      IsNatural(gs.dealerCard1, gs.dealerCard2) ? 21 : gs.dealerCard1 + gs.dealerCard2;
-  return gs.dealerPairTotal == 21;
+  gs.dealerPairTotal = PairTotal(gs.dealerCard1, gs.dealerCard2);
+  return IsNatural(gs.dealerCard1, gs.dealerCard2);
 }
 
 bool Game::PlayerHasNatural() {
-  gs.playerPairTotal =
-      IsNatural(gs.playerCard1, gs.playerCard2) ? 21 : gs.playerCard1 + gs.playerCard2;
-  return gs.playerPairTotal == 21;
+  gs.playerPairTotal = PairTotal(gs.playerCard1, gs.playerCard2);
+  return IsNatural(gs.playerCard1, gs.playerCard2);
 }
 
 void Game::DealHandCard(const HandTable& hand, int k) {

@@ -1,9 +1,11 @@
 // The places of the cards on the table, and each hand's slot table: where its cards lie, which
-// fields of the state record hold its cards and counts, and where its result box goes.
+// fields of the state record hold its cards, counts, stake and result, and where its result box
+// and its settlement line go.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "game/game_state.h"
 #include "game/hand_values.h"
@@ -33,10 +35,14 @@ struct HandTable {
   int RoundFields::*sums[6];
   int RoundFields::*fiveCard;         // 99 for a five-card winner
   bool (*isFiveCardWin)(HandTotals);  // the rule for five cards
-  int resultBoxCol;                   // the result box, rows 20 to 23
-  int resultTextCol;                  // its count line, row 21
-  bool shrillsForFiveCards;           // a five-card winner plays ThreeShrillsShort
-  bool bannerForNatural;              // a natural flies " YOU HIT " / " * 2 1 * "
+  float RoundFields::*stake;
+  int RoundFields::*finalTotal;
+  float RoundFields::*payout;
+  int resultBoxCol;          // the result box, rows 20 to 23
+  int resultTextCol;         // its count line, row 21
+  int settlementCol;         // the money line of the settlement, row 22
+  bool shrillsForFiveCards;  // a five-card winner plays ThreeShrillsShort
+  bool bannerForNatural;     // a natural flies " YOU HIT " / " * 2 1 * "
 };
 
 inline constexpr HandTable kPlayerHand = {
@@ -50,9 +56,13 @@ inline constexpr HandTable kPlayerHand = {
     .sums = {nullptr, nullptr, &RoundFields::hardTotal2, &RoundFields::hardTotal3,
              &RoundFields::hardTotal4, &RoundFields::hardTotal5},
     .fiveCard = &RoundFields::fiveCardWin,
-    .isFiveCardWin = [](HandTotals t) { return t.best < 21; },
+    .isFiveCardWin = [](HandTotals t) { return t.best < kFiveCardWinnerUnder; },
+    .stake = &RoundFields::bet,
+    .finalTotal = &RoundFields::playerFinalTotal,
+    .payout = &RoundFields::payout,
     .resultBoxCol = 43,
     .resultTextCol = 46,
+    .settlementCol = 44,
     .shrillsForFiveCards = false,
     .bannerForNatural = false,
 };
@@ -67,18 +77,35 @@ inline std::array<int, 8> DealerCardsOf(const RoundFields& r) {
           r.dealerCard5, r.dealerCard6, r.dealerCard7, r.dealerCard8};
 }
 
-// The count and the sum of the hand's first k cards, k = 2 to 5.
-inline void CountCards(RoundFields& r, const HandTable& hand, int k) {
-  const auto cards = CardsOf(r, hand);
-  const HandTotals totals = HandCount(std::span(cards).first(static_cast<std::size_t>(k)));
-  r.*hand.sums[k] = totals.plain;
-  r.*hand.counts[k] = totals.best;
+// The two fields that keep a hand's count and its plain sum after some number of its cards.
+struct CountFields {
+  int RoundFields::*count;
+  int RoundFields::*sum;
+};
+
+// The count and the sum of the first k of `cards`, the dealer's or a player's hand.
+inline void CountFirstCards(RoundFields& r, std::span<const int> cards, int k, CountFields into) {
+  const HandTotals totals = HandCount(cards.first(static_cast<std::size_t>(k)));
+  r.*into.sum = totals.plain;
+  r.*into.count = totals.best;
 }
 
-// A further card, the k-th, makes the counts before it 0.
+// A further card, the k-th, makes the counts of the cards before it 0, and the third card the
+// pair total too.
+inline void ForgetCountsBefore(RoundFields& r, int k, CountFields before,
+                               int RoundFields::*pairTotal) {
+  if (k == 3) r.*pairTotal = 0;
+  r.*before.count = r.*before.sum = 0;
+}
+
+// The count and the sum of the hand's first k cards, k = 2 to 5.
+inline void CountCards(RoundFields& r, const HandTable& hand, int k) {
+  CountFirstCards(r, CardsOf(r, hand), k, {hand.counts[k], hand.sums[k]});
+}
+
+// The hand's k-th card makes the counts before it 0.
 inline void ForgetCountsBefore(RoundFields& r, const HandTable& hand, int k) {
-  r.*hand.counts[k - 1] = r.*hand.sums[k - 1] = 0;
-  if (k == 3) r.*hand.pairTotal = 0;
+  ForgetCountsBefore(r, k, {hand.counts[k - 1], hand.sums[k - 1]}, hand.pairTotal);
 }
 
 }  // namespace quintaro

@@ -18,17 +18,6 @@ constexpr MessagePanel kDoubleBusted = {
      "   ON THE NEXT HAND   ", " ==================== "},
     kJustHitAnyKey};
 
-// Standing on two cards keeps one count: the soft total when an ace counts 11, else the sum.
-void StandOnTwoCards(GameState& gs) {
-  const int two[] = {gs.playerCard1, gs.playerCard2};
-  const HandTotals totals = HandCount(two);
-  if (totals.best != totals.plain) {
-    gs.softTotal2 = totals.best;
-  } else {
-    gs.hardTotal2 = totals.plain;
-  }
-}
-
 void DoubleDown(Game& game) {
   GameState& gs = game.gs;
   game.ShowPanel(kBetDoubled);
@@ -84,7 +73,7 @@ void Game::PlayPlayerTurn() {
         HitHand(kPlayerHand);
         return;
       case 'B':
-        StandOnTwoCards(gs);
+        KeepTwoCardCount(gs.playerCard1, gs.playerCard2, gs.softTotal2, gs.hardTotal2);
         return;
       case 'C':
         ThreeNotesSame(con);

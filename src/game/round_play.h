@@ -24,8 +24,12 @@ inline constexpr MessagePanel kBetDoubled = {
      " AND YOU WILL RECEIVE ", "   ONLY 1 MORE CARD   "},
     "  (ANY KEY FOR CARD)  "};
 
-// The key prompt of most panels.
+// The key prompt of most panels, and of the panels before the hole card is turned.
 inline constexpr std::string_view kJustHitAnyKey = "  (JUST HIT ANY KEY)  ";
+inline constexpr std::string_view kAnyKeyTurnsCard = " (ANY KEY TURNS CARD) ";
+
+// The stake line of the score box while a hand is played.
+inline constexpr std::string_view kYourBetIsLine = " YOUR BET IS: $##,###";
 
 // Where the round loop goes on after a round.
 enum class Entry { kRoundStart, kBetPrompt };
@@ -78,9 +82,11 @@ class Game {
   void DealDealerCard(int k);  // k = 3 .. 8
 
   // --- settlement.cpp -----------------------------------------------------------------------
-  void SettleHand();        // the unsplit hand against the dealer, and the money
-  void ShowBankroll();      // the line, then the endings
-  void ShowBankrollLine();  // the line alone
+  void SettleHand();  // the unsplit hand against the dealer, and the money
+  void CountFinalTotals(const HandTable& hand);  // the hand's and the dealer's final totals
+  void PayHand(const HandTable& hand);  // the hand paid against the dealer, and its result line
+  void ShowBankroll();                  // the line, then the endings
+  void ShowBankrollLine();              // the line alone
   void EndIfBankBrokenOrMoneyGone();
   void EndRound();  // another hand or quit; the table redrawn and the round's fields reset
   // "  THE DEALER HAS:" with the dealer's final total at row 21, the key prompt at row 22.

@@ -15,7 +15,7 @@ void DoubleSplitHand(Game& game, const SplitHand& hand) {
   HighNote(game.con);
   game.WaitKey();
   gs.bet = 2 * gs.baseBet;
-  gs.*hand.stake = gs.bet;
+  gs.*hand.table.stake = gs.bet;
   if (hand.doubledBet) gs.*hand.doubledBet = gs.bet;
   game.ShowStakeLine(" DOUBLED BET: $##,###", gs.bet, 15);
   game.DealDoubleDownCard(hand.table);
@@ -34,11 +34,9 @@ void Game::PlaySplitHand(int h) {
   gs.*table.cards[1] = gs.*hand.openingCard;
   const int first = gs.*table.cards[1];
   const int second = gs.*table.cards[2];
-  gs.*table.pairTotal = gs.*table.counts[2] = gs.*table.sums[2] = first + second;
-  if (IsNatural(first, second)) {
-    gs.*table.pairTotal = 21;
-    return;
-  }
+  gs.*table.counts[2] = gs.*table.sums[2] = first + second;
+  gs.*table.pairTotal = PairTotal(first, second);
+  if (IsNatural(first, second)) return;
 
   ShowSplitHandOptions();
   const char choice = WaitForLetter("ABC");

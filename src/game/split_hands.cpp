@@ -27,15 +27,7 @@ void ShowPlayNotice(Game& game, int h) {
 }
 
 void ShowPlaysNowBanner(Game& game, int h) {
-  const int col = SplitHandOf(h).bannerCol;
-  game.PrintAt(2, col, 31, 4, "THIS HAND");
-  game.PrintAt(3, col, 31, 4, "PLAYS NOW");
-}
-
-void BlankBannerColumn(Game& game, int h) {
-  const int col = SplitHandOf(h).bannerCol;
-  game.PrintAt(2, col, 4, 4, "         ");
-  game.PrintAt(3, col, 4, 4, "         ");
+  ShowBannerColumn(game.con, SplitHandOf(h).bannerCol, "THIS HAND", "PLAYS NOW", 31, 4);
 }
 
 }  // namespace
@@ -54,9 +46,9 @@ void Game::PlaySplitHands() {
   ClearBox();
   if (gs.split1DoubledBet > gs.baseBet) {
     gs.bet = gs.bet / 2;
-    ShowStakeLine(" YOUR BET IS: $##,###", gs.bet, 0);
+    ShowStakeLine(kYourBetIsLine, gs.bet, 0);
   }
-  BlankBannerColumn(*this, 1);
+  BlankBannerColumn(con, SplitHandOf(1).bannerCol);
   ShowPlaysNowBanner(*this, 2);
   PlaySplitHand(2);
   ShowSplitHandResult(2);

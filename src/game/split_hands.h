@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "display/display.h"
 #include "game/game_state.h"
 #include "game/hand_table.h"
 
@@ -13,23 +14,19 @@ struct SplitHand {
   // Card 1 is the opening card the hand keeps where it lies; card 2's place is where the hand's
   // card back is laid first.
   HandTable table;
-  int settlementCol;             // the money line of the settlement, row 22
   int bannerCol;                 // "THIS HAND" / "PLAYS NOW"
   std::string_view playNotice;   // the notice line before the hand is played
   std::string_view recapNotice;  // the notice line before the hand is settled
   std::string_view betWasLine;   // the stake line of the recap
 
-  int RoundFields::*openingCard;  // the player's card the hand starts from
-  float RoundFields::*stake;
+  int RoundFields::*openingCard;   // the player's card the hand starts from
   float RoundFields::*doubledBet;  // only hand 1 keeps its doubled stake apart
-  int RoundFields::*finalTotal;
-  float RoundFields::*payout;
   int RoundFields::*won;
 };
 
-// Five cards win when their plain sum is under 22.
+// Five cards win when they are paid as five cards.
 inline constexpr bool SplitFiveCardWin(HandTotals t) {
-  return t.plain < kBust;
+  return t.plain <= kFiveCardsPayAtMost;
 }
 
 inline constexpr SplitHand kSplitHands[2] = {
@@ -50,21 +47,21 @@ inline constexpr SplitHand kSplitHands[2] = {
                          &RoundFields::split1HardTotal5},
                 .fiveCard = &RoundFields::split1FiveCard,
                 .isFiveCardWin = SplitFiveCardWin,
+                .stake = &RoundFields::splitBet1,
+                .finalTotal = &RoundFields::split1FinalTotal,
+                .payout = &RoundFields::split1Payout,
                 .resultBoxCol = 30,
                 .resultTextCol = 33,
+                .settlementCol = 31,
                 .shrillsForFiveCards = true,
                 .bannerForNatural = true,
             },
-        .settlementCol = 31,
-        .bannerCol = 31,
+        .bannerCol = kBannerCols[0],
         .playNotice = "   TO PLAY THE  1ST   ",
         .recapNotice = "TO SEE: 1ST HAND RECAP",
         .betWasLine = " 1ST BET WAS: $##,###",
         .openingCard = &RoundFields::playerCard2,
-        .stake = &RoundFields::splitBet1,
         .doubledBet = &RoundFields::split1DoubledBet,
-        .finalTotal = &RoundFields::split1FinalTotal,
-        .payout = &RoundFields::split1Payout,
         .won = &RoundFields::split1Won,
     },
     {
@@ -84,21 +81,21 @@ inline constexpr SplitHand kSplitHands[2] = {
                          &RoundFields::split2HardTotal5},
                 .fiveCard = &RoundFields::split2FiveCard,
                 .isFiveCardWin = SplitFiveCardWin,
+                .stake = &RoundFields::splitBet2,
+                .finalTotal = &RoundFields::split2FinalTotal,
+                .payout = &RoundFields::split2Payout,
                 .resultBoxCol = 56,
                 .resultTextCol = 59,
+                .settlementCol = 57,
                 .shrillsForFiveCards = true,
                 .bannerForNatural = true,
             },
-        .settlementCol = 57,
-        .bannerCol = 70,
+        .bannerCol = kBannerCols[1],
         .playNotice = "   TO PLAY THE  2ND   ",
         .recapNotice = "TO SEE: 2ND HAND RECAP",
         .betWasLine = " 2ND BET WAS: $##,###",
         .openingCard = &RoundFields::playerCard1,
-        .stake = &RoundFields::splitBet2,
         .doubledBet = nullptr,
-        .finalTotal = &RoundFields::split2FinalTotal,
-        .payout = &RoundFields::split2Payout,
         .won = &RoundFields::split2Won,
     },
 };
