@@ -10,6 +10,7 @@
 
 #include "console/cp437.h"
 #include "console/devices.h"
+#include "console/utf8.h"
 
 namespace quintaro::terminal {
 namespace {
@@ -217,26 +218,23 @@ void KeyDecoder::FeedPlain(std::uint8_t byte) {
 
 void KeyDecoder::FeedUtf8(std::uint8_t byte) {
   if (utf8_left_ > 0) {
-    if ((byte & 0xC0) == 0x80) {
-      utf8_value_ = (utf8_value_ << 6) | (byte & 0x3Fu);
+    if (IsUtf8Continuation(byte)) {
+      utf8_value_ = AddUtf8Continuation(utf8_value_, byte);
       if (--utf8_left_ == 0) EmitCharacter(utf8_value_);
       return;
     }
     utf8_left_ = 0;  // a broken character is dropped; the byte starts afresh
     return FeedPlain(byte);
   }
-  if (byte >= 0xC2 && byte <= 0xDF) {
-    utf8_value_ = byte & 0x1Fu, utf8_left_ = 1, utf8_min_ = 0x80;
-  } else if (byte >= 0xE0 && byte <= 0xEF) {
-    utf8_value_ = byte & 0x0Fu, utf8_left_ = 2, utf8_min_ = 0x800;
-  } else if (byte >= 0xF0 && byte <= 0xF4) {
-    utf8_value_ = byte & 0x07u, utf8_left_ = 3, utf8_min_ = 0x10000;
+  // A byte above 127 that cannot start a character is ignored.
+  if (const std::optional<Utf8Lead> lead = Utf8LeadOf(byte)) {
+    utf8_value_ = lead->bits;
+    utf8_left_ = utf8_length_ = lead->continuations;
   }
-  // Any other byte above 127 cannot start a character: ignored.
 }
 
 void KeyDecoder::EmitCharacter(char32_t ch) {
-  if (ch < utf8_min_ || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return;
+  if (!IsWellFormedUtf8(ch, utf8_length_)) return;
   const std::optional<std::uint8_t> code = TypedCharacterToCp437(ch);
   if (!code) return;
   EmitKey(KeyText(1, static_cast<char>(*code)));
