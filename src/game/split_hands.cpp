@@ -26,8 +26,13 @@ void ShowPlayNotice(Game& game, int h) {
   game.WaitKey();
 }
 
+// Each hand's "THIS HAND" / "PLAYS NOW" flies in the flag box on its own side.
+int BannerColOf(int h) {
+  return kBannerCols[h - 1];
+}
+
 void ShowPlaysNowBanner(Game& game, int h) {
-  ShowBannerColumn(game.con, SplitHandOf(h).bannerCol, "THIS HAND", "PLAYS NOW", 31, 4);
+  ShowBannerColumn(game.con, BannerColOf(h), "THIS HAND", "PLAYS NOW", 31, 4);
 }
 
 }  // namespace
@@ -48,7 +53,7 @@ void Game::PlaySplitHands() {
     gs.bet = gs.bet / 2;
     ShowStakeLine(kYourBetIsLine, gs.bet, 0);
   }
-  BlankBannerColumn(con, SplitHandOf(1).bannerCol);
+  BlankBannerColumn(con, BannerColOf(1));
   ShowPlaysNowBanner(*this, 2);
   PlaySplitHand(2);
   ShowSplitHandResult(2);

@@ -1,10 +1,9 @@
-// The two split hands side by side: where each one's cards, result box, settlement line and
-// banners go, and which fields of the state record hold its cards, counts, stake and result.
+// The two split hands side by side: where each one's cards, result box and settlement line go,
+// and which fields of the state record hold its cards, counts, stake and result.
 #pragma once
 
 #include <string_view>
 
-#include "display/display.h"
 #include "game/game_state.h"
 #include "game/hand_table.h"
 
@@ -14,7 +13,6 @@ struct SplitHand {
   // Card 1 is the opening card the hand keeps where it lies; card 2's place is where the hand's
   // card back is laid first.
   HandTable table;
-  int bannerCol;                 // "THIS HAND" / "PLAYS NOW"
   std::string_view playNotice;   // the notice line before the hand is played
   std::string_view recapNotice;  // the notice line before the hand is settled
   std::string_view betWasLine;   // the stake line of the recap
@@ -56,7 +54,6 @@ inline constexpr SplitHand kSplitHands[2] = {
                 .shrillsForFiveCards = true,
                 .bannerForNatural = true,
             },
-        .bannerCol = kBannerCols[0],
         .playNotice = "   TO PLAY THE  1ST   ",
         .recapNotice = "TO SEE: 1ST HAND RECAP",
         .betWasLine = " 1ST BET WAS: $##,###",
@@ -90,7 +87,6 @@ inline constexpr SplitHand kSplitHands[2] = {
                 .shrillsForFiveCards = true,
                 .bannerForNatural = true,
             },
-        .bannerCol = kBannerCols[1],
         .playNotice = "   TO PLAY THE  2ND   ",
         .recapNotice = "TO SEE: 2ND HAND RECAP",
         .betWasLine = " 2ND BET WAS: $##,###",
