@@ -113,24 +113,24 @@ void Game::ShowHandResult() {
 
 // Only the counts of the hand's last card count are set; the count comes before the sum.
 void Game::ShowResultOf(const HandTable& hand) {
-  DrawResultBox(20, 23, hand.resultBoxCol);
-  if (gs.*hand.fiveCard == kFiveCardWinner) {
-    PrintAt(21, hand.resultTextCol, 16, 4, "  5  CARD WINNER ");
-    if (hand.shrillsForFiveCards) ThreeShrillsShort(con);
+  DrawResultBox(20, 23, hand.result_box_col);
+  if (gs.*hand.five_card == kFiveCardWinner) {
+    PrintAt(21, hand.result_text_col, 16, 4, "  5  CARD WINNER ");
+    if (hand.shrills_for_five_cards) ThreeShrillsShort(con);
     ShowBanner(con, " 5 UNDER ", " BIG WIN ", 31, 4);
     return;
   }
-  if (gs.*hand.pairTotal == 21) {
-    PrintAt(21, hand.resultTextCol, 16, 4, " *** QUINTARO *** ");
+  if (gs.*hand.pair_total == 21) {
+    PrintAt(21, hand.result_text_col, 16, 4, " *** QUINTARO *** ");
     ThreeShrillsShort(con);
-    if (hand.bannerForNatural) ShowBanner(con, " YOU HIT ", " * 2 1 * ", 31, 4);
+    if (hand.banner_for_natural) ShowBanner(con, " YOU HIT ", " * 2 1 * ", 31, 4);
     return;
   }
   for (int k = 2; k <= 5; ++k) {
     for (const int RoundFields::*field : {hand.counts[k], hand.sums[k]}) {
       const int total = gs.*field;
       if (total < 1) continue;
-      con.Locate(21, hand.resultTextCol);
+      con.Locate(21, hand.result_text_col);
       con.SetColor(15, 4);
       con.PrintText(total < kBust ? " CARDS TOTALED" : "YOU BUSTED WITH");
       con.PrintNumber(static_cast<float>(total));

@@ -26,45 +26,45 @@ inline constexpr CardPlace kHoleCardPlace{6, 2};
 
 struct HandTable {
   CardPlace places[6];  // indexed by the card's number 1 to 5
-  CardPlace doubleDownPlace;
+  CardPlace double_down_place;
   int RoundFields::*cards[6];  // indexed by the card's number 1 to 5
-  int RoundFields::*pairTotal;
+  int RoundFields::*pair_total;
   // The count (an ace counted 11 when it fits) and the plain sum after k cards, indexed by
   // k = 2 to 5. Only the counts of the hand's last card count are kept.
   int RoundFields::*counts[6];
   int RoundFields::*sums[6];
-  int RoundFields::*fiveCard;         // 99 for a five-card winner
-  bool (*isFiveCardWin)(HandTotals);  // the rule for five cards
+  int RoundFields::*five_card;           // 99 for a five-card winner
+  bool (*is_five_card_win)(HandTotals);  // the rule for five cards
   float RoundFields::*stake;
-  int RoundFields::*finalTotal;
+  int RoundFields::*final_total;
   float RoundFields::*payout;
-  int resultBoxCol;          // the result box, rows 20 to 23
-  int resultTextCol;         // its count line, row 21
-  int settlementCol;         // the money line of the settlement, row 22
-  bool shrillsForFiveCards;  // a five-card winner plays ThreeShrillsShort
-  bool bannerForNatural;     // a natural flies " YOU HIT " / " * 2 1 * "
+  int result_box_col;           // the result box, rows 20 to 23
+  int result_text_col;          // its count line, row 21
+  int settlement_col;           // the money line of the settlement, row 22
+  bool shrills_for_five_cards;  // a five-card winner plays ThreeShrillsShort
+  bool banner_for_natural;      // a natural flies " YOU HIT " / " * 2 1 * "
 };
 
 inline constexpr HandTable kPlayerHand = {
     .places = {{}, kPlayerCard1Place, kPlayerCard2Place, {9, 43}, {9, 56}, {11, 49}},
-    .doubleDownPlace = {9, 50},
+    .double_down_place = {9, 50},
     .cards = {nullptr, &RoundFields::playerCard1, &RoundFields::playerCard2,
               &RoundFields::playerCard3, &RoundFields::playerCard4, &RoundFields::playerCard5},
-    .pairTotal = &RoundFields::playerPairTotal,
+    .pair_total = &RoundFields::playerPairTotal,
     .counts = {nullptr, nullptr, &RoundFields::softTotal2, &RoundFields::total3,
                &RoundFields::total4, &RoundFields::total5},
     .sums = {nullptr, nullptr, &RoundFields::hardTotal2, &RoundFields::hardTotal3,
              &RoundFields::hardTotal4, &RoundFields::hardTotal5},
-    .fiveCard = &RoundFields::fiveCardWin,
-    .isFiveCardWin = [](HandTotals t) { return t.best < kFiveCardWinnerUnder; },
+    .five_card = &RoundFields::fiveCardWin,
+    .is_five_card_win = [](HandTotals t) { return t.best < kFiveCardWinnerUnder; },
     .stake = &RoundFields::bet,
-    .finalTotal = &RoundFields::playerFinalTotal,
+    .final_total = &RoundFields::playerFinalTotal,
     .payout = &RoundFields::payout,
-    .resultBoxCol = 43,
-    .resultTextCol = 46,
-    .settlementCol = 44,
-    .shrillsForFiveCards = false,
-    .bannerForNatural = false,
+    .result_box_col = 43,
+    .result_text_col = 46,
+    .settlement_col = 44,
+    .shrills_for_five_cards = false,
+    .banner_for_natural = false,
 };
 
 // The values of the hand's five cards, 0 for a card not dealt.
@@ -93,8 +93,8 @@ inline void CountFirstCards(RoundFields& r, std::span<const int> cards, int k, C
 // A further card, the k-th, makes the counts of the cards before it 0, and the third card the
 // pair total too.
 inline void ForgetCountsBefore(RoundFields& r, int k, CountFields before,
-                               int RoundFields::*pairTotal) {
-  if (k == 3) r.*pairTotal = 0;
+                               int RoundFields::*pair_total) {
+  if (k == 3) r.*pair_total = 0;
   r.*before.count = r.*before.sum = 0;
 }
 
@@ -105,7 +105,7 @@ inline void CountCards(RoundFields& r, const HandTable& hand, int k) {
 
 // The hand's k-th card makes the counts before it 0.
 inline void ForgetCountsBefore(RoundFields& r, const HandTable& hand, int k) {
-  ForgetCountsBefore(r, k, {hand.counts[k - 1], hand.sums[k - 1]}, hand.pairTotal);
+  ForgetCountsBefore(r, k, {hand.counts[k - 1], hand.sums[k - 1]}, hand.pair_total);
 }
 
 }  // namespace quintaro

@@ -42,8 +42,8 @@ void Game::HitHand(const HandTable& hand) {
     ForgetCountsBefore(gs, hand, k);
     CountCards(gs, hand, k);
     if (k == 5) {
-      if (hand.isFiveCardWin({gs.*hand.sums[5], gs.*hand.counts[5]})) {
-        gs.*hand.fiveCard = kFiveCardWinner;
+      if (hand.is_five_card_win({gs.*hand.sums[5], gs.*hand.counts[5]})) {
+        gs.*hand.five_card = kFiveCardWinner;
       }
       return;
     }
@@ -58,7 +58,7 @@ void Game::HitHand(const HandTable& hand) {
 
 void Game::DealDoubleDownCard(const HandTable& hand) {
   PickCard(gs.cardRank, gs.cardSuit);
-  ShowDrawnCard(hand.doubleDownPlace);
+  ShowDrawnCard(hand.double_down_place);
   gs.*hand.cards[3] = CardValue(gs.cardRank);
   ForgetCountsBefore(gs, hand, 3);
   CountCards(gs, hand, 3);

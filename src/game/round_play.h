@@ -118,14 +118,16 @@ class Game {
   void ShowPanel(const MessagePanel& panel);
   // The stake line of the score box (row 2, column 44): `format` with `stake`, fg on red.
   void ShowStakeLine(std::string_view format, float stake, int fg);
-  void ClearBox();                // CLEAR_BX at (boxRow, boxCol)
+  void ClearBox();  // CLEAR_BX at (boxRow, boxCol)
+  // A double-line frame 24 columns wide in 15 on 4 from row `top` to row `bottom` at `col`,
+  // its inside blank.
+  void DrawResultBox(int top, int bottom, int col);
+
+  // --- key_waits.cpp: the waits for the player's keys ---------------------------------------
   void WaitKey();                 // waits for any key into `key`
   bool KeyIs(char letter) const;  // `key` is the letter in either case
   // Waits until a key is one of the capital `letters` in either case; returns the capital.
   char WaitForLetter(std::string_view letters);
-  // A double-line frame 24 columns wide in 15 on 4 from row `top` to row `bottom` at `col`,
-  // its inside blank.
-  void DrawResultBox(int top, int bottom, int col);
 
   Console& con;
   CardSource& cards;

@@ -44,14 +44,14 @@ void Game::SettleHand() {
   const int d = gs.dealerFinalTotal;
 
   if (IsNatural(gs.dealerCard1, gs.dealerCard2)) {
-    DrawResultBox(21, 23, kPlayerHand.resultBoxCol);
+    DrawResultBox(21, 23, kPlayerHand.result_box_col);
     if (p == 21 && d == 21) {
       gs.payout = 0;
       return;
     }
     gs.payout = -gs.bet;
     gs.bankroll = gs.bankroll + gs.payout;
-    con.Locate(22, kPlayerHand.settlementCol);
+    con.Locate(22, kPlayerHand.settlement_col);
     con.SetColor(15, 4);
     con.PrintFormatted("    YOU LOST: $#,###", gs.bet);
     FogHorn(con);
@@ -62,14 +62,14 @@ void Game::SettleHand() {
 }
 
 void Game::CountFinalTotals(const HandTable& hand) {
-  gs.*hand.finalTotal = HandCount(CardsOf(gs, hand)).best;
+  gs.*hand.final_total = HandCount(CardsOf(gs, hand)).best;
   gs.dealerFinalTotal = HandCount(DealerCardsOf(gs)).best;
 }
 
 void Game::PayHand(const HandTable& hand) {
-  gs.*hand.payout = PayoutOf(gs, hand, gs.*hand.finalTotal, gs.dealerFinalTotal);
+  gs.*hand.payout = PayoutOf(gs, hand, gs.*hand.final_total, gs.dealerFinalTotal);
   gs.bankroll = gs.bankroll + gs.*hand.payout;
-  ShowSettlementResult(gs.*hand.payout, hand.settlementCol);
+  ShowSettlementResult(gs.*hand.payout, hand.settlement_col);
 }
 
 void Game::ShowSettlementResult(float amount, int col) {

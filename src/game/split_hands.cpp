@@ -19,7 +19,7 @@ constexpr int kDealPause = 700;
 
 // The notice before hand h is played, up to the player's key.
 void ShowPlayNotice(Game& game, int h) {
-  game.ShowPanel({{"                      ", "  WHEN YOU ARE READY  ", SplitHandOf(h).playNotice,
+  game.ShowPanel({{"                      ", "  WHEN YOU ARE READY  ", SplitHandOf(h).play_notice,
                    "       NEW HAND       ", "                      "},
                   kJustHitAnyKey});
   MediumLowHigh(game.con);

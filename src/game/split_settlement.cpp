@@ -11,10 +11,10 @@ namespace quintaro {
 void Game::RecapSplitHands() {
   for (int h = 1; h <= 2; ++h) {
     const SplitHand& hand = SplitHandOf(h);
-    ShowMessage(21, hand.recapNotice);
+    ShowMessage(21, hand.recap_notice);
     ShowPrompt(kJustHitAnyKey);
     WaitKey();
-    ShowStakeLine(hand.betWasLine, gs.*hand.table.stake, 0);
+    ShowStakeLine(hand.bet_was_line, gs.*hand.table.stake, 0);
     SettleSplitHand(h);
   }
   // Ending the game between the two settlements would declare the player broke while a winning

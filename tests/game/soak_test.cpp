@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "console/number_format.h"
 #include "console/program_end.h"
 #include "game/round_play.h"
 #include "game_fixture.h"
@@ -204,7 +205,7 @@ class RandomPlayer final : public Display, public KeySource {
   // The bet as the player typed it is accepted when it reads as 10 to 500 within the bankroll.
   void NoteBet(const std::string& text) {
     if (text.find(',') != std::string::npos) return;  // the entry line asks again
-    const float value = static_cast<float>(Console::ParseNumber(text));
+    const float value = static_cast<float>(ParseNumber(text));
     if (value >= 10 && value <= 500 && value <= game->gs.bankroll) record_.stake = value;
   }
 

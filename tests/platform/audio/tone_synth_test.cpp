@@ -108,7 +108,8 @@ TEST(ToneSynthTest, SamePitchBackToBackSoundsAsOneTone) {
     const auto x = RenderOnTime(pieces, end + 0.01);
     const auto y = RenderOnTime(whole, end + 0.01);
     double worst = 0.0;
-    for (size_t i = 0; i < x.size(); ++i) worst = std::max(worst, std::abs(double{x[i]} - double{y[i]}));
+    for (size_t i = 0; i < x.size(); ++i)
+      worst = std::max(worst, std::abs(double{x[i]} - double{y[i]}));
     EXPECT_LT(worst, 1e-5) << "case " << c.hz;
   }
 }
