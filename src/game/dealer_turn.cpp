@@ -74,9 +74,9 @@ void ShowBustVerdict(Game& game) {
 }  // namespace
 
 void Game::DealDealerCard(int k) {
-  PickCard(gs.cardRank, gs.cardSuit);
+  const Card card = PickCard();
   ShowDrawnCard(kDealerSlots[k].place);
-  gs.*kDealerSlots[k].card = CardValue(gs.cardRank);
+  gs.*kDealerSlots[k].card = CardValue(card.rank);
 }
 
 void Game::DealerTurn() {
@@ -95,7 +95,7 @@ void Game::DealerTurn() {
     BlankBanners(con);
   } else {
     ClearBox();
-    gs.holeValueSeen = CardValue(static_cast<float>(gs.holeRank));
+    gs.holeValueSeen = CardValue(gs.holeRank);
     if (gs.dealerCard1 + gs.holeValueSeen < 17) {
       ShowPanel(kDealerMustTry);
       MediumLowHigh(con);

@@ -17,24 +17,33 @@ constexpr CardPlace kOpeningBacks[] = {kPlayerCard1Place, kDealerUpCardPlace, kP
 
 constexpr int kDealPause = 700;
 
-// A card drawn and shown face up at `place`; its value.
-int DealFaceUp(Game& game, CardPlace place) {
-  game.PickCard(game.gs.cardRank, game.gs.cardSuit);
+// A card drawn and shown face up at `place`.
+Card DealFaceUp(Game& game, CardPlace place) {
+  const Card card = game.PickCard();
   game.ShowDrawnCard(place);
-  return CardValue(game.gs.cardRank);
+  return card;
 }
 
 }  // namespace
 
 // DEAL_CAR: every card independent of all others, any card can come up again.
-void ClockSeededCards::PickCard(Console& con, float& rank, float& suit) {
+Card ClockSeededCards::PickCard(Console& con) {
   con.SeedRandom(static_cast<double>(con.ClockSeconds()));
-  rank = static_cast<float>(std::floor(static_cast<double>(con.NextRandom()) * 13) + 1);
-  suit = static_cast<float>(std::floor(static_cast<double>(con.NextRandom()) * 4) + 1);
+  const int rank = static_cast<int>(std::floor(static_cast<double>(con.NextRandom()) * 13)) + 1;
+  const int suit = static_cast<int>(std::floor(static_cast<double>(con.NextRandom()) * 4)) + 1;
+  return {rank, suit};
 }
 
-void Game::PickCard(float& rank, float& suit) {
-  cards.PickCard(con, rank, suit);
+Card Game::PickCard() {
+  const Card card = cards.PickCard(con);
+  SetDrawnCard(card);
+  return card;
+}
+
+// The drawn card as GET_CARD is handed it.
+void Game::SetDrawnCard(Card card) {
+  gs.cardRank = static_cast<float>(card.rank);
+  gs.cardSuit = static_cast<float>(card.suit);
 }
 
 void Game::ShowDrawnCard(CardPlace place) {
@@ -45,8 +54,7 @@ void Game::ShowDrawnCard(CardPlace place) {
 }
 
 void Game::TurnHoleCard() {
-  gs.cardRank = static_cast<float>(gs.holeRank);
-  gs.cardSuit = static_cast<float>(gs.holeSuit);
+  SetDrawnCard({gs.holeRank, gs.holeSuit});
   ShowDrawnCard(kHoleCardPlace);
 }
 
@@ -64,22 +72,24 @@ void Game::DealOpeningHand() {
   WaitKey();
   ClearBox();
 
-  gs.playerCard1 = DealFaceUp(*this, kPlayerCard1Place);
-  gs.playerRank1 = static_cast<int>(gs.cardRank);
+  const Card player1 = DealFaceUp(*this, kPlayerCard1Place);
+  gs.playerCard1 = CardValue(player1.rank);
+  gs.playerRank1 = player1.rank;
   con.Pause(kDealPause);
 
-  gs.dealerCard1 = DealFaceUp(*this, kDealerUpCardPlace);
+  gs.dealerCard1 = CardValue(DealFaceUp(*this, kDealerUpCardPlace).rank);
   con.Pause(kDealPause);
 
-  gs.playerCard2 = DealFaceUp(*this, kPlayerCard2Place);
-  gs.playerRank2 = static_cast<int>(gs.cardRank);
+  const Card player2 = DealFaceUp(*this, kPlayerCard2Place);
+  gs.playerCard2 = CardValue(player2.rank);
+  gs.playerRank2 = player2.rank;
   con.Pause(kDealPause);
 
   // The hole card stays face down under its back, silently.
-  PickCard(gs.cardRank, gs.cardSuit);
-  gs.holeRank = static_cast<int>(gs.cardRank);
-  gs.holeSuit = static_cast<int>(gs.cardSuit);
-  gs.dealerCard2 = CardValue(gs.cardRank);
+  const Card hole = PickCard();
+  gs.holeRank = hole.rank;
+  gs.holeSuit = hole.suit;
+  gs.dealerCard2 = CardValue(hole.rank);
 }
 
 bool Game::DealerHasNatural() {
@@ -94,7 +104,7 @@ bool Game::PlayerHasNatural() {
 
 void Game::DealHandCard(const HandTable& hand, int k) {
   ClearBox();
-  gs.*hand.cards[k] = DealFaceUp(*this, hand.places[k]);
+  gs.*hand.cards[k] = CardValue(DealFaceUp(*this, hand.places[k]).rank);
 }
 
 void Game::DealPlayerCard3() {

@@ -10,8 +10,8 @@ inline constexpr int kAce = 1;
 inline constexpr int kTen = 10;
 inline constexpr int kBust = 22;  // a total of 22 or more is busted
 
-inline int CardValue(float rank) {
-  return rank >= 10 ? kTen : static_cast<int>(rank);
+constexpr int CardValue(int rank) {
+  return rank >= 10 ? kTen : rank;
 }
 
 // The two totals of a hand: its values added, and the same with one ace counted 11 when the

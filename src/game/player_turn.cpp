@@ -57,9 +57,9 @@ void Game::HitHand(const HandTable& hand) {
 }
 
 void Game::DealDoubleDownCard(const HandTable& hand) {
-  PickCard(gs.cardRank, gs.cardSuit);
+  const Card card = PickCard();
   ShowDrawnCard(hand.double_down_place);
-  gs.*hand.cards[3] = CardValue(gs.cardRank);
+  gs.*hand.cards[3] = CardValue(card.rank);
   ForgetCountsBefore(gs, hand, 3);
   CountCards(gs, hand, 3);
 }

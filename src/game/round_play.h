@@ -55,7 +55,8 @@ class Game {
   void ShowBetOverBankroll();  // MISTAKES: more than the bankroll
 
   // --- dealing.cpp (with DEAL_CAR) ----------------------------------------------------------
-  void PickCard(float& rank, float& suit);          // the next card from the card source
+  Card PickCard();                                  // the next card, also in cardRank and cardSuit
+  void SetDrawnCard(Card card);                     // cardRank and cardSuit, as GET_CARD takes them
   void ShowDrawnCard(CardPlace place);              // GET_CARD of the drawn card there, then Click
   void TurnHoleCard();                              // the hole card face up at its place
   void DealOpeningHand();                           // four backs, then three cards turned up

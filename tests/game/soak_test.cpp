@@ -30,11 +30,11 @@ struct SoakStopped {};
 class RecordingCards final : public CardSource {
  public:
   explicit RecordingCards(std::mt19937& rng) : rng_(rng) {}
-  void PickCard(Console&, float& rank, float& suit) override {
-    const int r = std::uniform_int_distribution<int>(1, 13)(rng_);
-    rank = static_cast<float>(r);
-    suit = static_cast<float>(std::uniform_int_distribution<int>(1, 4)(rng_));
-    dealt.push_back(r);
+  Card PickCard(Console&) override {
+    const int rank = std::uniform_int_distribution<int>(1, 13)(rng_);
+    const int suit = std::uniform_int_distribution<int>(1, 4)(rng_);
+    dealt.push_back(rank);
+    return {rank, suit};
   }
   std::vector<int> dealt;
 
