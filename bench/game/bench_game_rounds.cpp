@@ -43,7 +43,7 @@ double RoundsPerSecond() {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (game.gs.bankroll != 5000)
-      std::fprintf(stderr, "bankroll moved: %g\n", double{game.gs.bankroll});
+      std::fprintf(stderr, "bankroll moved: %g\n", static_cast<double>(game.gs.bankroll));
     return kRounds / seconds;
   } catch (const quintaro::ProgramEnd&) {
     std::fprintf(stderr, "the session ended early\n");

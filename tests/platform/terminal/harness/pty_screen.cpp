@@ -112,7 +112,7 @@ const VTermScreenCallbacks kScreenCallbacks = {nullptr,
                                                nullptr};
 }  // namespace
 
-PtyScreen::PtyScreen(Options options)
+PtyScreen::PtyScreen(const Options& options)
     : rows_(options.rows), cols_(options.cols), claim_sync_output_(options.claim_sync_output) {
   const test::ChildSpec child = {
       .argv = options.argv,
