@@ -5,7 +5,10 @@ option(QUINTARO_WERROR "Treat compiler warnings as errors" OFF)
 function(quintaro_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
                                            -Wimplicit-fallthrough -Wnon-virtual-dtor
-                                           -Wconversion -Wsign-conversion)
+                                           -Wconversion -Wsign-conversion -Wdouble-promotion
+                                           -Wold-style-cast -Wsuggest-override
+                                           -Woverloaded-virtual -Wnull-dereference -Wformat=2
+                                           -Wcast-align)
   if(QUINTARO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

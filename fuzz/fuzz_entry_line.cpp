@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/number_format.h"
 #include "console/program_end.h"
 #include "fuzz_check.h"
 #include "headless/headless_host.h"
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       hc.con.SetColor(15, 4);
       const quintaro::Text entry = hc.con.ReadEntryLine("  NOW & ENTER: $ ");
       FUZZ_CHECK(entry.size() <= 255);
-      (void)quintaro::Console::ParseNumber(entry);
+      (void)quintaro::ParseNumber(entry);
     }
   } catch (const quintaro::KeysExhausted&) {
   } catch (const quintaro::ProgramEnd& end) {

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/console.h"
+#include "console/number_format.h"
 #include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const double value = quintaro::Console::ParseNumber(text);
+  const double value = quintaro::ParseNumber(text);
   FUZZ_CHECK(!std::isnan(value));
   return 0;
 }

@@ -128,7 +128,9 @@ void IdleFigures(const PulseServer& server, double seconds) {
   pty.Drain(seconds);
   const Usage after = UsageOf(pty.pid());
   std::ifstream rollup_file("/proc/" + std::to_string(pty.pid()) + "/smaps_rollup");
-  const std::string rollup((std::istreambuf_iterator<char>(rollup_file)), {});
+  std::ostringstream rollup_text;
+  rollup_text << rollup_file.rdbuf();
+  const std::string rollup = rollup_text.str();
   pty.Send("\x03");
   pty.WaitExit();
 

@@ -42,7 +42,8 @@ double RoundsPerSecond() {
   } catch (const quintaro::KeysExhausted&) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (game.gs.bankroll != 5000) std::fprintf(stderr, "bankroll moved: %g\n", game.gs.bankroll);
+    if (game.gs.bankroll != 5000)
+      std::fprintf(stderr, "bankroll moved: %g\n", static_cast<double>(game.gs.bankroll));
     return kRounds / seconds;
   } catch (const quintaro::ProgramEnd&) {
     std::fprintf(stderr, "the session ended early\n");

@@ -2,9 +2,7 @@
 // screen with blinking text, and the time from a key event to the frame that shows it. Runs
 // under a private Xvfb server when one is installed, and under SDL's offscreen driver.
 #include <SDL.h>
-#include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +19,7 @@
 #include "platform/system_clock.h"
 #include "platform/window/window_front_end.h"
 #include "screens/screens.h"
+#include "xvfb_server.h"
 
 namespace quintaro::window {
 namespace {
@@ -125,48 +123,20 @@ void Measure(const std::string& driver) {
          "-", "-");
 }
 
-// A private X server for the run, when Xvfb is installed.
-pid_t StartXvfb(std::string& display) {
-  for (int number = 97; number < 110; ++number) {
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-    if (std::filesystem::exists(socket)) continue;
-    // Built by appends: g++ 12 takes a literal concatenated with a temporary here, inlined,
-    // for an overlapping copy (-Wrestrict).
-    display.assign(1, ':');
-    display += std::to_string(number);
-    const pid_t pid = fork();
-    if (pid == 0) {
-      [[maybe_unused]] std::FILE* quiet = std::freopen("/dev/null", "w", stderr);
-      execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    for (int tries = 0; tries < 100; ++tries) {
-      if (std::filesystem::exists(socket)) return pid;
-      int status;
-      if (waitpid(pid, &status, WNOHANG) == pid) return -1;  // not installed, or it failed
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    return -1;
-  }
-  return -1;
-}
-
 }  // namespace
 }  // namespace quintaro::window
 
 int main() {
   using namespace quintaro;
   using namespace quintaro::window;
-  std::string display;
-  if (const pid_t xvfb = StartXvfb(display); xvfb > 0) {
-    setenv("DISPLAY", display.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    Measure("Xvfb");
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
+  {
+    // A private X server for the run, when Xvfb is installed.
+    const testing::XvfbServer xvfb("1280x800x24", testing::ServerReset::kWhenLastClientLeaves);
+    if (!xvfb.display().empty()) {
+      setenv("DISPLAY", xvfb.display().c_str(), 1);
+      setenv("SDL_VIDEODRIVER", "x11", 1);
+      Measure("Xvfb");
+    }
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Measure("offscreen");

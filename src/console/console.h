@@ -36,7 +36,6 @@ class Console {
   KeyText PollKey();     // returns at once
   KeyText WaitAnyKey();  // sleeps until a key comes
   Text ReadEntryLine(std::string_view prompt);
-  static double ParseNumber(std::string_view text);
   void PlayTone(int hz, double ticks);
   float ClockSeconds();
   void SeedRandom(double seed);

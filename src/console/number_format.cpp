@@ -49,7 +49,7 @@ Text ExponentForm(const DecimalDigits& d) {
 }
 
 Text PlainMagnitude(float magnitude) {
-  DecimalDigits d = ExactDecimal(magnitude);
+  DecimalDigits d = ExactDecimal(static_cast<double>(magnitude));
   RoundTo(d, kSignificantDigits);
   if (d.digits.empty()) return "0";
   const int length = static_cast<int>(d.digits.size());
@@ -67,7 +67,7 @@ Text PlainMagnitude(float magnitude) {
 }
 
 Text WholeMagnitude(float magnitude, bool grouped) {
-  DecimalDigits d = ExactDecimal(magnitude);
+  DecimalDigits d = ExactDecimal(static_cast<double>(magnitude));
   RoundTo(d, d.point);
   if (d.digits.empty()) return "0";
   Text digits = d.digits;

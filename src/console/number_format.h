@@ -1,4 +1,5 @@
-// The two printed forms of a number: the plain form and the "#"-field money form.
+// The two printed forms of a number (the plain form and the "#"-field money form), and the
+// reading of a typed one.
 #pragma once
 
 #include <string_view>
@@ -18,5 +19,9 @@ Text PlainNumberText(float value);
 // grouping), padded on the left, or "%" and the whole number when it does not fit; text after
 // the field is written as it stands. No line end.
 Text FormattedNumberText(std::string_view format, float value);
+
+// number_parse.cpp: a typed text read as a number, 0 when it starts with none. Blanks may stand
+// anywhere, letters count as capitals, and "E" or "D" starts an exponent.
+double ParseNumber(std::string_view text);
 
 }  // namespace quintaro

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <string>
 
-#include "console/console.h"
 #include "console/decimal_conversion.h"
+#include "console/number_format.h"
 
 namespace quintaro {
 namespace {
@@ -41,7 +41,7 @@ constexpr long kExponentCap = 100000;
 
 }  // namespace
 
-double Console::ParseNumber(std::string_view text) {
+double ParseNumber(std::string_view text) {
   NumberReader in(text);
   bool negative = false;
   if (in.TakeIf('-')) {

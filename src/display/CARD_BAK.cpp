@@ -6,8 +6,8 @@
 namespace quintaro {
 
 void CARD_BAK(Console& con, const float& row, const float& col) {
-  const int r = static_cast<int>(row);
-  const int c = static_cast<int>(col);
+  const int r = CellOf(row);
+  const int c = CellOf(col);
   const Text stripe = Console::RepeatChar(9, kDarkShade);
   DrawCardOutline(con, r, c);
   con.SetColor(4, 0);

@@ -5,8 +5,8 @@
 namespace quintaro {
 
 void CLEAR_BX(Console& con, const float& row, const float& col) {
-  const int r = static_cast<int>(row);
-  const int c = static_cast<int>(col);
+  const int r = CellOf(row);
+  const int c = CellOf(col);
   con.SetColor(4, 4);
   for (int k = 1; k <= 6; ++k) PrintAt(con, r + k, c + 1, Console::RepeatChar(22, 0));
 }

@@ -5,7 +5,7 @@
 namespace quintaro {
 
 void INFO_BOX(Console& con, const float& row, const float& col) {
-  DrawBox(con, kDoubleLine, {static_cast<int>(row), static_cast<int>(col), 24, 8}, 15, 4);
+  DrawBox(con, kDoubleLine, {CellOf(row), CellOf(col), 24, 8}, 15, 4);
 }
 
 }  // namespace quintaro

@@ -34,6 +34,11 @@ struct Box {
 inline constexpr int kCardWidth = 11;
 inline constexpr int kCardHeight = 9;
 
+// A row or column the display's procedures are handed as a number, as the whole cell it names.
+inline int CellOf(const float& position) {
+  return static_cast<int>(position);
+}
+
 // Moves to (row, col) and prints `text` as a whole line.
 void PrintAt(Console& con, int row, int col, std::string_view text);
 

@@ -68,11 +68,17 @@ constexpr SuitLook kClubs{5, 4, 0};
 constexpr SuitLook kDiamonds{4, 0, 4};
 constexpr SuitLook kSpades{6, 4, 0};
 
-// Any suit other than 2, 3 and 4 is drawn as hearts.
-SuitLook LookOf(const float& suit) {
-  if (suit == 2) return kClubs;
-  if (suit == 3) return kDiamonds;
-  if (suit == 4) return kSpades;
+SuitLook LookOf(Suit suit) {
+  switch (suit) {
+    case Suit::kClubs:
+      return kClubs;
+    case Suit::kDiamonds:
+      return kDiamonds;
+    case Suit::kSpades:
+      return kSpades;
+    case Suit::kHearts:
+      break;
+  }
   return kHearts;
 }
 
@@ -86,21 +92,25 @@ Text PipText(PipRow pips, char symbol) {
 
 }  // namespace
 
-void DrawCardFace(Console& con, int rank, const float& suit, const float& row, const float& col) {
+Suit SuitOf(const float& suit) {
+  if (suit == 2) return Suit::kClubs;
+  if (suit == 3) return Suit::kDiamonds;
+  if (suit == 4) return Suit::kSpades;
+  return Suit::kHearts;
+}
+
+void DrawCardFace(Console& con, int rank, Suit suit, int row, int col) {
   const SuitLook look = LookOf(suit);
   const Labels& labels = kLabels[static_cast<std::size_t>(rank - 1)];
   const auto& pip_rows = kPipRows[static_cast<std::size_t>(rank - 1)];
-  const int r = static_cast<int>(row);
-  const int c = static_cast<int>(col);
 
-  DrawCardOutline(con, r, c);
+  DrawCardOutline(con, row, col);
   con.SetColor(look.label_fg, kInnerBg);
-  PrintAt(con, r + 1, c + 1, labels.top);
-  PrintAt(con, r + 7, c + 1, labels.bottom);
+  PrintAt(con, row + 1, col + 1, labels.top);
+  PrintAt(con, row + 7, col + 1, labels.bottom);
   con.SetColor(look.pip_fg, kInnerBg);
-  for (int k = 0; k < 5; ++k) {
-    PrintAt(con, r + 2 + k, c + 1, PipText(pip_rows[static_cast<std::size_t>(k)], look.symbol));
-  }
+  int pip_row = row + 2;
+  for (PipRow pips : pip_rows) PrintAt(con, pip_row++, col + 1, PipText(pips, look.symbol));
 }
 
 }  // namespace quintaro

@@ -5,8 +5,14 @@
 
 namespace quintaro {
 
+// The four suits by the numbers the card procedures are handed.
+enum class Suit { kHearts = 1, kClubs = 2, kDiamonds = 3, kSpades = 4 };
+
+// The suit a card procedure's number stands for: any number other than 2, 3 and 4 is hearts.
+Suit SuitOf(const float& suit);
+
 // Draws the face of `rank` (1 to 13) in `suit` with its top-left corner at (row, col): the
 // outline, then the two labels, then the five pip rows. Leaves the suit's pip colours in force.
-void DrawCardFace(Console& con, int rank, const float& suit, const float& row, const float& col);
+void DrawCardFace(Console& con, int rank, Suit suit, int row, int col);
 
 }  // namespace quintaro

@@ -57,17 +57,27 @@ void INFO_BOX(Console& con, const float& row, const float& col);  // INFO_BOX.cp
 void CLEAR_BX(Console& con, const float& row, const float& col);  // CLEAR_BX.cpp: its panel blank
 void ShortenMessageBox(Console& con);  // message_box.cpp: the two-line box, rows 20-23
 
+// The two flag boxes' banner columns, left and right; a banner is two nine-character lines at
+// rows 2 and 3.
+inline constexpr int kBannerCols[2] = {31, 70};
+
 // The four nine-character banner places in the flag boxes.
 struct BannerPlace {
   int row;
   int col;
 };
-inline constexpr BannerPlace kBannerPlaces[4] = {{2, 31}, {3, 31}, {2, 70}, {3, 70}};
+inline constexpr BannerPlace kBannerPlaces[4] = {
+    {2, kBannerCols[0]}, {3, kBannerCols[0]}, {2, kBannerCols[1]}, {3, kBannerCols[1]}};
 
 // banners.cpp: a two-line banner in both flag boxes, `line1` at rows 2, `line2` at rows 3, in
 // fg on bg.
 void ShowBanner(Console& con, std::string_view line1, std::string_view line2, int fg, int bg);
+// banners.cpp: the same banner in the flag box at column `col` alone.
+void ShowBannerColumn(Console& con, int col, std::string_view line1, std::string_view line2, int fg,
+                      int bg);
 // banners.cpp: nine blanks in 4 on 4 at every banner place, the flag boxes as TABLE drew them.
 void BlankBanners(Console& con);
+// banners.cpp: the same blanks in the flag box at column `col` alone.
+void BlankBannerColumn(Console& con, int col);
 
 }  // namespace quintaro

@@ -1,5 +1,6 @@
 // The bet: the prompt, the checks against the table's range and the bankroll with their error
 // panels (MISTAKES), and the bet line in the player's score box.
+#include "console/number_format.h"
 #include "display/display.h"
 #include "game/round_play.h"
 #include "sound/sounds.h"
@@ -44,7 +45,7 @@ void Game::PlaceBet() {
     con.SetColor(15, 4);
     gs.betEntry = con.ReadEntryLine(kBetEntryPrompt);
     HighNote(con);
-    gs.bet = static_cast<float>(Console::ParseNumber(gs.betEntry));
+    gs.bet = static_cast<float>(ParseNumber(gs.betEntry));
     gs.baseBet = gs.splitBet1 = gs.splitBet2 = gs.bet;
 
     if (gs.bet <= kTooLow) {
@@ -70,7 +71,7 @@ void Game::PlaceBet() {
   ShowPrompt(kJustHitAnyKey);
   WaitKey();
   ClearBox();
-  ShowStakeLine(" YOUR BET IS: $##,###", gs.bet, 15);
+  ShowStakeLine(kYourBetIsLine, gs.bet, 15);
   ClearBox();
 }
 

@@ -13,53 +13,44 @@ namespace {
 struct DealerSlot {
   CardPlace place;
   int RoundFields::*card;
-  int RoundFields::*total;
-  int RoundFields::*hardTotal;
+  CountFields counts;  // the count and the sum after this card
 };
 
-// Indexed by the card's number k; cards 1 and 2 are dealt by the opening deal.
+// Indexed by the card's number k; cards 1 and 2 are dealt by the opening deal, and the pair's
+// counts are the soft and the hard pair.
 constexpr DealerSlot kDealerSlots[9] = {
     {},
-    {kDealerUpCardPlace, &RoundFields::dealerCard1, nullptr, nullptr},
-    {kHoleCardPlace, &RoundFields::dealerCard2, nullptr, nullptr},
-    {{8, 2}, &RoundFields::dealerCard3, &RoundFields::dealerTotal3, &RoundFields::dealerHardTotal3},
-    {{8, 15},
-     &RoundFields::dealerCard4,
-     &RoundFields::dealerTotal4,
-     &RoundFields::dealerHardTotal4},
-    {{10, 2},
-     &RoundFields::dealerCard5,
-     &RoundFields::dealerTotal5,
-     &RoundFields::dealerHardTotal5},
-    {{10, 15},
-     &RoundFields::dealerCard6,
-     &RoundFields::dealerTotal6,
-     &RoundFields::dealerHardTotal6},
-    {{12, 2},
-     &RoundFields::dealerCard7,
-     &RoundFields::dealerTotal7,
-     &RoundFields::dealerHardTotal7},
-    {{12, 15},
-     &RoundFields::dealerCard8,
-     &RoundFields::dealerTotal8,
-     &RoundFields::dealerHardTotal8},
+    {.place = kDealerUpCardPlace, .card = &RoundFields::dealerCard1, .counts = {}},
+    {.place = kHoleCardPlace,
+     .card = &RoundFields::dealerCard2,
+     .counts = {&RoundFields::dealerSoftPair, &RoundFields::dealerHardPair}},
+    {.place = {8, 2},
+     .card = &RoundFields::dealerCard3,
+     .counts = {&RoundFields::dealerTotal3, &RoundFields::dealerHardTotal3}},
+    {.place = {8, 15},
+     .card = &RoundFields::dealerCard4,
+     .counts = {&RoundFields::dealerTotal4, &RoundFields::dealerHardTotal4}},
+    {.place = {10, 2},
+     .card = &RoundFields::dealerCard5,
+     .counts = {&RoundFields::dealerTotal5, &RoundFields::dealerHardTotal5}},
+    {.place = {10, 15},
+     .card = &RoundFields::dealerCard6,
+     .counts = {&RoundFields::dealerTotal6, &RoundFields::dealerHardTotal6}},
+    {.place = {12, 2},
+     .card = &RoundFields::dealerCard7,
+     .counts = {&RoundFields::dealerTotal7, &RoundFields::dealerHardTotal7}},
+    {.place = {12, 15},
+     .card = &RoundFields::dealerCard8,
+     .counts = {&RoundFields::dealerTotal8, &RoundFields::dealerHardTotal8}},
 };
 
 constexpr MessagePanel kDealerMustTry = {
     {"  IT IS NOW TIME FOR  ", "      THE DEALER      ", "  TO TRY TO BEAT YOU  ",
      " HE MUST HIT ON:   16 ", " HE MUST STAND ON: 17 "},
-    " (ANY KEY TURNS CARD) "};
+    kAnyKeyTurnsCard};
 
 constexpr std::string_view kDealerMustDraw[] = {"  THIS CASINO DEALER  ", "   HAS LESS THAN 17   ",
                                                 "   HE NEEDS TO DRAW   "};
-
-// The count and the sum of the dealer's first k cards.
-void CountDealerCards(GameState& gs, int k) {
-  const auto cards = DealerCardsOf(gs);
-  const HandTotals totals = HandCount(std::span(cards).first(static_cast<std::size_t>(k)));
-  gs.*kDealerSlots[k].hardTotal = totals.plain;
-  gs.*kDealerSlots[k].total = totals.best;
-}
 
 void ShowVerdict(Game& game) {
   GameState& gs = game.gs;
@@ -83,22 +74,19 @@ void ShowBustVerdict(Game& game) {
 }  // namespace
 
 void Game::DealDealerCard(int k) {
-  PickCard(gs.cardRank, gs.cardSuit);
+  const Card card = PickCard();
   ShowDrawnCard(kDealerSlots[k].place);
-  gs.*kDealerSlots[k].card = CardValue(gs.cardRank);
+  gs.*kDealerSlots[k].card = CardValue(card.rank);
 }
 
 void Game::DealerTurn() {
   const auto player = CardsOf(gs, kPlayerHand);
   const auto split1 = CardsOf(gs, kSplitHands[0].table);
   const auto split2 = CardsOf(gs, kSplitHands[1].table);
-  const int p = HandCount(player).plain;
-  const bool main_five_cards = HoldsFiveCards(player);
-  const int s1 = HandCount(split1).plain;
-  const int s2 = HandCount(split2).plain;
-  const bool split_five_cards = HoldsFiveCards(split1) && HoldsFiveCards(split2);
-  const bool player_hand_decided = p >= kBust || (main_five_cards && p <= 21);
-  const bool split_hands_busted = s1 >= kBust && s2 >= kBust;
+  const bool player_hand_decided = HandCount(player).plain >= kBust || FiveCardsPay(player);
+  const bool split_hands_busted =
+      HandCount(split1).plain >= kBust && HandCount(split2).plain >= kBust;
+  const bool split_hands_paid = FiveCardsPay(split1) && FiveCardsPay(split2);
 
   // The announcement.
   if (player_hand_decided) {
@@ -107,15 +95,14 @@ void Game::DealerTurn() {
     BlankBanners(con);
   } else {
     ClearBox();
-    gs.holeValueSeen = CardValue(static_cast<float>(gs.holeRank));
+    gs.holeValueSeen = CardValue(gs.holeRank);
     if (gs.dealerCard1 + gs.holeValueSeen < 17) {
       ShowPanel(kDealerMustTry);
       MediumLowHigh(con);
       WaitKey();
       BlankBanners(con);
     } else {
-      PrintAt(kBannerPlaces[2].row, kBannerPlaces[2].col, 4, 4, "         ");
-      PrintAt(kBannerPlaces[3].row, kBannerPlaces[3].col, 4, 4, "         ");
+      BlankBannerColumn(con, kBannerCols[1]);
     }
   }
 
@@ -127,19 +114,12 @@ void Game::DealerTurn() {
     ShowVerdict(*this);
     return;
   }
-  if (player_hand_decided || split_hands_busted || (split_five_cards && s1 <= 21 && s2 <= 21)) {
+  if (player_hand_decided || split_hands_busted || split_hands_paid) {
     ShortenMessageBox(con);
     return;
   }
 
-  // The two-card count: the soft total when an ace counts 11, else the sum.
-  const auto dealer = DealerCardsOf(gs);
-  const HandTotals pair = HandCount(std::span(dealer).first(2));
-  if (pair.best != pair.plain) {
-    gs.dealerSoftPair = pair.best;
-  } else {
-    gs.dealerHardPair = pair.plain;
-  }
+  KeepTwoCardCount(gs.dealerCard1, gs.dealerCard2, gs.dealerSoftPair, gs.dealerHardPair);
   gs.dealerTotal = gs.dealerSoftPair >= 1 ? gs.dealerSoftPair : gs.dealerHardPair;
   if (gs.dealerTotal >= 17) {
     ShortenMessageBox(con);
@@ -162,13 +142,9 @@ void Game::DealerTurn() {
 
   for (int k = 3; k <= 8; ++k) {
     DealDealerCard(k);
-    if (k == 3) {
-      gs.dealerPairTotal = gs.dealerSoftPair = gs.dealerHardPair = 0;
-    } else {
-      gs.*kDealerSlots[k - 1].total = gs.*kDealerSlots[k - 1].hardTotal = 0;
-    }
-    CountDealerCards(gs, k);
-    const int total = gs.*kDealerSlots[k].total;
+    ForgetCountsBefore(gs, k, kDealerSlots[k - 1].counts, &RoundFields::dealerPairTotal);
+    CountFirstCards(gs, DealerCardsOf(gs), k, kDealerSlots[k].counts);
+    const int total = gs.*kDealerSlots[k].counts.count;
     if (total >= kBust) {
       ShowBustVerdict(*this);
       return;

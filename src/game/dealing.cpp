@@ -17,24 +17,33 @@ constexpr CardPlace kOpeningBacks[] = {kPlayerCard1Place, kDealerUpCardPlace, kP
 
 constexpr int kDealPause = 700;
 
-// A card drawn and shown face up at `place`; its value.
-int DealFaceUp(Game& game, CardPlace place) {
-  game.PickCard(game.gs.cardRank, game.gs.cardSuit);
+// A card drawn and shown face up at `place`.
+Card DealFaceUp(Game& game, CardPlace place) {
+  const Card card = game.PickCard();
   game.ShowDrawnCard(place);
-  return CardValue(game.gs.cardRank);
+  return card;
 }
 
 }  // namespace
 
 // DEAL_CAR: every card independent of all others, any card can come up again.
-void ClockSeededCards::PickCard(Console& con, float& rank, float& suit) {
+Card ClockSeededCards::PickCard(Console& con) {
   con.SeedRandom(static_cast<double>(con.ClockSeconds()));
-  rank = static_cast<float>(std::floor(static_cast<double>(con.NextRandom()) * 13) + 1);
-  suit = static_cast<float>(std::floor(static_cast<double>(con.NextRandom()) * 4) + 1);
+  const int rank = static_cast<int>(std::floor(static_cast<double>(con.NextRandom()) * 13)) + 1;
+  const int suit = static_cast<int>(std::floor(static_cast<double>(con.NextRandom()) * 4)) + 1;
+  return {rank, suit};
 }
 
-void Game::PickCard(float& rank, float& suit) {
-  cards.PickCard(con, rank, suit);
+Card Game::PickCard() {
+  const Card card = cards.PickCard(con);
+  SetDrawnCard(card);
+  return card;
+}
+
+// The drawn card as GET_CARD is handed it.
+void Game::SetDrawnCard(Card card) {
+  gs.cardRank = static_cast<float>(card.rank);
+  gs.cardSuit = static_cast<float>(card.suit);
 }
 
 void Game::ShowDrawnCard(CardPlace place) {
@@ -45,8 +54,7 @@ void Game::ShowDrawnCard(CardPlace place) {
 }
 
 void Game::TurnHoleCard() {
-  gs.cardRank = static_cast<float>(gs.holeRank);
-  gs.cardSuit = static_cast<float>(gs.holeSuit);
+  SetDrawnCard({gs.holeRank, gs.holeSuit});
   ShowDrawnCard(kHoleCardPlace);
 }
 
@@ -64,39 +72,39 @@ void Game::DealOpeningHand() {
   WaitKey();
   ClearBox();
 
-  gs.playerCard1 = DealFaceUp(*this, kPlayerCard1Place);
-  gs.playerRank1 = static_cast<int>(gs.cardRank);
+  const Card player1 = DealFaceUp(*this, kPlayerCard1Place);
+  gs.playerCard1 = CardValue(player1.rank);
+  gs.playerRank1 = player1.rank;
   con.Pause(kDealPause);
 
-  gs.dealerCard1 = DealFaceUp(*this, kDealerUpCardPlace);
+  gs.dealerCard1 = CardValue(DealFaceUp(*this, kDealerUpCardPlace).rank);
   con.Pause(kDealPause);
 
-  gs.playerCard2 = DealFaceUp(*this, kPlayerCard2Place);
-  gs.playerRank2 = static_cast<int>(gs.cardRank);
+  const Card player2 = DealFaceUp(*this, kPlayerCard2Place);
+  gs.playerCard2 = CardValue(player2.rank);
+  gs.playerRank2 = player2.rank;
   con.Pause(kDealPause);
 
   // The hole card stays face down under its back, silently.
-  PickCard(gs.cardRank, gs.cardSuit);
-  gs.holeRank = static_cast<int>(gs.cardRank);
-  gs.holeSuit = static_cast<int>(gs.cardSuit);
-  gs.dealerCard2 = CardValue(gs.cardRank);
+  const Card hole = PickCard();
+  gs.holeRank = hole.rank;
+  gs.holeSuit = hole.suit;
+  gs.dealerCard2 = CardValue(hole.rank);
 }
 
 bool Game::DealerHasNatural() {
-  gs.dealerPairTotal =
-      IsNatural(gs.dealerCard1, gs.dealerCard2) ? 21 : gs.dealerCard1 + gs.dealerCard2;
-  return gs.dealerPairTotal == 21;
+  gs.dealerPairTotal = PairTotal(gs.dealerCard1, gs.dealerCard2);
+  return IsNatural(gs.dealerCard1, gs.dealerCard2);
 }
 
 bool Game::PlayerHasNatural() {
-  gs.playerPairTotal =
-      IsNatural(gs.playerCard1, gs.playerCard2) ? 21 : gs.playerCard1 + gs.playerCard2;
-  return gs.playerPairTotal == 21;
+  gs.playerPairTotal = PairTotal(gs.playerCard1, gs.playerCard2);
+  return IsNatural(gs.playerCard1, gs.playerCard2);
 }
 
 void Game::DealHandCard(const HandTable& hand, int k) {
   ClearBox();
-  gs.*hand.cards[k] = DealFaceUp(*this, hand.places[k]);
+  gs.*hand.cards[k] = CardValue(DealFaceUp(*this, hand.places[k]).rank);
 }
 
 void Game::DealPlayerCard3() {
@@ -115,24 +123,24 @@ void Game::ShowHandResult() {
 
 // Only the counts of the hand's last card count are set; the count comes before the sum.
 void Game::ShowResultOf(const HandTable& hand) {
-  DrawResultBox(20, 23, hand.resultBoxCol);
-  if (gs.*hand.fiveCard == kFiveCardWinner) {
-    PrintAt(21, hand.resultTextCol, 16, 4, "  5  CARD WINNER ");
-    if (hand.shrillsForFiveCards) ThreeShrillsShort(con);
+  DrawResultBox(20, 23, hand.result_box_col);
+  if (gs.*hand.five_card == kFiveCardWinner) {
+    PrintAt(21, hand.result_text_col, 16, 4, "  5  CARD WINNER ");
+    if (hand.shrills_for_five_cards) ThreeShrillsShort(con);
     ShowBanner(con, " 5 UNDER ", " BIG WIN ", 31, 4);
     return;
   }
-  if (gs.*hand.pairTotal == 21) {
-    PrintAt(21, hand.resultTextCol, 16, 4, " *** QUINTARO *** ");
+  if (gs.*hand.pair_total == 21) {
+    PrintAt(21, hand.result_text_col, 16, 4, " *** QUINTARO *** ");
     ThreeShrillsShort(con);
-    if (hand.bannerForNatural) ShowBanner(con, " YOU HIT ", " * 2 1 * ", 31, 4);
+    if (hand.banner_for_natural) ShowBanner(con, " YOU HIT ", " * 2 1 * ", 31, 4);
     return;
   }
   for (int k = 2; k <= 5; ++k) {
     for (const int RoundFields::*field : {hand.counts[k], hand.sums[k]}) {
       const int total = gs.*field;
       if (total < 1) continue;
-      con.Locate(21, hand.resultTextCol);
+      con.Locate(21, hand.result_text_col);
       con.SetColor(15, 4);
       con.PrintText(total < kBust ? " CARDS TOTALED" : "YOU BUSTED WITH");
       con.PrintNumber(static_cast<float>(total));

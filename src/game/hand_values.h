@@ -10,8 +10,8 @@ inline constexpr int kAce = 1;
 inline constexpr int kTen = 10;
 inline constexpr int kBust = 22;  // a total of 22 or more is busted
 
-inline int CardValue(float rank) {
-  return rank >= 10 ? kTen : static_cast<int>(rank);
+constexpr int CardValue(int rank) {
+  return rank >= 10 ? kTen : rank;
 }
 
 // The two totals of a hand: its values added, and the same with one ace counted 11 when the
@@ -38,9 +38,37 @@ constexpr bool HoldsFiveCards(std::span<const int> values) {
          std::all_of(values.begin(), values.begin() + 5, [](int v) { return v >= 1; });
 }
 
+// The five-card rule's two thresholds. Five cards whose sum stays at most 21 are paid one and a
+// half times the stake whatever the dealer holds, and a split hand of them is shown as a
+// five-card winner; the unsplit hand is shown as one only when its count stays under 21.
+inline constexpr int kFiveCardsPayAtMost = 21;
+inline constexpr int kFiveCardWinnerUnder = 21;
+
+// Five cards dealt whose sum is at most 21: paid as five cards.
+constexpr bool FiveCardsPay(std::span<const int> values) {
+  return HoldsFiveCards(values) && HandCount(values).plain <= kFiveCardsPayAtMost;
+}
+
 // An ace and a ten-valued card: "QUINTARO".
-inline bool IsNatural(int first, int second) {
+constexpr bool IsNatural(int first, int second) {
   return (first == kAce && second == kTen) || (first == kTen && second == kAce);
+}
+
+// The pair total of two cards: 21 for a natural, else their sum.
+constexpr int PairTotal(int first, int second) {
+  return IsNatural(first, second) ? 21 : first + second;
+}
+
+// Two cards standing keep one count: the soft total when an ace counts 11, else the sum; the
+// other count is left as it is.
+constexpr void KeepTwoCardCount(int first, int second, int& soft, int& hard) {
+  const int two[] = {first, second};
+  const HandTotals totals = HandCount(two);
+  if (totals.best != totals.plain) {
+    soft = totals.best;
+  } else {
+    hard = totals.plain;
+  }
 }
 
 }  // namespace quintaro

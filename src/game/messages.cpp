@@ -1,4 +1,4 @@
-// The message box and the small steps every phase of a round shares.
+// The message box and the small drawing steps every phase of a round shares.
 #include "display/box.h"
 #include "display/display.h"
 #include "game/round_play.h"
@@ -36,24 +36,6 @@ void Game::ShowStakeLine(std::string_view format, float stake, int fg) {
 
 void Game::ClearBox() {
   CLEAR_BX(con, gs.boxRow, gs.boxCol);
-}
-
-void Game::WaitKey() {
-  gs.key = con.WaitAnyKey();
-}
-
-bool Game::KeyIs(char letter) const {
-  const char lower = static_cast<char>(letter - 'A' + 'a');
-  return gs.key == KeyText(1, letter) || gs.key == KeyText(1, lower);
-}
-
-char Game::WaitForLetter(std::string_view letters) {
-  for (;;) {
-    WaitKey();
-    for (char letter : letters) {
-      if (KeyIs(letter)) return letter;
-    }
-  }
 }
 
 void Game::DrawResultBox(int top, int bottom, int col) {

@@ -24,7 +24,7 @@ constexpr MessagePanel kDealerWon = {
 constexpr MessagePanel kSeeIfDealerHasIt = {
     {"                      ", "   LET'S SEE IF THE   ", "      THE DEALER      ",
      "   HAS QUINTARO TOO   ", "                      "},
-    " (ANY KEY TURNS CARD) "};
+    kAnyKeyTurnsCard};
 
 constexpr MessagePanel kPlayerWon = {
     {"      THE DEALER      ", " DIDN'T GET THE CARDS ",

@@ -18,17 +18,6 @@ constexpr MessagePanel kDoubleBusted = {
      "   ON THE NEXT HAND   ", " ==================== "},
     kJustHitAnyKey};
 
-// Standing on two cards keeps one count: the soft total when an ace counts 11, else the sum.
-void StandOnTwoCards(GameState& gs) {
-  const int two[] = {gs.playerCard1, gs.playerCard2};
-  const HandTotals totals = HandCount(two);
-  if (totals.best != totals.plain) {
-    gs.softTotal2 = totals.best;
-  } else {
-    gs.hardTotal2 = totals.plain;
-  }
-}
-
 void DoubleDown(Game& game) {
   GameState& gs = game.gs;
   game.ShowPanel(kBetDoubled);
@@ -53,8 +42,8 @@ void Game::HitHand(const HandTable& hand) {
     ForgetCountsBefore(gs, hand, k);
     CountCards(gs, hand, k);
     if (k == 5) {
-      if (hand.isFiveCardWin({gs.*hand.sums[5], gs.*hand.counts[5]})) {
-        gs.*hand.fiveCard = kFiveCardWinner;
+      if (hand.is_five_card_win({gs.*hand.sums[5], gs.*hand.counts[5]})) {
+        gs.*hand.five_card = kFiveCardWinner;
       }
       return;
     }
@@ -68,9 +57,9 @@ void Game::HitHand(const HandTable& hand) {
 }
 
 void Game::DealDoubleDownCard(const HandTable& hand) {
-  PickCard(gs.cardRank, gs.cardSuit);
-  ShowDrawnCard(hand.doubleDownPlace);
-  gs.*hand.cards[3] = CardValue(gs.cardRank);
+  const Card card = PickCard();
+  ShowDrawnCard(hand.double_down_place);
+  gs.*hand.cards[3] = CardValue(card.rank);
   ForgetCountsBefore(gs, hand, 3);
   CountCards(gs, hand, 3);
 }
@@ -84,7 +73,7 @@ void Game::PlayPlayerTurn() {
         HitHand(kPlayerHand);
         return;
       case 'B':
-        StandOnTwoCards(gs);
+        KeepTwoCardCount(gs.playerCard1, gs.playerCard2, gs.softTotal2, gs.hardTotal2);
         return;
       case 'C':
         ThreeNotesSame(con);

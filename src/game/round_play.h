@@ -24,8 +24,12 @@ inline constexpr MessagePanel kBetDoubled = {
      " AND YOU WILL RECEIVE ", "   ONLY 1 MORE CARD   "},
     "  (ANY KEY FOR CARD)  "};
 
-// The key prompt of most panels.
+// The key prompt of most panels, and of the panels before the hole card is turned.
 inline constexpr std::string_view kJustHitAnyKey = "  (JUST HIT ANY KEY)  ";
+inline constexpr std::string_view kAnyKeyTurnsCard = " (ANY KEY TURNS CARD) ";
+
+// The stake line of the score box while a hand is played.
+inline constexpr std::string_view kYourBetIsLine = " YOUR BET IS: $##,###";
 
 // Where the round loop goes on after a round.
 enum class Entry { kRoundStart, kBetPrompt };
@@ -51,7 +55,8 @@ class Game {
   void ShowBetOverBankroll();  // MISTAKES: more than the bankroll
 
   // --- dealing.cpp (with DEAL_CAR) ----------------------------------------------------------
-  void PickCard(float& rank, float& suit);          // the next card from the card source
+  Card PickCard();                                  // the next card, also in cardRank and cardSuit
+  void SetDrawnCard(Card card);                     // cardRank and cardSuit, as GET_CARD takes them
   void ShowDrawnCard(CardPlace place);              // GET_CARD of the drawn card there, then Click
   void TurnHoleCard();                              // the hole card face up at its place
   void DealOpeningHand();                           // four backs, then three cards turned up
@@ -78,9 +83,11 @@ class Game {
   void DealDealerCard(int k);  // k = 3 .. 8
 
   // --- settlement.cpp -----------------------------------------------------------------------
-  void SettleHand();        // the unsplit hand against the dealer, and the money
-  void ShowBankroll();      // the line, then the endings
-  void ShowBankrollLine();  // the line alone
+  void SettleHand();  // the unsplit hand against the dealer, and the money
+  void CountFinalTotals(const HandTable& hand);  // the hand's and the dealer's final totals
+  void PayHand(const HandTable& hand);  // the hand paid against the dealer, and its result line
+  void ShowBankroll();                  // the line, then the endings
+  void ShowBankrollLine();              // the line alone
   void EndIfBankBrokenOrMoneyGone();
   void EndRound();  // another hand or quit; the table redrawn and the round's fields reset
   // "  THE DEALER HAS:" with the dealer's final total at row 21, the key prompt at row 22.
@@ -112,14 +119,16 @@ class Game {
   void ShowPanel(const MessagePanel& panel);
   // The stake line of the score box (row 2, column 44): `format` with `stake`, fg on red.
   void ShowStakeLine(std::string_view format, float stake, int fg);
-  void ClearBox();                // CLEAR_BX at (boxRow, boxCol)
+  void ClearBox();  // CLEAR_BX at (boxRow, boxCol)
+  // A double-line frame 24 columns wide in 15 on 4 from row `top` to row `bottom` at `col`,
+  // its inside blank.
+  void DrawResultBox(int top, int bottom, int col);
+
+  // --- key_waits.cpp: the waits for the player's keys ---------------------------------------
   void WaitKey();                 // waits for any key into `key`
   bool KeyIs(char letter) const;  // `key` is the letter in either case
   // Waits until a key is one of the capital `letters` in either case; returns the capital.
   char WaitForLetter(std::string_view letters);
-  // A double-line frame 24 columns wide in 15 on 4 from row `top` to row `bottom` at `col`,
-  // its inside blank.
-  void DrawResultBox(int top, int bottom, int col);
 
   Console& con;
   CardSource& cards;

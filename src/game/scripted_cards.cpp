@@ -34,17 +34,10 @@ ScriptedCards ScriptedCards::Parse(std::string_view text, bool* ok) {
   return ScriptedCards(std::move(cards));
 }
 
-void ScriptedCards::PickCard(Console& /*con*/, float& rank, float& suit) {
-  if (cards_.empty()) {  // nothing scripted: every card the ace of hearts
-    rank = 1;
-    suit = 1;
-    ++dealt_;
-    return;
-  }
-  const ScriptedCard& card = cards_[dealt_ % cards_.size()];
+Card ScriptedCards::PickCard(Console& /*con*/) {
   ++dealt_;
-  rank = static_cast<float>(card.rank);
-  suit = static_cast<float>(card.suit);
+  if (cards_.empty()) return {1, 1};  // nothing scripted: every card the ace of hearts
+  return cards_[(dealt_ - 1) % cards_.size()];
 }
 
 }  // namespace quintaro

@@ -11,10 +11,7 @@
 
 namespace quintaro {
 
-struct ScriptedCard {
-  int rank;  // 1 ace .. 13 king
-  int suit;  // 1 .. 4
-};
+using ScriptedCard = Card;
 
 class ScriptedCards final : public CardSource {
  public:
@@ -24,7 +21,7 @@ class ScriptedCards final : public CardSource {
   // rank 1 to 13 and a suit 1 to 4 are skipped; `ok` tells whether every pair read.
   static ScriptedCards Parse(std::string_view text, bool* ok = nullptr);
 
-  void PickCard(Console& con, float& rank, float& suit) override;
+  Card PickCard(Console& con) override;
 
   std::size_t dealt() const { return dealt_; }  // cards handed out so far
   std::size_t size() const { return cards_.size(); }

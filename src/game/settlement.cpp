@@ -1,5 +1,5 @@
-// Settlement of an unsplit hand, the bankroll line with the session's two money endings, and
-// the end of every round with its quit key.
+// Settlement of a hand against the dealer (the unsplit one and each split hand), the bankroll
+// line with the session's two money endings, and the end of every round with its quit key.
 #include "console/program_end.h"
 #include "display/display.h"
 #include "game/hand_table.h"
@@ -15,12 +15,14 @@ constexpr std::string_view kAnotherHand[] = {"                     ", "  HOW ABO
                                              "       HAND OF       ", "   Q U I N T A R O   ",
                                              "                     "};
 
-// The payout of a hand without a dealer's natural, by the first rule that holds.
-float PayoutOf(const GameState& gs, int p, int d) {
-  const float stake = gs.bet;
-  if (IsNatural(gs.playerCard1, gs.playerCard2) && d <= 20) return 2 * stake;
-  const auto cards = CardsOf(gs, kPlayerHand);
-  if (HoldsFiveCards(cards) && HandCount(cards).plain <= 21) return 1.5f * stake;
+// The payout of a hand with final total p against the dealer's d, without a dealer's natural,
+// by the first rule that holds. A natural pays double only against 20 or less; against a
+// dealer's 21 it ties.
+float PayoutOf(const GameState& gs, const HandTable& hand, int p, int d) {
+  const float stake = gs.*hand.stake;
+  const auto cards = CardsOf(gs, hand);
+  if (IsNatural(cards[0], cards[1]) && d <= 20) return 2 * stake;
+  if (FiveCardsPay(cards)) return 1.5f * stake;
   if (p <= 21 && d == p) return 0;
   if (p >= kBust) return -stake;  // a busted hand loses, even against a busted dealer
   if (d <= 21 && d > p) return -stake;
@@ -37,29 +39,37 @@ float PayoutOf(const GameState& gs, int p, int d) {
 }  // namespace
 
 void Game::SettleHand() {
-  gs.playerFinalTotal = HandCount(CardsOf(gs, kPlayerHand)).best;
-  gs.dealerFinalTotal = HandCount(DealerCardsOf(gs)).best;
+  CountFinalTotals(kPlayerHand);
   const int p = gs.playerFinalTotal;
   const int d = gs.dealerFinalTotal;
 
   if (IsNatural(gs.dealerCard1, gs.dealerCard2)) {
-    DrawResultBox(21, 23, 43);
+    DrawResultBox(21, 23, kPlayerHand.result_box_col);
     if (p == 21 && d == 21) {
       gs.payout = 0;
       return;
     }
     gs.payout = -gs.bet;
     gs.bankroll = gs.bankroll + gs.payout;
-    con.Locate(22, 44);
+    con.Locate(22, kPlayerHand.settlement_col);
     con.SetColor(15, 4);
     con.PrintFormatted("    YOU LOST: $#,###", gs.bet);
     FogHorn(con);
   } else {
-    gs.payout = PayoutOf(gs, p, d);
-    gs.bankroll = gs.bankroll + gs.payout;
-    ShowSettlementResult(gs.payout, 44);
+    PayHand(kPlayerHand);
   }
   ShowBankroll();
+}
+
+void Game::CountFinalTotals(const HandTable& hand) {
+  gs.*hand.final_total = HandCount(CardsOf(gs, hand)).best;
+  gs.dealerFinalTotal = HandCount(DealerCardsOf(gs)).best;
+}
+
+void Game::PayHand(const HandTable& hand) {
+  gs.*hand.payout = PayoutOf(gs, hand, gs.*hand.final_total, gs.dealerFinalTotal);
+  gs.bankroll = gs.bankroll + gs.*hand.payout;
+  ShowSettlementResult(gs.*hand.payout, hand.settlement_col);
 }
 
 void Game::ShowSettlementResult(float amount, int col) {

@@ -15,8 +15,8 @@ void DoubleSplitHand(Game& game, const SplitHand& hand) {
   HighNote(game.con);
   game.WaitKey();
   gs.bet = 2 * gs.baseBet;
-  gs.*hand.stake = gs.bet;
-  if (hand.doubledBet) gs.*hand.doubledBet = gs.bet;
+  gs.*hand.table.stake = gs.bet;
+  if (hand.doubled_bet) gs.*hand.doubled_bet = gs.bet;
   game.ShowStakeLine(" DOUBLED BET: $##,###", gs.bet, 15);
   game.DealDoubleDownCard(hand.table);
 }
@@ -31,14 +31,12 @@ void Game::PlaySplitHand(int h) {
   const SplitHand& hand = SplitHandOf(h);
   const HandTable& table = hand.table;
   DealSplitCard(h, 2);
-  gs.*table.cards[1] = gs.*hand.openingCard;
+  gs.*table.cards[1] = gs.*hand.opening_card;
   const int first = gs.*table.cards[1];
   const int second = gs.*table.cards[2];
-  gs.*table.pairTotal = gs.*table.counts[2] = gs.*table.sums[2] = first + second;
-  if (IsNatural(first, second)) {
-    gs.*table.pairTotal = 21;
-    return;
-  }
+  gs.*table.counts[2] = gs.*table.sums[2] = first + second;
+  gs.*table.pair_total = PairTotal(first, second);
+  if (IsNatural(first, second)) return;
 
   ShowSplitHandOptions();
   const char choice = WaitForLetter("ABC");

@@ -19,23 +19,20 @@ constexpr int kDealPause = 700;
 
 // The notice before hand h is played, up to the player's key.
 void ShowPlayNotice(Game& game, int h) {
-  game.ShowPanel({{"                      ", "  WHEN YOU ARE READY  ", SplitHandOf(h).playNotice,
+  game.ShowPanel({{"                      ", "  WHEN YOU ARE READY  ", SplitHandOf(h).play_notice,
                    "       NEW HAND       ", "                      "},
                   kJustHitAnyKey});
   MediumLowHigh(game.con);
   game.WaitKey();
 }
 
-void ShowPlaysNowBanner(Game& game, int h) {
-  const int col = SplitHandOf(h).bannerCol;
-  game.PrintAt(2, col, 31, 4, "THIS HAND");
-  game.PrintAt(3, col, 31, 4, "PLAYS NOW");
+// Each hand's "THIS HAND" / "PLAYS NOW" flies in the flag box on its own side.
+int BannerColOf(int h) {
+  return kBannerCols[h - 1];
 }
 
-void BlankBannerColumn(Game& game, int h) {
-  const int col = SplitHandOf(h).bannerCol;
-  game.PrintAt(2, col, 4, 4, "         ");
-  game.PrintAt(3, col, 4, 4, "         ");
+void ShowPlaysNowBanner(Game& game, int h) {
+  ShowBannerColumn(game.con, BannerColOf(h), "THIS HAND", "PLAYS NOW", 31, 4);
 }
 
 }  // namespace
@@ -54,9 +51,9 @@ void Game::PlaySplitHands() {
   ClearBox();
   if (gs.split1DoubledBet > gs.baseBet) {
     gs.bet = gs.bet / 2;
-    ShowStakeLine(" YOUR BET IS: $##,###", gs.bet, 0);
+    ShowStakeLine(kYourBetIsLine, gs.bet, 0);
   }
-  BlankBannerColumn(*this, 1);
+  BlankBannerColumn(con, BannerColOf(1));
   ShowPlaysNowBanner(*this, 2);
   PlaySplitHand(2);
   ShowSplitHandResult(2);

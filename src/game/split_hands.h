@@ -1,5 +1,5 @@
-// The two split hands side by side: where each one's cards, result box, settlement line and
-// banners go, and which fields of the state record hold its cards, counts, stake and result.
+// The two split hands side by side: where each one's cards, result box and settlement line go,
+// and which fields of the state record hold its cards, counts, stake and result.
 #pragma once
 
 #include <string_view>
@@ -13,23 +13,18 @@ struct SplitHand {
   // Card 1 is the opening card the hand keeps where it lies; card 2's place is where the hand's
   // card back is laid first.
   HandTable table;
-  int settlementCol;             // the money line of the settlement, row 22
-  int bannerCol;                 // "THIS HAND" / "PLAYS NOW"
-  std::string_view playNotice;   // the notice line before the hand is played
-  std::string_view recapNotice;  // the notice line before the hand is settled
-  std::string_view betWasLine;   // the stake line of the recap
+  std::string_view play_notice;   // the notice line before the hand is played
+  std::string_view recap_notice;  // the notice line before the hand is settled
+  std::string_view bet_was_line;  // the stake line of the recap
 
-  int RoundFields::*openingCard;  // the player's card the hand starts from
-  float RoundFields::*stake;
-  float RoundFields::*doubledBet;  // only hand 1 keeps its doubled stake apart
-  int RoundFields::*finalTotal;
-  float RoundFields::*payout;
+  int RoundFields::*opening_card;   // the player's card the hand starts from
+  float RoundFields::*doubled_bet;  // only hand 1 keeps its doubled stake apart
   int RoundFields::*won;
 };
 
-// Five cards win when their plain sum is under 22.
+// Five cards win when they are paid as five cards.
 inline constexpr bool SplitFiveCardWin(HandTotals t) {
-  return t.plain < kBust;
+  return t.plain <= kFiveCardsPayAtMost;
 }
 
 inline constexpr SplitHand kSplitHands[2] = {
@@ -37,68 +32,66 @@ inline constexpr SplitHand kSplitHands[2] = {
         .table =
             {
                 .places = {{}, kPlayerCard2Place, {6, 30}, {9, 30}, {9, 43}, {11, 37}},
-                .doubleDownPlace = {9, 36},
+                .double_down_place = {9, 36},
                 .cards = {nullptr, &RoundFields::split1Card1, &RoundFields::split1Card2,
                           &RoundFields::split1Card3, &RoundFields::split1Card4,
                           &RoundFields::split1Card5},
-                .pairTotal = &RoundFields::split1PairTotal,
+                .pair_total = &RoundFields::split1PairTotal,
                 .counts = {nullptr, nullptr, &RoundFields::split1SoftTotal2,
                            &RoundFields::split1Total3, &RoundFields::split1Total4,
                            &RoundFields::split1Total5},
                 .sums = {nullptr, nullptr, &RoundFields::split1HardTotal2,
                          &RoundFields::split1HardTotal3, &RoundFields::split1HardTotal4,
                          &RoundFields::split1HardTotal5},
-                .fiveCard = &RoundFields::split1FiveCard,
-                .isFiveCardWin = SplitFiveCardWin,
-                .resultBoxCol = 30,
-                .resultTextCol = 33,
-                .shrillsForFiveCards = true,
-                .bannerForNatural = true,
+                .five_card = &RoundFields::split1FiveCard,
+                .is_five_card_win = SplitFiveCardWin,
+                .stake = &RoundFields::splitBet1,
+                .final_total = &RoundFields::split1FinalTotal,
+                .payout = &RoundFields::split1Payout,
+                .result_box_col = 30,
+                .result_text_col = 33,
+                .settlement_col = 31,
+                .shrills_for_five_cards = true,
+                .banner_for_natural = true,
             },
-        .settlementCol = 31,
-        .bannerCol = 31,
-        .playNotice = "   TO PLAY THE  1ST   ",
-        .recapNotice = "TO SEE: 1ST HAND RECAP",
-        .betWasLine = " 1ST BET WAS: $##,###",
-        .openingCard = &RoundFields::playerCard2,
-        .stake = &RoundFields::splitBet1,
-        .doubledBet = &RoundFields::split1DoubledBet,
-        .finalTotal = &RoundFields::split1FinalTotal,
-        .payout = &RoundFields::split1Payout,
+        .play_notice = "   TO PLAY THE  1ST   ",
+        .recap_notice = "TO SEE: 1ST HAND RECAP",
+        .bet_was_line = " 1ST BET WAS: $##,###",
+        .opening_card = &RoundFields::playerCard2,
+        .doubled_bet = &RoundFields::split1DoubledBet,
         .won = &RoundFields::split1Won,
     },
     {
         .table =
             {
                 .places = {{}, kPlayerCard1Place, {6, 69}, {9, 56}, {9, 69}, {11, 63}},
-                .doubleDownPlace = {9, 63},
+                .double_down_place = {9, 63},
                 .cards = {nullptr, &RoundFields::split2Card1, &RoundFields::split2Card2,
                           &RoundFields::split2Card3, &RoundFields::split2Card4,
                           &RoundFields::split2Card5},
-                .pairTotal = &RoundFields::split2PairTotal,
+                .pair_total = &RoundFields::split2PairTotal,
                 .counts = {nullptr, nullptr, &RoundFields::split2SoftTotal2,
                            &RoundFields::split2Total3, &RoundFields::split2Total4,
                            &RoundFields::split2Total5},
                 .sums = {nullptr, nullptr, &RoundFields::split2HardTotal2,
                          &RoundFields::split2HardTotal3, &RoundFields::split2HardTotal4,
                          &RoundFields::split2HardTotal5},
-                .fiveCard = &RoundFields::split2FiveCard,
-                .isFiveCardWin = SplitFiveCardWin,
-                .resultBoxCol = 56,
-                .resultTextCol = 59,
-                .shrillsForFiveCards = true,
-                .bannerForNatural = true,
+                .five_card = &RoundFields::split2FiveCard,
+                .is_five_card_win = SplitFiveCardWin,
+                .stake = &RoundFields::splitBet2,
+                .final_total = &RoundFields::split2FinalTotal,
+                .payout = &RoundFields::split2Payout,
+                .result_box_col = 56,
+                .result_text_col = 59,
+                .settlement_col = 57,
+                .shrills_for_five_cards = true,
+                .banner_for_natural = true,
             },
-        .settlementCol = 57,
-        .bannerCol = 70,
-        .playNotice = "   TO PLAY THE  2ND   ",
-        .recapNotice = "TO SEE: 2ND HAND RECAP",
-        .betWasLine = " 2ND BET WAS: $##,###",
-        .openingCard = &RoundFields::playerCard1,
-        .stake = &RoundFields::splitBet2,
-        .doubledBet = nullptr,
-        .finalTotal = &RoundFields::split2FinalTotal,
-        .payout = &RoundFields::split2Payout,
+        .play_notice = "   TO PLAY THE  2ND   ",
+        .recap_notice = "TO SEE: 2ND HAND RECAP",
+        .bet_was_line = " 2ND BET WAS: $##,###",
+        .opening_card = &RoundFields::playerCard1,
+        .doubled_bet = nullptr,
         .won = &RoundFields::split2Won,
     },
 };

@@ -1,6 +1,8 @@
 // Prints the screens' fixed texts and their block-letter pictures.
 #include "screens/screen_text.h"
 
+#include "display/display.h"
+
 namespace quintaro {
 
 void PrintTexts(Console& con, std::span<const ScreenText> texts) {

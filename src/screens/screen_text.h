@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "display/display.h"
 
 namespace quintaro {
 

@@ -222,8 +222,10 @@ TEST(NearestDouble, HalfwayCasesMatchTheLibrary) {
   std::vector<double> values = EdgeDoubles();
   for (double value : RandomDoubles(3000)) values.push_back(value);
   for (double value : values) {
-    const Wide up = value == kMax ? Wide{kMax} + std::ldexp(Wide{1}, 970)
-                                  : (Wide{value} + Wide{std::nextafter(value, kInf)}) / 2;
+    const Wide up =
+        value == kMax
+            ? static_cast<Wide>(kMax) + std::ldexp(Wide{1}, 970)
+            : (static_cast<Wide>(value) + static_cast<Wide>(std::nextafter(value, kInf))) / 2;
     const DecimalText half = AsText(LibraryDecimal(up));
     DecimalText below = half;
     --below.digits.back();  // the last digit is never a zero

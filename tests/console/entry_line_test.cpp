@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/entry_item.h"
+#include "console/number_format.h"
 #include "console/program_end.h"
 #include "headless/headless_host.h"
 #include "support/printers.h"
@@ -178,7 +179,7 @@ TEST(EntryLine, EnterHidesTheCursorAndEndsTheLine) {
     EXPECT_EQ(t.con.row(), c.want_row) << "case " << c.item;
     EXPECT_EQ(t.con.col(), 1) << "case " << c.item;
   }
-  EXPECT_EQ(Console::ParseNumber(""), 0);
+  EXPECT_EQ(ParseNumber(""), 0);
 }
 
 // The bet prompt on row 22 over a screen whose row 25 must never move.
@@ -207,7 +208,7 @@ TEST(EntryLine, QuotedCommaIsAcceptedAfterTheRedo) {
   BetEntryAtRow22 t;
   const Text item = t.Enter({"1,000", kEnter, "\"1,000\""});
   EXPECT_EQ(item, "1,000");
-  EXPECT_EQ(Console::ParseNumber(item), 1);
+  EXPECT_EQ(ParseNumber(item), 1);
   const Grid& grid = t.con.grid();
   EXPECT_EQ(TrimRight(RowText(grid, 20)), "  " + kPrompt + "1,000");
   EXPECT_EQ(TrimRight(RowText(grid, 22)), "Redo from start");

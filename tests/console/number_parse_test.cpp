@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "console/console.h"
+#include "console/number_format.h"
 
 namespace quintaro {
 namespace {
@@ -54,7 +54,7 @@ TEST(ParseNumber, Texts) {
       {std::string(300, '9') + "E-300", 1.0},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(Console::ParseNumber(c.text), c.want) << "case \"" << c.text << "\"";
+    EXPECT_EQ(ParseNumber(c.text), c.want) << "case \"" << c.text << "\"";
   }
 }
 

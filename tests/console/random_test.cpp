@@ -17,7 +17,7 @@ struct Card {
 
 // The card draw of the game: reseed from the clock, then a rank and a suit.
 Card DrawCard(Console& con) {
-  con.SeedRandom(con.ClockSeconds());
+  con.SeedRandom(static_cast<double>(con.ClockSeconds()));
   const int rank = static_cast<int>(con.NextRandom() * 13) + 1;
   const int suit = static_cast<int>(con.NextRandom() * 4) + 1;
   return Card{rank, suit};

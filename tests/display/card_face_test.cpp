@@ -50,25 +50,14 @@ constexpr Picture kSpadeFaces[13] = {
 // The symbol and the colours on light grey of each suit: hearts and diamonds red pips under
 // black labels, clubs and spades the other way round.
 struct SuitLook {
-  float suit;
   std::string_view symbol;
   int label_fg;
   int pip_fg;
 };
-constexpr SuitLook kSuitLooks[] = {
-    {1, "♥", 0, 4},
-    {2, "♣", 4, 0},
-    {3, "♦", 0, 4},
-    {4, "♠", 4, 0},
-};
-
-// Any suit other than 2, 3 and 4 looks like hearts.
-const SuitLook& LookOf(float suit) {
-  for (const SuitLook& look : kSuitLooks) {
-    if (look.suit == suit) return look;
-  }
-  return kSuitLooks[0];
-}
+constexpr SuitLook kHearts{"♥", 0, 4};
+constexpr SuitLook kClubs{"♣", 4, 0};
+constexpr SuitLook kDiamonds{"♦", 0, 4};
+constexpr SuitLook kSpades{"♠", 4, 0};
 
 std::string WithSymbol(std::string_view spade_row, std::string_view symbol) {
   std::string row(spade_row);
@@ -82,8 +71,7 @@ std::string WithSymbol(std::string_view spade_row, std::string_view symbol) {
 
 // The face of `rank` in `suit` at (r, c): its picture, a frame in 15 on 0 and the inner cells
 // in the label colour on the label rows and the pip colour on the five rows between.
-::testing::AssertionResult FaceShows(const Grid& g, int rank, float suit, int r, int c) {
-  const SuitLook& look = LookOf(suit);
+::testing::AssertionResult FaceShows(const Grid& g, int rank, const SuitLook& look, int r, int c) {
   for (int k = 0; k < 9; ++k) {
     std::string shown;
     for (int col = c; col <= c + 10; ++col) shown += Cp437ToShownUtf8(g.at(r + k, col).code);
@@ -113,13 +101,33 @@ struct FaceCase {
   float suit;
   float row;
   float col;
+  SuitLook look;
 };
 constexpr FaceCase kFaceCases[] = {
-    {1, 1, 6, 2},    {2, 2, 6, 15},   {3, 3, 6, 30},  {4, 4, 6, 43},  {5, 1, 6, 56},
-    {6, 2, 6, 69},   {7, 3, 12, 2},   {8, 4, 12, 15}, {9, 1, 12, 30}, {10, 2, 12, 43},
-    {11, 3, 12, 56}, {12, 4, 12, 69}, {13, 1, 6, 30}, {13, 2, 6, 2},  {13, 3, 6, 15},
-    {13, 4, 6, 56},  {10, 5, 6, 30},  // suit outside 1 to 4: hearts
-    {7, 0, 6, 30},   {1, 4, 6, 69},   {1, 2, 6, 43},  {8, 3, 9, 20},
+    {1, 1, 6, 2, kHearts},
+    {2, 2, 6, 15, kClubs},
+    {3, 3, 6, 30, kDiamonds},
+    {4, 4, 6, 43, kSpades},
+    {5, 1, 6, 56, kHearts},
+    {6, 2, 6, 69, kClubs},
+    {7, 3, 12, 2, kDiamonds},
+    {8, 4, 12, 15, kSpades},
+    {9, 1, 12, 30, kHearts},
+    {10, 2, 12, 43, kClubs},
+    {11, 3, 12, 56, kDiamonds},
+    {12, 4, 12, 69, kSpades},
+    {13, 1, 6, 30, kHearts},
+    {13, 2, 6, 2, kClubs},
+    {13, 3, 6, 15, kDiamonds},
+    {13, 4, 6, 56, kSpades},
+    {1, 4, 6, 69, kSpades},
+    {1, 2, 6, 43, kClubs},
+    {8, 3, 9, 20, kDiamonds},
+    // A suit outside 1 to 4 is drawn as hearts.
+    {10, 5, 6, 30, kHearts},
+    {7, 0, 6, 30, kHearts},
+    {4, 2.5f, 6, 30, kHearts},
+    {9, -3, 6, 30, kHearts},
 };
 
 TEST(GetCard, DrawsEachFaceCellForCellAndOnlyItsArea) {
@@ -130,11 +138,11 @@ TEST(GetCard, DrawsEachFaceCellForCellAndOnlyItsArea) {
     GET_CARD(hc.con, c.rank, c.suit, c.row, c.col);
     const int r = static_cast<int>(c.row);
     const int col = static_cast<int>(c.col);
-    EXPECT_TRUE(FaceShows(hc.con.grid(), static_cast<int>(c.rank), c.suit, r, col))
+    EXPECT_TRUE(FaceShows(hc.con.grid(), static_cast<int>(c.rank), c.look, r, col))
         << "case rank " << c.rank << " suit " << c.suit << " at " << r << "," << col;
     EXPECT_TRUE(test::ChangedExactly(before, hc.con.grid(), {{r, col, r + 8, col + 10}}))
         << "case rank " << c.rank << " suit " << c.suit;
-    EXPECT_TRUE(test::ColoursInForce(hc.con, LookOf(c.suit).pip_fg, 7))
+    EXPECT_TRUE(test::ColoursInForce(hc.con, c.look.pip_fg, 7))
         << "case rank " << c.rank << " suit " << c.suit;
     EXPECT_TRUE(hc.host.tones().empty()) << "a face makes no sound";
   }
@@ -188,7 +196,7 @@ TEST(CardProcedures, EachDrawsItsOwnRankWhateverRankItIsHanded) {
     const float row = 6;
     const float col = 43;
     kProcedures[rank - 1](hc.con, wrong_rank, suit, row, col);
-    EXPECT_TRUE(FaceShows(hc.con.grid(), rank, suit, 6, 43)) << "case CARD_" << rank;
+    EXPECT_TRUE(FaceShows(hc.con.grid(), rank, kClubs, 6, 43)) << "case CARD_" << rank;
   }
 }
 

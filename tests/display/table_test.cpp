@@ -3,6 +3,7 @@
 
 #include "display/display.h"
 #include "headless/headless_host.h"
+#include "sample_pictures/table_with_message.h"
 #include "support/screen_check.h"
 
 namespace quintaro {
@@ -98,18 +99,6 @@ TEST(InfoBox, DrawsTheRedBoxInExactlyItsCells) {
         << "case " << r << "," << c;
     EXPECT_TRUE(test::ColoursInForce(hc.con, 15, 4));
   }
-}
-
-// The table with the message box and a message in its panel, as during a hand.
-void TableWithMessage(Console& con) {
-  TABLE(con);
-  INFO_BOX(con, 16, 2);
-  con.SetColor(15, 4);
-  con.Locate(17, 3);
-  con.PrintLine("   AT THE BEGINNING   ");
-  con.SetColor(0, 4);
-  con.Locate(22, 3);
-  con.PrintLine("  (JUST HIT ANY KEY)  ");
 }
 
 TEST(MessagePanel, ATwentyTwoCharacterLineEndsBesideTheRightEdge) {

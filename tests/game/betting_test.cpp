@@ -25,7 +25,7 @@ void AtTheTable(Game& g, float bankroll) {
   g.ClearBox();
 }
 
-Stop PlaceBetWith(GameRun& run, float bankroll, std::string_view keys) {
+RunEnd PlaceBetWith(GameRun& run, float bankroll, std::string_view keys) {
   return run.Play(keys, [bankroll](Game& g) {
     AtTheTable(g, bankroll);
     g.PlaceBet();
@@ -85,7 +85,7 @@ TEST(PlaceBet, ChecksTheRangeAndTheBankrollInOrder) {
   };
   for (const auto& c : kCases) {
     GameRun run;
-    ASSERT_EQ(PlaceBetWith(run, c.bankroll, std::string(c.entry) + "\r"), Stop::kWaitingForKey)
+    ASSERT_EQ(PlaceBetWith(run, c.bankroll, std::string(c.entry) + "\r"), RunEnd::kWaitingForKey)
         << "case " << c.entry;
     const GameState& gs = run.gs();
     EXPECT_FLOAT_EQ(gs.bet, c.value) << "case " << c.entry;
@@ -137,11 +137,11 @@ TEST(PlaceBet, AcceptedBetIsConfirmedThenWrittenIntoTheScoreBox) {
   };
   for (const auto& c : kCases) {
     GameRun run;
-    ASSERT_EQ(PlaceBetWith(run, 5000, std::string(c.entry) + "\r"), Stop::kWaitingForKey);
+    ASSERT_EQ(PlaceBetWith(run, 5000, std::string(c.entry) + "\r"), RunEnd::kWaitingForKey);
     EXPECT_TRUE(Shows(run.screen(), {{17, 3, Text(c.confirmation), 15, 4}})) << "case " << c.entry;
 
     GameRun done;
-    ASSERT_EQ(PlaceBetWith(done, 5000, std::string(c.entry) + "\rx"), Stop::kWaitingForKey);
+    ASSERT_EQ(PlaceBetWith(done, 5000, std::string(c.entry) + "\rx"), RunEnd::kWaitingForKey);
     EXPECT_TRUE(Shows(done.screen(), {{2, 44, Text(c.score_line), 15, 4}})) << "case " << c.entry;
     EXPECT_TRUE(Filled(done.screen(), {{{17, 3, 22, 24}, kAnyBlank, 4, 4}})) << "case " << c.entry;
   }
@@ -158,7 +158,7 @@ TEST(PlaceBet, RefusalWaitsEmptiesTheBoxAndAsksAgain) {
   };
   for (const auto& c : kCases) {
     GameRun run;
-    ASSERT_EQ(PlaceBetWith(run, 5000, c.keys), Stop::kWaitingForKey) << "case " << c.keys;
+    ASSERT_EQ(PlaceBetWith(run, 5000, c.keys), RunEnd::kWaitingForKey) << "case " << c.keys;
     EXPECT_TRUE(ShowsBetPrompt(run.screen())) << "case " << c.keys;
     EXPECT_TRUE(run.screen().cursor_shown) << "case " << c.keys;
     EXPECT_TRUE(LastSoundWas(run.hc.host, TwoNotesSame)) << "case " << c.keys;
@@ -167,7 +167,7 @@ TEST(PlaceBet, RefusalWaitsEmptiesTheBoxAndAsksAgain) {
   }
 
   GameRun run;
-  ASSERT_EQ(PlaceBetWith(run, 5000, "5\rx600\rx100\rx"), Stop::kWaitingForKey);
+  ASSERT_EQ(PlaceBetWith(run, 5000, "5\rx600\rx100\rx"), RunEnd::kWaitingForKey);
   EXPECT_EQ(run.gs().bet, 100);
   EXPECT_TRUE(Shows(run.screen(), {{2, 44, " YOUR BET IS: $   100", 15, 4}}));
 }
@@ -179,20 +179,20 @@ TEST(PlaceBet, KeepsTheItemTheEntryLineReadAsBetEntry) {
   } kCases[] = {{"  250  \r", "250"}, {"\"1,000\"\r", "1,000"}, {"ABC\r", "ABC"}};
   for (const auto& c : kCases) {
     GameRun run;
-    ASSERT_EQ(PlaceBetWith(run, 5000, c.keys), Stop::kWaitingForKey) << "case " << c.keys;
+    ASSERT_EQ(PlaceBetWith(run, 5000, c.keys), RunEnd::kWaitingForKey) << "case " << c.keys;
     EXPECT_EQ(run.gs().betEntry, c.item) << "case " << c.keys;
   }
 }
 
 TEST(PlaceBet, CommaInTheEntryIsRedoneByTheEntryLine) {
   GameRun run;
-  ASSERT_EQ(PlaceBetWith(run, 5000, "1,000\r"), Stop::kWaitingForKey);
+  ASSERT_EQ(PlaceBetWith(run, 5000, "1,000\r"), RunEnd::kWaitingForKey);
   EXPECT_TRUE(OnScreen(run.screen(), "Redo from start"));
   EXPECT_TRUE(run.screen().cursor_shown);  // still reading the same entry
   EXPECT_EQ(run.gs().bet, 0);
 
   GameRun again;
-  ASSERT_EQ(PlaceBetWith(again, 5000, "1,000\r250\r"), Stop::kWaitingForKey);
+  ASSERT_EQ(PlaceBetWith(again, 5000, "1,000\r250\r"), RunEnd::kWaitingForKey);
   EXPECT_EQ(again.gs().bet, 250);
   EXPECT_EQ(again.gs().betEntry, "250");
 }

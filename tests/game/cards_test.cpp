@@ -15,14 +15,13 @@ TEST(ClockSeededCards, EveryRankAndSuitComesUpAndTheClockIsMixedIn) {
   ClockSeededCards cards;
   std::set<int> ranks, suits;
   for (int i = 0; i < 2000; ++i) {
-    float rank = 0, suit = 0;
-    cards.PickCard(hc.con, rank, suit);
-    ASSERT_GE(rank, 1);
-    ASSERT_LE(rank, 13);
-    ASSERT_GE(suit, 1);
-    ASSERT_LE(suit, 4);
-    ranks.insert(static_cast<int>(rank));
-    suits.insert(static_cast<int>(suit));
+    const Card card = cards.PickCard(hc.con);
+    ASSERT_GE(card.rank, 1);
+    ASSERT_LE(card.rank, 13);
+    ASSERT_GE(card.suit, 1);
+    ASSERT_LE(card.suit, 4);
+    ranks.insert(card.rank);
+    suits.insert(card.suit);
     hc.host.Advance(0.01 * (i % 7));  // cards drawn at the same reading too
   }
   EXPECT_EQ(ranks.size(), 13u);
@@ -32,11 +31,10 @@ TEST(ClockSeededCards, EveryRankAndSuitComesUpAndTheClockIsMixedIn) {
   const auto first_card = [](double time_of_day) {
     HeadlessConsole at(time_of_day, 7);
     ClockSeededCards c;
-    float rank = 0, suit = 0;
-    float sequence = 0;
+    int sequence = 0;
     for (int i = 0; i < 4; ++i) {
-      c.PickCard(at.con, rank, suit);
-      sequence = sequence * 100 + rank * 10 + suit;
+      const Card card = c.PickCard(at.con);
+      sequence = sequence * 100 + card.rank * 10 + card.suit;
     }
     return sequence;
   };
@@ -64,10 +62,9 @@ TEST(ScriptedCards, ParsesRankSuitPairsAndDealsThemInTurn) {
     HeadlessConsole hc;
     for (std::size_t round = 0; round < 2; ++round) {  // after the last card, the first again
       for (const auto& [rank, suit] : c.cards) {
-        float r = 0, s = 0;
-        cards.PickCard(hc.con, r, s);
-        EXPECT_EQ(r, rank) << "case " << c.text;
-        EXPECT_EQ(s, suit) << "case " << c.text;
+        const Card card = cards.PickCard(hc.con);
+        EXPECT_EQ(card.rank, rank) << "case " << c.text;
+        EXPECT_EQ(card.suit, suit) << "case " << c.text;
       }
     }
     EXPECT_EQ(cards.dealt(), 2 * c.cards.size()) << "case " << c.text;

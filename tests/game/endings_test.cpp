@@ -56,20 +56,20 @@ TEST(Endings, SessionEndsWhenTheBankIsBrokenOrTheMoneyIsGone) {
   for (const auto& c : kCases) {
     GameRun run(Ranks(c.ranks));
     run.hc.host.set_empty_poll_limit(3);  // a few rounds of the closing sound, then stop
-    ASSERT_EQ(run.Session(std::string(kToFirstBet) + c.keys), Stop::kWaitingForKey)
+    ASSERT_EQ(run.Session(std::string(kToFirstBet) + c.keys), RunEnd::kWaitingForKey)
         << "case " << c.name;
     EXPECT_EQ(run.gs().bankroll, c.bankroll) << "case " << c.name;
     EXPECT_TRUE(OnScreen(run.screen(), c.screen)) << "case " << c.name;
 
     // One key ends the closing screen's sound loop, the next the farewell screen.
     GameRun farewell(Ranks(c.ranks));
-    ASSERT_EQ(farewell.Session(std::string(kToFirstBet) + c.keys + "x"), Stop::kWaitingForKey)
+    ASSERT_EQ(farewell.Session(std::string(kToFirstBet) + c.keys + "x"), RunEnd::kWaitingForKey)
         << "case " << c.name;
     EXPECT_TRUE(OnScreen(farewell.screen(), kTheEnd)) << "case " << c.name;
     EXPECT_FALSE(OnScreen(farewell.screen(), c.screen)) << "case " << c.name;
 
     GameRun ended(Ranks(c.ranks));
-    ASSERT_EQ(ended.Session(std::string(kToFirstBet) + c.keys + "xx"), Stop::kProgramEnded)
+    ASSERT_EQ(ended.Session(std::string(kToFirstBet) + c.keys + "xx"), RunEnd::kProgramEnded)
         << "case " << c.name;
     EXPECT_EQ(ended.exit_status, kExitNormal) << "case " << c.name;
   }
@@ -78,7 +78,7 @@ TEST(Endings, SessionEndsWhenTheBankIsBrokenOrTheMoneyIsGone) {
 TEST(Endings, TenDollarsLeftPlaysOn) {
   GameRun run(Ranks({10, 1, 9, 13}));
   ASSERT_EQ(run.Session(std::string(kToFirstBet) + Rounds(9, "500") + NaturalRound("490") + "xx"),
-            Stop::kWaitingForKey);
+            RunEnd::kWaitingForKey);
   EXPECT_EQ(run.gs().bankroll, 10);
   EXPECT_TRUE(Shows(run.screen(), {{3, 44, " BANKROLL IS: $    10", 15, 4},
                                    {22, 3, "  NOW & ENTER: $ ", 15, 4}}));
@@ -87,7 +87,7 @@ TEST(Endings, TenDollarsLeftPlaysOn) {
 TEST(Endings, AnotherHandOrQuit) {
   const std::string kToAnotherHand = std::string(kToFirstBet) + NaturalRound("100") + "x";
   GameRun run(Ranks({1, 10, 13, 7}));
-  ASSERT_EQ(run.Session(kToAnotherHand), Stop::kWaitingForKey);
+  ASSERT_EQ(run.Session(kToAnotherHand), RunEnd::kWaitingForKey);
   EXPECT_TRUE(Shows(run.screen(), {{17, 4, "                     ", 15, 4},
                                    {18, 4, "  HOW ABOUT ANOTHER  ", 15, 4},
                                    {19, 4, "       HAND OF       ", 15, 4},
@@ -100,19 +100,19 @@ TEST(Endings, AnotherHandOrQuit) {
 
   for (std::string_view quit : {"Q", "q"}) {
     GameRun q(Ranks({1, 10, 13, 7}));
-    ASSERT_EQ(q.Session(kToAnotherHand + std::string(quit)), Stop::kWaitingForKey);
+    ASSERT_EQ(q.Session(kToAnotherHand + std::string(quit)), RunEnd::kWaitingForKey);
     EXPECT_TRUE(OnScreen(q.screen(), kTheEnd)) << "case " << quit;
     EXPECT_EQ(q.gs().bankroll, 5200) << "case " << quit;  // quitting with money left
 
     GameRun ended(Ranks({1, 10, 13, 7}));
-    ASSERT_EQ(ended.Session(kToAnotherHand + std::string(quit) + "x"), Stop::kProgramEnded)
+    ASSERT_EQ(ended.Session(kToAnotherHand + std::string(quit) + "x"), RunEnd::kProgramEnded)
         << "case " << quit;
     EXPECT_EQ(ended.exit_status, kExitNormal) << "case " << quit;
   }
 
   for (std::string_view other : {"x", "n", " ", "1"}) {
     GameRun next(Ranks({1, 10, 13, 7}));
-    ASSERT_EQ(next.Session(kToAnotherHand + std::string(other)), Stop::kWaitingForKey);
+    ASSERT_EQ(next.Session(kToAnotherHand + std::string(other)), RunEnd::kWaitingForKey);
     const GameState& gs = next.gs();
     EXPECT_TRUE(static_cast<const RoundFields&>(gs) == RoundFields{}) << "case " << other;
     EXPECT_EQ(gs.bankroll, 5200) << "case " << other;
@@ -144,7 +144,7 @@ TEST(Endings, CtrlCEndsTheGameWhereverItWaits) {
   };
   for (const auto& c : kCases) {
     GameRun run(Ranks({10, 10, 2, 7, 3}));
-    ASSERT_EQ(run.Session(c.keys + "\x03"), Stop::kProgramEnded) << "case " << c.name;
+    ASSERT_EQ(run.Session(c.keys + "\x03"), RunEnd::kProgramEnded) << "case " << c.name;
     EXPECT_EQ(run.exit_status, kExitBreak) << "case " << c.name;
     EXPECT_TRUE(OnScreen(run.screen(), "*Break*")) << "case " << c.name;
   }

@@ -31,26 +31,27 @@ inline std::string Bet(std::string_view amount) {
   return std::string(amount) + "\rxx";
 }
 
-enum class Stop { kWaitingForKey, kProgramEnded };
+// How a run of the game ended: at a wait with no key left, or by the program's end.
+enum class RunEnd { kWaitingForKey, kProgramEnded };
 
 struct GameRun {
   explicit GameRun(std::vector<ScriptedCard> deck = {}) : cards(std::move(deck)) {}
 
   // Runs `body` with `keys` queued until the keys run out at a wait or the program ends.
-  Stop Play(std::string_view keys, const std::function<void(Game&)>& body) {
+  RunEnd Play(std::string_view keys, const std::function<void(Game&)>& body) {
     hc.host.PushChars(keys);
     try {
       body(game);
     } catch (const KeysExhausted&) {
-      return Stop::kWaitingForKey;
+      return RunEnd::kWaitingForKey;
     } catch (const ProgramEnd& end) {
       exit_status = end.status;
-      return Stop::kProgramEnded;
+      return RunEnd::kProgramEnded;
     }
-    return Stop::kWaitingForKey;  // the procedure returned
+    return RunEnd::kWaitingForKey;  // the procedure returned
   }
   // The whole session from the title.
-  Stop Session(std::string_view keys) {
+  RunEnd Session(std::string_view keys) {
     return Play(keys, [](Game& g) { g.Run(); });
   }
 

@@ -29,8 +29,8 @@ TEST(PlayPlayerTurn, SplitOptionsSetTheHandModeByTheRanks) {
       INFO_BOX(g.con, g.gs.boxRow, g.gs.boxCol);
       g.gs.playerRank1 = c.rank1;
       g.gs.playerRank2 = c.rank2;
-      g.gs.playerCard1 = CardValue(static_cast<float>(c.rank1));
-      g.gs.playerCard2 = CardValue(static_cast<float>(c.rank2));
+      g.gs.playerCard1 = CardValue(c.rank1);
+      g.gs.playerCard2 = CardValue(c.rank2);
       g.PlayPlayerTurn();
     });
     EXPECT_EQ(run.gs().handMode, c.handMode)

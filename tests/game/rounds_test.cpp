@@ -49,7 +49,7 @@ TextRun BankrollLine(std::string_view amount) {
 void PlayRound(const RoundCase& c) {
   GameRun run(Ranks(c.ranks));
   const std::string keys = std::string(kToFirstBet) + Bet("100") + std::string(c.keys);
-  ASSERT_EQ(run.Session(keys), Stop::kWaitingForKey) << "case " << c.name;
+  ASSERT_EQ(run.Session(keys), RunEnd::kWaitingForKey) << "case " << c.name;
   EXPECT_EQ(run.gs().bankroll, c.bankroll) << "case " << c.name;
   EXPECT_TRUE(Shows(run.screen(), c.shows)) << "case " << c.name;
   EXPECT_TRUE(LastSoundsWere(run.hc.host, c.last_sounds)) << "case " << c.name;

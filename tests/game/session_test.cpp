@@ -46,7 +46,7 @@ TEST(StartSession, TitleKeysLeadThroughTheSharingNoticeOnceToTheLimitScreen) {
   };
   for (const auto& c : kCases) {
     GameRun run;
-    ASSERT_EQ(run.Session(c.keys), Stop::kWaitingForKey) << "case " << c.keys;
+    ASSERT_EQ(run.Session(c.keys), RunEnd::kWaitingForKey) << "case " << c.keys;
     EXPECT_EQ(ScreenShown(run.screen()), c.shown) << "case " << c.keys;
     EXPECT_EQ(run.gs().instructionsSeen, c.instructions_seen) << "case " << c.keys;
     if (c.shown == Screen::kTitle) {
@@ -70,7 +70,7 @@ TEST(StartSession, OnlyCapitalsChooseTheLimit) {
   };
   for (const auto& c : kCases) {
     GameRun run;
-    ASSERT_EQ(run.Session(std::string("Px") + std::string(c.keys)), Stop::kWaitingForKey)
+    ASSERT_EQ(run.Session(std::string("Px") + std::string(c.keys)), RunEnd::kWaitingForKey)
         << "case " << c.keys;
     EXPECT_EQ(run.gs().bankLimit, c.limit) << "case " << c.keys;
     if (c.limit == 0) {
@@ -100,7 +100,7 @@ TEST(StartSession, OnlyCapitalsChooseTheLimit) {
 
 TEST(StartSession, FirstRoundOpensWithTheBankrollAndTheBetPrompt) {
   GameRun run;
-  ASSERT_EQ(run.Session(kToFirstBet), Stop::kWaitingForKey);
+  ASSERT_EQ(run.Session(kToFirstBet), RunEnd::kWaitingForKey);
   EXPECT_TRUE(Shows(run.screen(), {{3, 44, " BANKROLL IS: $ 5,000", 15, 4},
                                    {17, 3, " READY TO PLACE A BET ", 15, 4},
                                    {18, 3, "   ALL BETS MUST BE   ", 15, 4},

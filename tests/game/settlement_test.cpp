@@ -148,7 +148,7 @@ TEST(SettleHand, PaysByTheFirstRuleThatHolds) {
                          g.con.PrintLine("untouched");
                          g.SettleHand();
                        }),
-              Stop::kWaitingForKey)
+              RunEnd::kWaitingForKey)
         << "case " << c.name;
     const GameState& gs = run.gs();
     EXPECT_EQ(gs.payout, c.payout) << "case " << c.name;

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "console/number_format.h"
 #include "console/program_end.h"
 #include "game/round_play.h"
 #include "game_fixture.h"
@@ -29,11 +30,11 @@ struct SoakStopped {};
 class RecordingCards final : public CardSource {
  public:
   explicit RecordingCards(std::mt19937& rng) : rng_(rng) {}
-  void PickCard(Console&, float& rank, float& suit) override {
-    const int r = std::uniform_int_distribution<int>(1, 13)(rng_);
-    rank = static_cast<float>(r);
-    suit = static_cast<float>(std::uniform_int_distribution<int>(1, 4)(rng_));
-    dealt.push_back(r);
+  Card PickCard(Console&) override {
+    const int rank = std::uniform_int_distribution<int>(1, 13)(rng_);
+    const int suit = std::uniform_int_distribution<int>(1, 4)(rng_);
+    dealt.push_back(rank);
+    return {rank, suit};
   }
   std::vector<int> dealt;
 
@@ -204,7 +205,7 @@ class RandomPlayer final : public Display, public KeySource {
   // The bet as the player typed it is accepted when it reads as 10 to 500 within the bankroll.
   void NoteBet(const std::string& text) {
     if (text.find(',') != std::string::npos) return;  // the entry line asks again
-    const float value = static_cast<float>(Console::ParseNumber(text));
+    const float value = static_cast<float>(ParseNumber(text));
     if (value >= 10 && value <= 500 && value <= game->gs.bankroll) record_.stake = value;
   }
 

@@ -51,7 +51,7 @@ constexpr std::string_view kRecapAndEnd = "xxxx";
 struct SplitRound {
   explicit SplitRound(const Deal& deal) : run(CardsOf(deal)) {}
 
-  Stop Play(const std::string& keys, float bankroll = 5000, float limit = 10000) {
+  RunEnd Play(const std::string& keys, float bankroll = 5000, float limit = 10000) {
     return run.Play(keys, [&](Game& g) {
       g.gs.bankroll = bankroll;
       g.gs.bankLimit = limit;
@@ -135,7 +135,8 @@ int FlagColOf(int h) {
 
 // The counts of hand h, read by their names.
 struct Counts {
-  int pair, count2, sum2, count3, sum3, count4, sum4, count5, sum5, five;
+  int pair = 0, count2 = 0, sum2 = 0, count3 = 0, sum3 = 0, count4 = 0, sum4 = 0, count5 = 0,
+      sum5 = 0, five = 0;
   friend bool operator==(const Counts&, const Counts&) = default;
 };
 std::ostream& operator<<(std::ostream& os, const Counts& c) {
@@ -271,7 +272,7 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
        "B",
        " CARDS TOTALED 11 ",
        false,
-       {11, 11, 11, 0, 0, 0, 0, 0, 0, 0},
+       {.pair = 11, .count2 = 11, .sum2 = 11},
        "",
        "",
        false},
@@ -281,7 +282,7 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
        "b",
        " CARDS TOTALED 17 ",
        false,
-       {7, 17, 7, 0, 0, 0, 0, 0, 0, 0},
+       {.pair = 7, .count2 = 17, .sum2 = 7},
        "",
        "",
        false},
@@ -291,7 +292,7 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
        "B",
        " CARDS TOTALED 12 ",
        false,
-       {2, 12, 2, 0, 0, 0, 0, 0, 0, 0},
+       {.pair = 2, .count2 = 12, .sum2 = 2},
        "",
        "",
        false},
@@ -301,7 +302,7 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
        "",
        " *** QUINTARO *** ",
        true,
-       {21, 11, 11, 0, 0, 0, 0, 0, 0, 0},
+       {.pair = 21, .count2 = 11, .sum2 = 11},
        " YOU HIT ",
        " * 2 1 * ",
        false},
@@ -311,7 +312,7 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
        "",
        " *** QUINTARO *** ",
        true,
-       {21, 11, 11, 0, 0, 0, 0, 0, 0, 0},
+       {.pair = 21, .count2 = 11, .sum2 = 11},
        " YOU HIT ",
        " * 2 1 * ",
        false},
@@ -321,7 +322,7 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
        "A",
        " CARDS TOTALED 21 ",
        false,
-       {0, 0, 0, 21, 21, 0, 0, 0, 0, 0},
+       {.count3 = 21, .sum3 = 21},
        "",
        "",
        false},
@@ -331,7 +332,7 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
        "a",
        " CARDS TOTALED 21 ",
        false,
-       {0, 0, 0, 21, 11, 0, 0, 0, 0, 0},
+       {.count3 = 21, .sum3 = 11},
        "",
        "",
        false},
@@ -341,7 +342,7 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
        "A",
        "YOU BUSTED WITH 25 ",
        false,
-       {0, 0, 0, 25, 25, 0, 0, 0, 0, 0},
+       {.count3 = 25, .sum3 = 25},
        "",
        "",
        false},
@@ -351,7 +352,7 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
        "AB",
        " CARDS TOTALED 13 ",
        false,
-       {0, 0, 0, 13, 13, 0, 0, 0, 0, 0},
+       {.count3 = 13, .sum3 = 13},
        "",
        "",
        false},
@@ -361,7 +362,7 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
        "xz1aQb",
        " CARDS TOTALED 13 ",
        false,
-       {0, 0, 0, 13, 13, 0, 0, 0, 0, 0},
+       {.count3 = 13, .sum3 = 13},
        "",
        "",
        false},
@@ -371,7 +372,7 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
        "AA",
        " CARDS TOTALED 21 ",
        false,
-       {0, 0, 0, 0, 0, 21, 21, 0, 0, 0},
+       {.count4 = 21, .sum4 = 21},
        "",
        "",
        false},
@@ -381,7 +382,7 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
        "AAB",
        " CARDS TOTALED 18 ",
        false,
-       {0, 0, 0, 0, 0, 18, 8, 0, 0, 0},
+       {.count4 = 18, .sum4 = 8},
        "",
        "",
        false},
@@ -391,7 +392,7 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
        "AAA",
        "  5  CARD WINNER ",
        true,
-       {0, 0, 0, 0, 0, 0, 0, 14, 14, 99},
+       {.count5 = 14, .sum5 = 14, .five = 99},
        " 5 UNDER ",
        " BIG WIN ",
        false},
@@ -401,7 +402,7 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
        "AAA",
        "  5  CARD WINNER ",
        true,
-       {0, 0, 0, 0, 0, 0, 0, 21, 21, 99},
+       {.count5 = 21, .sum5 = 21, .five = 99},
        " 5 UNDER ",
        " BIG WIN ",
        false},
@@ -411,7 +412,7 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
        "AAA",
        "YOU BUSTED WITH 22 ",
        false,
-       {0, 0, 0, 0, 0, 0, 0, 22, 22, 0},
+       {.count5 = 22, .sum5 = 22},
        "",
        "",
        false},
@@ -421,7 +422,7 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
        "Cx",
        " CARDS TOTALED 21 ",
        false,
-       {0, 0, 0, 21, 21, 0, 0, 0, 0, 0},
+       {.count3 = 21, .sum3 = 21},
        "",
        "",
        true},
@@ -431,7 +432,7 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
        "cx",
        "YOU BUSTED WITH 25 ",
        false,
-       {0, 0, 0, 25, 25, 0, 0, 0, 0, 0},
+       {.count3 = 25, .sum3 = 25},
        "",
        "",
        true},
@@ -447,7 +448,7 @@ TEST(SplitHands, EachHandPlaysToItsEndAndShowsItsCount) {
       SplitRound round(deal);
       const std::string keys =
           h == 1 ? Bet("10") + "Dxx" + std::string(c.keys) : KeysThroughHands('D', "B", c.keys);
-      ASSERT_EQ(round.Play(keys), Stop::kWaitingForKey);
+      ASSERT_EQ(round.Play(keys), RunEnd::kWaitingForKey);
       ASSERT_EQ(round.run.hc.host.keys_left(), 0u);
       const Grid& g = round.screen();
       // Waiting at the notice before hand 2, or at the dealer's announcement after it.
@@ -539,7 +540,7 @@ TEST(SplitHands, TheScoreBoxFollowsEachHandsStake) {
   };
   for (const auto& c : kCases) {
     SplitRound round(deal);
-    ASSERT_EQ(round.Play(c.keys), Stop::kWaitingForKey) << "case " << c.name;
+    ASSERT_EQ(round.Play(c.keys), RunEnd::kWaitingForKey) << "case " << c.name;
     EXPECT_TRUE(Shows(round.screen(), {c.line})) << "case " << c.name;
     EXPECT_EQ(round.gs().bet, c.bet) << "case " << c.name;
     EXPECT_EQ(round.gs().splitBet1, c.stake1) << "case " << c.name;
@@ -550,7 +551,7 @@ TEST(SplitHands, TheScoreBoxFollowsEachHandsStake) {
 
   // The double is announced before its card; the stake doubles after the key.
   SplitRound doubling(deal);
-  ASSERT_EQ(doubling.Play(Bet("10") + "DxxC"), Stop::kWaitingForKey);
+  ASSERT_EQ(doubling.Play(Bet("10") + "DxxC"), RunEnd::kWaitingForKey);
   EXPECT_TRUE(Shows(doubling.screen(), {{17, 3, "       YOUR BET       ", 15, 4},
                                         {18, 3, " IS NOW BEING DOUBLED ", 15, 4},
                                         {19, 3, "                      ", 15, 4},
@@ -563,7 +564,7 @@ TEST(SplitHands, TheScoreBoxFollowsEachHandsStake) {
 
   // Hand 1 not doubled: no halving, the each-hand line stays in white.
   SplitRound plain(deal);
-  ASSERT_EQ(plain.Play(Bet("10") + "DxxBx"), Stop::kWaitingForKey);
+  ASSERT_EQ(plain.Play(Bet("10") + "DxxBx"), RunEnd::kWaitingForKey);
   EXPECT_TRUE(Shows(plain.screen(), {{2, 44, "   EACH HAND: $    10", 15, 4}}));
 
   // The doubled hands settle for 20 each: 11+10 = 21 and 8+2+9 = 19 against 18.
@@ -616,7 +617,7 @@ TEST(SplitHands, TheDealerDrawsOnlyWhileAHandIsLeftToBeat) {
     SCOPED_TRACE(testing::Message() << "case " << c.name);
     SplitRound round(c.deal);
     ASSERT_EQ(round.Play(KeysThroughHands('D', c.hand1, c.hand2) + std::string(c.dealer_keys)),
-              Stop::kWaitingForKey);
+              RunEnd::kWaitingForKey);
     ASSERT_EQ(round.run.hc.host.keys_left(), 0u);
     const Grid& g = round.screen();
     // Waiting at the first recap, in the two-line box.
@@ -758,7 +759,7 @@ TEST(SplitHands, EachHandSettlesForItsOwnStake) {
         KeysThroughHands('E', c.hand1, c.hand2) + std::string(c.dealer_keys);
 
     SplitRound recap2(c.deal);
-    ASSERT_EQ(recap2.Play(to_recap + "x"), Stop::kWaitingForKey);
+    ASSERT_EQ(recap2.Play(to_recap + "x"), RunEnd::kWaitingForKey);
     ASSERT_EQ(recap2.run.hc.host.keys_left(), 0u);
     EXPECT_TRUE(Shows(recap2.screen(), {{22, 31, Text(c.line1), 15, 4},
                                         {3, 44, " BANKROLL IS: $", 15, 4},
@@ -769,7 +770,7 @@ TEST(SplitHands, EachHandSettlesForItsOwnStake) {
     EXPECT_TRUE(LastSoundWas(recap2.run.hc.host, c.sound1));
 
     SplitRound settled(c.deal);
-    ASSERT_EQ(settled.Play(to_recap + "xx"), Stop::kWaitingForKey);
+    ASSERT_EQ(settled.Play(to_recap + "xx"), RunEnd::kWaitingForKey);
     const Grid& g = settled.screen();
     EXPECT_EQ(settled.gs().split1Payout, c.payout1);
     EXPECT_EQ(settled.gs().split2Payout, c.payout2);
@@ -807,7 +808,7 @@ TEST(SplitHands, ANaturalPaysDoubleOnlyAgainstTwentyOrLess) {
   for (const auto& c : kCases) {
     SplitRound round({1, 1, c.up, c.hole, {13}, {9, 10, 10}, c.draws});
     ASSERT_EQ(round.Play(KeysThroughHands('D', "", "AA") + std::string(c.dealer_keys) + "xx"),
-              Stop::kWaitingForKey)
+              RunEnd::kWaitingForKey)
         << "case " << c.name;
     EXPECT_EQ(round.gs().split1Payout, c.payout) << "case " << c.name;
     EXPECT_EQ(round.gs().split1FinalTotal, c.final_total) << "case " << c.name;
@@ -825,7 +826,7 @@ TEST(SplitHands, TheGameEndsOnlyOnWhatBothHandsLeave) {
     Deal deal;
     float bankroll, limit;
     float after_hand1;
-    Stop stop;
+    RunEnd stop;
     float final_bankroll;
   } kCases[] = {
       // 10 with a $10 split: hand 1 lost leaves 0, hand 2 won brings back 10.
@@ -834,35 +835,35 @@ TEST(SplitHands, TheGameEndsOnlyOnWhatBothHandsLeave) {
        10,
        10000,
        0,
-       Stop::kWaitingForKey,
+       RunEnd::kWaitingForKey,
        10},
       {"hand 1 lost leaves 5, hand 2 won",
        {8, 8, 10, 8, {9}, {1}, {}},
        15,
        10000,
        5,
-       Stop::kWaitingForKey,
+       RunEnd::kWaitingForKey,
        15},
       {"both lost from 20: the money is gone",
        {8, 8, 10, 8, {9}, {9}, {}},
        20,
        10000,
        10,
-       Stop::kProgramEnded,
+       RunEnd::kProgramEnded,
        0},
       {"hand 1 reaches the limit, hand 2 loses",
        {8, 8, 10, 8, {1}, {9}, {}},
        9990,
        10000,
        10000,
-       Stop::kWaitingForKey,
+       RunEnd::kWaitingForKey,
        9990},
       {"both won past the limit: the bank is broken",
        {8, 8, 10, 8, {1}, {1}, {}},
        9990,
        10000,
        10000,
-       Stop::kProgramEnded,
+       RunEnd::kProgramEnded,
        10010},
   };
   for (const auto& c : kCases) {
@@ -870,16 +871,16 @@ TEST(SplitHands, TheGameEndsOnlyOnWhatBothHandsLeave) {
     const std::string to_recap = KeysThroughHands('D', "B", "B") + "x";
 
     SplitRound after_hand1(c.deal);
-    ASSERT_EQ(after_hand1.Play(to_recap + "x", c.bankroll, c.limit), Stop::kWaitingForKey);
+    ASSERT_EQ(after_hand1.Play(to_recap + "x", c.bankroll, c.limit), RunEnd::kWaitingForKey);
     EXPECT_EQ(after_hand1.gs().bankroll, c.after_hand1);
     EXPECT_TRUE(Shows(after_hand1.screen(), {{21, 3, "TO SEE: 2ND HAND RECAP", 15, 4}}));
 
     // The endings come right after hand 2 is settled, before the table is cleared: one key
     // leaves the closing screen for the farewell.
-    const bool goes_on = c.stop == Stop::kWaitingForKey;
+    const bool goes_on = c.stop == RunEnd::kWaitingForKey;
     SplitRound after_hand2(c.deal);
     ASSERT_EQ(after_hand2.Play(to_recap + (goes_on ? "xx" : "xxx"), c.bankroll, c.limit),
-              Stop::kWaitingForKey);
+              RunEnd::kWaitingForKey);
     EXPECT_EQ(OnScreen(after_hand2.screen(), " TO CLEAR THIS SCREEN "), goes_on);
     EXPECT_EQ(OnScreen(after_hand2.screen(), "HIT ANY KEY TO RETURN TO DOS"), !goes_on);
 
@@ -888,7 +889,7 @@ TEST(SplitHands, TheGameEndsOnlyOnWhatBothHandsLeave) {
     EXPECT_EQ(whole.Play(to_recap + std::string(kRecapAndEnd) + "xxxxxxxx", c.bankroll, c.limit),
               c.stop);
     EXPECT_EQ(whole.gs().bankroll, c.final_bankroll);
-    if (c.stop == Stop::kWaitingForKey) {
+    if (c.stop == RunEnd::kWaitingForKey) {
       ASSERT_TRUE(whole.next.has_value());
       EXPECT_EQ(*whole.next, Entry::kBetPrompt);
     } else {
@@ -902,7 +903,7 @@ TEST(SplitHands, TheRoundEndsClearedAndGoesOnAtTheBetPrompt) {
   // Hand 1 wins with five cards (8 2 2 2 2), hand 2 loses on 17 against 18.
   SplitRound round({8, 8, 10, 8, {2, 2, 2, 2}, {9}, {}});
   ASSERT_EQ(round.Play(KeysThroughHands('D', "AAA", "B") + "x" + std::string(kRecapAndEnd)),
-            Stop::kWaitingForKey);
+            RunEnd::kWaitingForKey);
   ASSERT_TRUE(round.next.has_value());
   EXPECT_EQ(*round.next, Entry::kBetPrompt);
   const GameState& gs = round.gs();

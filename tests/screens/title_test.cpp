@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "display/display.h"
 #include "headless/headless_host.h"
@@ -83,26 +84,21 @@ TEST_F(TitleBanner, IsCentredBetweenColumns11And70) {
   EXPECT_EQ(first - kLeft, kRight - last);
 }
 
+// The name as it stands on the screen, '#' for a block, from column 14 to column 67.
 TEST_F(TitleBanner, ShowsTheNameLetterByLetterWithTwoBlankColumnsBetween) {
-  std::string name;
-  for (const BlockLetter& letter : kBannerLetters) name += letter.letter;
-  ASSERT_EQ(name, "QUINTARO");
-  const int first = kLeft + (kRight - kLeft + 1 - 54) / 2;
-  for (std::size_t i = 0; i < std::size(kBannerLetters); ++i) {
-    const BlockLetter& letter = kBannerLetters[i];
-    const int left = first + 7 * static_cast<int>(i);
-    for (int r = 0; r < 7; ++r) {
-      for (int k = 0; k < 5; ++k) {
-        const bool block =
-            letter.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] == '#';
-        EXPECT_EQ(IsBlock(kTop + r, left + k), block)
-            << "letter " << letter.letter << " row " << r << " column " << k;
-      }
-      if (i + 1 < std::size(kBannerLetters)) {
-        EXPECT_FALSE(IsBlock(kTop + r, left + 5)) << "gap after " << letter.letter << " row " << r;
-        EXPECT_FALSE(IsBlock(kTop + r, left + 6)) << "gap after " << letter.letter << " row " << r;
-      }
-    }
+  constexpr std::string_view kName[] = {
+      " ###   #   #  #####  #   #  #####   ###   ####    ### ",
+      "#   #  #   #    #    ##  #    #    #   #  #   #  #   #",
+      "#   #  #   #    #    ##  #    #    #   #  #   #  #   #",
+      "#   #  #   #    #    # # #    #    #####  ####   #   #",
+      "# # #  #   #    #    #  ##    #    #   #  # #    #   #",
+      "#  #   #   #    #    #  ##    #    #   #  #  #   #   #",
+      " ## #   ###   #####  #   #    #    #   #  #   #   ### ",
+  };
+  for (int r = 0; r < 7; ++r) {
+    std::string shown;
+    for (int col = 14; col <= 67; ++col) shown += IsBlock(kTop + r, col) ? '#' : ' ';
+    EXPECT_EQ(shown, kName[r]) << "row " << kTop + r;
   }
 }
 

@@ -74,6 +74,10 @@ struct EffectCase {
   bool notes_apart = false;  // a pause longer than a note separates the notes
 };
 
+// Every tone of every effect at its exact start and length. The rings alternate four low and
+// three high tones of one tick; FogHorn's 100-count pause runs inside its first tone and adds
+// nothing, while the 500-count pauses of the repeated notes outlast them; the shrills are 146
+// tones a sweep, their sweeps back to back.
 const std::vector<EffectCase>& Effects() {
   static const std::vector<EffectCase> cases = {
       {"Click", Click, "(13000, 1)", 1},
@@ -140,70 +144,6 @@ TEST(Sounds, EveryEffectReturnsAsSoonAsItsLastToneStarts) {
     c.play(h.con);
     ASSERT_FALSE(h.host.tones().empty()) << "case " << c.name;
     EXPECT_NEAR(h.host.MonotonicSeconds(), h.host.tones().back().start, kEps) << "case " << c.name;
-  }
-}
-
-TEST(Sounds, ShrillLongIs146TonesEndingAt2000Hz) {
-  const auto tones = Play(ShrillLong);
-  ASSERT_EQ(tones.size(), 146u);
-  EXPECT_EQ(tones.front().hz, 550);
-  EXPECT_EQ(tones.back().hz, 2000);
-  EXPECT_NEAR(tones.back().seconds, 0.15 * kTickSeconds, kEps);
-  EXPECT_NEAR(tones.front().seconds, 300.0 / 550 * kTickSeconds, kEps);
-}
-
-TEST(Sounds, ThreeShrillsShortRunsItsSweepsWithoutAGap) {
-  const auto tones = Play(ThreeShrillsShort);
-  ASSERT_EQ(tones.size(), 3 * 146u);
-  for (std::size_t sweep_start : {146u, 292u}) {
-    EXPECT_EQ(tones[sweep_start - 1].hz, 2000) << "sweep ending before " << sweep_start;
-    EXPECT_EQ(tones[sweep_start].hz, 550) << "sweep starting at " << sweep_start;
-  }
-}
-
-TEST(Sounds, RingsAlternateFourLowAndThreeHighOneTickEach) {
-  struct {
-    const char* name;
-    Effect play;
-  } const kRings[] = {{"RingLow", RingLow}, {"RingMedium", RingMedium}, {"RingHigh", RingHigh}};
-  for (const auto& c : kRings) {
-    const auto tones = Play(c.play);
-    ASSERT_EQ(tones.size(), 7u) << "case " << c.name;
-    const int low = tones[0].hz;
-    const int high = tones[1].hz;
-    EXPECT_LT(low, high) << "case " << c.name;
-    for (std::size_t i = 0; i < tones.size(); ++i) {
-      EXPECT_EQ(tones[i].hz, i % 2 == 0 ? low : high) << "case " << c.name << " tone " << i;
-      EXPECT_NEAR(tones[i].seconds, kTickSeconds, kEps) << "case " << c.name << " tone " << i;
-    }
-  }
-}
-
-TEST(Sounds, FogHornLastsThirtyTicksBecauseItsPauseRunsInsideTheFirstTone) {
-  // The 100-count pause is shorter than the first tone, so it adds nothing.
-  ASSERT_LT(100 * kPauseCountSeconds, 10 * kTickSeconds);
-  const auto tones = Play(FogHorn);
-  ASSERT_EQ(tones.size(), 2u);
-  EXPECT_NEAR(tones[1].start + tones[1].seconds - tones[0].start, 30 * kTickSeconds, kEps);
-}
-
-TEST(Sounds, RepeatedNotesAreSeparatedByTheirPause) {
-  // The 500-count pause outlasts the one-tick note, so the notes do not run together.
-  ASSERT_GT(500 * kPauseCountSeconds, kTickSeconds);
-  struct {
-    const char* name;
-    Effect play;
-    std::size_t notes;
-  } const kCases[] = {{"TwoNotesSame", TwoNotesSame, 2}, {"ThreeNotesSame", ThreeNotesSame, 3}};
-  for (const auto& c : kCases) {
-    const auto tones = Play(c.play);
-    ASSERT_EQ(tones.size(), c.notes) << "case " << c.name;
-    for (std::size_t i = 1; i < tones.size(); ++i) {
-      EXPECT_NEAR(tones[i].start - tones[i - 1].start, 500 * kPauseCountSeconds, kEps)
-          << "case " << c.name << " note " << i;
-      EXPECT_GT(tones[i].start, tones[i - 1].start + tones[i - 1].seconds)
-          << "case " << c.name << " note " << i;
-    }
   }
 }
 

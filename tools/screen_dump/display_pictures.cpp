@@ -3,21 +3,11 @@
 #include <array>
 
 #include "display/display.h"
+#include "sample_pictures/table_with_message.h"
 #include "screen_dump/pictures.h"
 
 namespace quintaro::dump {
 namespace {
-
-void TableWithMessage(Console& con) {
-  TABLE(con);
-  INFO_BOX(con, 16, 2);
-  con.SetColor(15, 4);
-  con.Locate(17, 3);
-  con.PrintLine("   AT THE BEGINNING   ");
-  con.SetColor(0, 4);
-  con.Locate(22, 3);
-  con.PrintLine("  (JUST HIT ANY KEY)  ");
-}
 
 // All thirteen ranks of one suit on a green screen: seven cards over six.
 void AllRanks(Console& con, float suit) {

@@ -11,6 +11,7 @@
 
 #include "console/cp437.h"
 #include "console/devices.h"
+#include "console/utf8.h"
 
 namespace quintaro::terminal {
 namespace {
@@ -254,8 +255,8 @@ void KeyDecoder::FeedPlain(std::uint8_t byte) {
 
 void KeyDecoder::FeedUtf8(std::uint8_t byte) {
   if (utf8_left_ > 0) {
-    if ((byte & 0xC0) == 0x80) {
-      utf8_value_ = (utf8_value_ << 6) | (byte & 0x3Fu);
+    if (IsUtf8Continuation(byte)) {
+      utf8_value_ = AddUtf8Continuation(utf8_value_, byte);
       if (--utf8_left_ == 0) EmitCharacter(utf8_value_);
       return;
     }
@@ -265,21 +266,18 @@ void KeyDecoder::FeedUtf8(std::uint8_t byte) {
   // Where no character is under way, a byte that could only continue one is an 8-bit control.
   if (IsC1(byte)) return FeedC1(byte);
   StartUtf8(byte);
-  // Any other byte above 127 cannot start a character: ignored.
 }
 
+// A byte above 127 that cannot start a character is ignored.
 void KeyDecoder::StartUtf8(std::uint8_t byte) {
-  if (byte >= 0xC2 && byte <= 0xDF) {
-    utf8_value_ = byte & 0x1Fu, utf8_left_ = 1, utf8_min_ = 0x80;
-  } else if (byte >= 0xE0 && byte <= 0xEF) {
-    utf8_value_ = byte & 0x0Fu, utf8_left_ = 2, utf8_min_ = 0x800;
-  } else if (byte >= 0xF0 && byte <= 0xF4) {
-    utf8_value_ = byte & 0x07u, utf8_left_ = 3, utf8_min_ = 0x10000;
+  if (const std::optional<Utf8Lead> lead = Utf8LeadOf(byte)) {
+    utf8_value_ = lead->bits;
+    utf8_left_ = utf8_length_ = lead->continuations;
   }
 }
 
 void KeyDecoder::EmitCharacter(char32_t ch) {
-  if (ch < utf8_min_ || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return;
+  if (!IsWellFormedUtf8(ch, utf8_length_)) return;
   // U+0080..U+009F are the 8-bit controls written in UTF-8.
   if (IsC1(ch)) return FeedC1(static_cast<std::uint8_t>(ch));
   const std::optional<std::uint8_t> code = TypedCharacterToCp437(ch);
@@ -413,7 +411,7 @@ void KeyDecoder::EndStringByC1(std::uint8_t code) {
 // The raw bytes of an X10 mouse report are 32 and more, and a two-byte UTF-8 character counts
 // as one of them; a control byte is typed meanwhile. False when the byte is past the report.
 bool KeyDecoder::FeedReport(std::uint8_t byte) {
-  if (std::exchange(report_in_character_, false) && (byte & 0xC0) == 0x80) return true;
+  if (std::exchange(report_in_character_, false) && IsUtf8Continuation(byte)) return true;
   if (report_left_ == 0) return false;
   if (byte < 0x20) {
     FeedControlInSequence(byte);

@@ -82,9 +82,9 @@ class KeyDecoder {
   int report_left_ = 0;               // raw bytes of a mouse report still to come
   bool report_in_character_ = false;  // the last one may be the first of a UTF-8 character
   double pending_since_ = 0;          // when the last byte of any of these came
-  char32_t utf8_value_ = 0;
-  int utf8_left_ = 0;
-  char32_t utf8_min_ = 0;
+  char32_t utf8_value_ = 0;           // a character under way
+  int utf8_left_ = 0;                 // its continuation bytes still to come
+  int utf8_length_ = 0;               // all its continuation bytes
   std::deque<KeyEvent> events_;
 };
 

@@ -1,7 +1,10 @@
 // The browser's key names, translated by table.
 #include "platform/web/web_keys.h"
 
+#include <span>
 #include <string>
+
+#include "console/utf8.h"
 
 namespace quintaro::web {
 namespace {
@@ -50,10 +53,10 @@ constexpr NameRow kNames[] = {
 
 // One character: a single byte, or one well-formed multi-byte UTF-8 sequence.
 bool IsOneCharacter(std::string_view text) {
-  if (text.empty()) return false;
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  return text.size() == length;
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                            text.size());
+  std::size_t at = 0;
+  return DecodeUtf8(bytes, at) && at == bytes.size();
 }
 
 Key LetterKey(char ch) {

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "console/cp437.h"
-#include "platform/window/utf8.h"
+#include "console/utf8.h"
 
 namespace quintaro::window {
 namespace {

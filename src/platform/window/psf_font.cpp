@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "platform/window/utf8.h"
+#include "console/utf8.h"
 
 namespace quintaro::window {
 namespace {

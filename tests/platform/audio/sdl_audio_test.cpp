@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +21,15 @@
 
 namespace quintaro {
 namespace {
+
+// Read through the stream buffer: the string-from-iterators form inlines stream code that the
+// null-dereference warning misreads.
+std::string ReadWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 using tone_probe::FindSounds;
 using tone_probe::Peak;
@@ -58,8 +67,7 @@ class CapturedOutput {
     dup2(saved_err_, STDERR_FILENO);
     close(saved_out_);
     close(saved_err_);
-    std::ifstream in(file_);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return ReadWholeFile(file_);
   }
 
  private:
@@ -74,8 +82,7 @@ void SleepUntil(Clock& clock, double t) {
 }
 
 std::vector<float> ReadSamples(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  const std::string bytes = ReadWholeFile(file);
   std::vector<float> samples(bytes.size() / sizeof(float));
   std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
   return samples;

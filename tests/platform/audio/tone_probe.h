@@ -74,7 +74,7 @@ inline double Peak(std::span<const float> x) {
 
 inline double Rms(std::span<const float> x) {
   double sum = 0.0;
-  for (float v : x) sum += static_cast<double>(v) * v;
+  for (float v : x) sum += static_cast<double>(v) * static_cast<double>(v);
   return x.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(x.size()));
 }
 
@@ -85,7 +85,8 @@ inline double ZeroCrossingHz(std::span<const float> x, int rate) {
   int crossings = 0;
   for (size_t i = 1; i < x.size(); ++i) {
     if ((x[i - 1] < 0.0f) == (x[i] < 0.0f)) continue;
-    const double at = static_cast<double>(i - 1) + x[i - 1] / (x[i - 1] - x[i]);
+    const double at =
+        static_cast<double>(i - 1) + static_cast<double>(x[i - 1] / (x[i - 1] - x[i]));
     if (!first) first = at;
     last = at;
     ++crossings;
@@ -104,8 +105,8 @@ inline double Amplitude(std::span<const float> x, double hz, int rate) {
   for (size_t i = 0; i < x.size(); ++i) {
     const double at = static_cast<double>(i);
     const double window = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * at / (n - 1));
-    re += window * x[i] * std::cos(w * at);
-    im -= window * x[i] * std::sin(w * at);
+    re += window * static_cast<double>(x[i]) * std::cos(w * at);
+    im -= window * static_cast<double>(x[i]) * std::sin(w * at);
     window_sum += window;
   }
   return 2.0 * std::hypot(re, im) / window_sum;

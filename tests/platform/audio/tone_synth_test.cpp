@@ -108,7 +108,8 @@ TEST(ToneSynthTest, SamePitchBackToBackSoundsAsOneTone) {
     const auto x = RenderOnTime(pieces, end + 0.01);
     const auto y = RenderOnTime(whole, end + 0.01);
     double worst = 0.0;
-    for (size_t i = 0; i < x.size(); ++i) worst = std::max(worst, std::abs(double{x[i]} - y[i]));
+    for (size_t i = 0; i < x.size(); ++i)
+      worst = std::max(worst, std::abs(static_cast<double>(x[i]) - static_cast<double>(y[i])));
     EXPECT_LT(worst, 1e-5) << "case " << c.hz;
   }
 }
@@ -197,8 +198,8 @@ std::vector<float> LowPass(std::span<const float> x) {
   std::vector<float> y(x.size());
   double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
   for (size_t i = 0; i < x.size(); ++i) {
-    const double v = b0 * x[i] + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-    x2 = x1, x1 = x[i], y2 = y1, y1 = v;
+    const double v = b0 * static_cast<double>(x[i]) + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1, x1 = static_cast<double>(x[i]), y2 = y1, y1 = v;
     y[i] = static_cast<float>(v);
   }
   return y;
@@ -367,7 +368,8 @@ TEST(ToneSynthTest, BlockSizesDoNotChangeTheStream) {
     const auto x = render(block);
     double worst = 0.0;
     for (size_t i = 0; i < x.size(); ++i)
-      worst = std::max(worst, std::abs(double{x[i]} - reference[i]));
+      worst =
+          std::max(worst, std::abs(static_cast<double>(x[i]) - static_cast<double>(reference[i])));
     EXPECT_LT(worst, 1e-6) << "case block of " << block;
   }
 }

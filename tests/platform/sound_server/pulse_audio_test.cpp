@@ -84,8 +84,8 @@ std::vector<float> Smoothed(const std::vector<float>& x) {
   std::vector<float> out(x.size());
   double sum = 0.0;
   for (size_t i = 0; i < x.size() + kHalf; ++i) {
-    if (i < x.size()) sum += x[i];
-    if (i >= 2 * kHalf + 1) sum -= x[i - 2 * kHalf - 1];
+    if (i < x.size()) sum += static_cast<double>(x[i]);
+    if (i >= 2 * kHalf + 1) sum -= static_cast<double>(x[i - 2 * kHalf - 1]);
     if (i >= kHalf) out[i - kHalf] = static_cast<float>(sum / (2 * kHalf + 1));
   }
   return out;

@@ -2,10 +2,7 @@
 #include "pulse_server.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "child_process/child_process.h"
 #include "platform/system_clock.h"
 
 namespace quintaro {
@@ -22,45 +20,25 @@ double Now() {
   return SystemClock().MonotonicSeconds();
 }
 
-// Runs `argv` with `env` added, its output to `log` (or nowhere); returns its pid.
-pid_t Spawn(const std::vector<std::string>& argv,
-            const std::vector<std::pair<std::string, std::string>>& env, const std::string& log,
-            int stdout_fd = -1) {
-  const pid_t pid = fork();
-  if (pid != 0) return pid;
-  // A test or benchmark that dies on the way takes its server and recorder with it.
-  prctl(PR_SET_PDEATHSIG, SIGTERM);
-  for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-  const int null_fd = open("/dev/null", O_RDWR);
-  const int log_fd = log.empty() ? null_fd : open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-  dup2(null_fd, STDIN_FILENO);
-  dup2(stdout_fd >= 0 ? stdout_fd : log_fd, STDOUT_FILENO);
-  dup2(log_fd, STDERR_FILENO);
-  std::vector<char*> args;
-  args.reserve(argv.size() + 1);
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  execvp(args[0], args.data());
-  _exit(127);
+using Env = std::vector<std::pair<std::string, std::string>>;
+
+// Runs `argv` with `env` added, its output to `log` (or nowhere); returns its pid. A test or
+// benchmark that dies on the way takes its server and recorder with it.
+pid_t Spawn(const std::vector<std::string>& argv, const Env& env, const std::string& log) {
+  const int log_fd = log.empty()
+                         ? test::kNullStream
+                         : open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  const pid_t pid = test::SpawnChild({.argv = argv,
+                                      .env = env,
+                                      .stdout_fd = log_fd,
+                                      .stderr_fd = log_fd,
+                                      .ends_with_parent = true});
+  if (log_fd >= 0) close(log_fd);
+  return pid;
 }
 
-int Run(const std::vector<std::string>& argv,
-        const std::vector<std::pair<std::string, std::string>>& env) {
-  const pid_t pid = Spawn(argv, env, "");
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-void StopChild(pid_t pid) {
-  if (pid <= 0) return;
-  kill(pid, SIGTERM);
-  for (int i = 0; i < 200; ++i) {
-    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-    usleep(10000);
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
+int Run(const std::vector<std::string>& argv, const Env& env) {
+  return test::WaitChild(Spawn(argv, env, ""));
 }
 
 }  // namespace
@@ -82,7 +60,7 @@ PulseServer::PulseServer(int rate) : rate_(rate) {
   if (pid_ < 0) return;
   const double deadline = Now() + 10;
   while (Now() < deadline) {
-    if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+    if (test::WaitChild(pid_, 0) >= 0) {
       pid_ = -1;  // not installed, or it could not start
       return;
     }
@@ -95,7 +73,7 @@ PulseServer::PulseServer(int rate) : rate_(rate) {
 }
 
 PulseServer::~PulseServer() {
-  StopChild(pid_);
+  test::StopChild(pid_);
   if (!folder_.empty()) std::filesystem::remove_all(folder_);
 }
 
@@ -113,10 +91,11 @@ void PulseServer::UseInThisProcess() const {
 MonitorRecording::MonitorRecording(const PulseServer& server) {
   int pipe_fds[2];
   if (pipe2(pipe_fds, O_CLOEXEC) != 0) return;
-  pid_ =
-      Spawn({"parec", "-s", server.server(), "-d", server.monitor(), "--raw", "--format=float32le",
-             "--channels=1", "--rate=" + std::to_string(server.rate()), "--latency-msec=5"},
-            {}, "", pipe_fds[1]);
+  pid_ = test::SpawnChild({.argv = {"parec", "-s", server.server(), "-d", server.monitor(), "--raw",
+                                    "--format=float32le", "--channels=1",
+                                    "--rate=" + std::to_string(server.rate()), "--latency-msec=5"},
+                           .stdout_fd = pipe_fds[1],
+                           .ends_with_parent = true});
   close(pipe_fds[1]);
   fd_ = pipe_fds[0];
   reader_ = std::thread([this] { Read(); });
@@ -158,7 +137,7 @@ bool MonitorRecording::WaitStarted(double timeout) {
 }
 
 void MonitorRecording::Stop() {
-  StopChild(pid_);
+  test::StopChild(pid_);
   pid_ = -1;
   if (reader_.joinable()) reader_.join();
   if (fd_ >= 0) close(fd_);

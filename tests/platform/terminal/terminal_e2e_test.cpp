@@ -8,7 +8,6 @@
 #include <string>
 
 #include "modes_restored.h"
-#include "platform/terminal/palette.h"
 #include "pty_screen.h"
 
 namespace quintaro {
@@ -66,15 +65,14 @@ TEST(TerminalEndToEnd, GlyphsAndColoursIn256Colours) {
     EXPECT_EQ(cell.bg, c.bg) << "case " << c.row << "," << c.col;
     EXPECT_FALSE(cell.bold) << "case " << c.row << "," << c.col;
   }
+  // The fixed colour of the cube and grey ramp nearest each VGA colour, worked out by hand.
+  constexpr int kNearest256[16] = {16,  19, 34, 37, 124, 127, 130, 248,
+                                   240, 63, 83, 87, 203, 207, 227, 231};
   for (int colour = 0; colour < 16; ++colour) {
-    EXPECT_EQ(pty.Cell(6, 1 + colour).fg,
-              terminal::ForegroundColor(colour, terminal::ColorDepth::k256).index)
-        << "case foreground " << colour;
+    EXPECT_EQ(pty.Cell(6, 1 + colour).fg, kNearest256[colour]) << "case foreground " << colour;
   }
   for (int colour = 0; colour < 8; ++colour) {
-    EXPECT_EQ(pty.Cell(7, 1 + colour).bg,
-              terminal::BackgroundColor(colour, terminal::ColorDepth::k256))
-        << "case background " << colour;
+    EXPECT_EQ(pty.Cell(7, 1 + colour).bg, kNearest256[colour]) << "case background " << colour;
   }
   // Around the grid the terminal keeps its own colours: row 25 is part of the grid here.
   EXPECT_EQ(pty.Cell(24, 0).bg, 16);

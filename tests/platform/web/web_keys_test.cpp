@@ -43,10 +43,14 @@ TEST(WebKeys, NamesToKeyTexts) {
       {"@", kRightAlt, {"@"}},
       {"\xC3\xA9", kNone, {"\x82"}},  // e acute
       {"\xE2\x82\xAC", kNone, {}},    // the euro sign is not in the code page
+      {"\xC3(", kNone, {}},           // not one well-formed character
       {"Enter", kNone, {"\r"}},
       {"Backspace", kNone, {"\b"}},
       {"Tab", kNone, {"\t"}},
       {"Escape", kNone, {"\x1b"}},
+      {"Esc", kNone, {"\x1b"}},  // the name older browsers give
+      {"Del", kNone, {ScanKey(83)}},
+      {"Up", kNone, {ScanKey(72)}},
       {"ArrowUp", kNone, {ScanKey(72)}},
       {"ArrowLeft", kCtrl, {ScanKey(115)}},
       {"ArrowRight", kCtrl, {ScanKey(116)}},

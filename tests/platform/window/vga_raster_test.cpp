@@ -174,6 +174,44 @@ TEST(BlinkPhase, FollowsTheHalfPeriodAndNamesTheNextFlip) {
   }
 }
 
+// At these multiples of the half period the division rounds down a whole period: the next flip
+// is still after them, and no later than a half period on.
+TEST(BlinkPhase, TheNextFlipIsAfterATimeThatFallsOnAFlip) {
+  for (double cursor_half : {kBlinkHalfPeriodSeconds, kBlinkHalfPeriodSeconds / 2}) {
+    for (int k : {27, 43, 54}) {
+      const double t = k * cursor_half;
+      const double next = NextBlinkFlip(t, cursor_half < kBlinkHalfPeriodSeconds);
+      EXPECT_GT(next, t) << "half period " << cursor_half << ", flip " << k;
+      EXPECT_LE(next, t + cursor_half + 1e-9) << "half period " << cursor_half << ", flip " << k;
+    }
+  }
+}
+
+// A grid without blinking cells holds its glyphs shown, and one without a cursor holds the
+// cursor's phase, so their flips change nothing on it.
+TEST(BlinkPhase, AGridShowsOnlyThePhasesOfWhatItHolds) {
+  const double h = kBlinkHalfPeriodSeconds, q = h / 2;
+  struct {
+    bool blinks, cursor_shown;
+    double t;
+    BlinkPhase shown;
+  } cases[] = {
+      {.blinks = true, .cursor_shown = true, .t = q * 1.5, .shown = {true, false}},
+      {.blinks = true, .cursor_shown = true, .t = h * 1.01, .shown = {false, true}},
+      {.blinks = true, .cursor_shown = false, .t = q * 1.5, .shown = {true, true}},
+      {.blinks = true, .cursor_shown = false, .t = h * 1.5, .shown = {false, true}},
+      {.blinks = false, .cursor_shown = true, .t = h * 1.01, .shown = {true, true}},
+      {.blinks = false, .cursor_shown = true, .t = h * 1.6, .shown = {true, false}},
+      {.blinks = false, .cursor_shown = false, .t = h * 1.6, .shown = {true, true}},
+  };
+  for (const auto& c : cases) {
+    Grid grid;
+    grid.cursor_shown = c.cursor_shown;
+    EXPECT_EQ(ShownPhaseAt(grid, c.blinks, c.t), c.shown)
+        << "case blinks " << c.blinks << ", cursor " << c.cursor_shown << ", t " << c.t;
+  }
+}
+
 TEST(FramePlacement, WholeMultiplesCentredWithBlackBars) {
   struct {
     int width, height;

@@ -4,14 +4,17 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
-#include <thread>
+#include <utility>
+#include <vector>
+
+#include "child_process/child_process.h"
+#include "xvfb_server.h"
 
 namespace quintaro {
 namespace {
@@ -22,46 +25,14 @@ struct Child {
   int output = -1;
 };
 
-Child Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env = {}) {
+Child Spawn(const std::vector<std::string>& argv,
+            const std::vector<std::pair<std::string, std::string>>& env) {
   int out[2];
   if (pipe2(out, O_CLOEXEC) != 0) return {};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int null = open("/dev/null", O_RDONLY);
-    dup2(null, STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
-    dup2(out[1], STDERR_FILENO);
-    for (const std::string& entry : env) putenv(const_cast<char*>(entry.c_str()));
-    std::vector<char*> args;
-    args.reserve(argv.size() + 1);
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
-  }
+  const pid_t pid =
+      test::SpawnChild({.argv = argv, .env = env, .stdout_fd = out[1], .stderr_fd = out[1]});
   close(out[1]);
   return {pid, out[0]};
-}
-
-std::string ReadAll(int fd) {
-  std::string text;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
-  return text;
-}
-
-// The exit status, 128 + the signal, or -1 when the child is still running after `seconds`.
-int WaitExit(pid_t pid, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) {
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return -1;
 }
 
 std::string Shell(const std::string& command) {
@@ -78,36 +49,19 @@ class WindowOnX11 : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(Shell("command -v Xvfb xdotool").empty()) << "Xvfb and xdotool are needed";
-    int number[2];
-    ASSERT_EQ(pipe(number), 0);
-    xvfb_ = fork();
-    if (xvfb_ == 0) {
-      close(number[0]);
-      const int null = open("/dev/null", O_RDWR);
-      dup2(null, STDOUT_FILENO);
-      dup2(null, STDERR_FILENO);
-      const std::string fd = std::to_string(number[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(number[1]);
-    const std::string digits = ReadAll(number[0]);
-    close(number[0]);
-    ASSERT_FALSE(digits.empty()) << "Xvfb did not start";
-    display_ = ":" + std::to_string(std::stoi(digits));
+    xvfb_ = std::make_unique<window::testing::XvfbServer>(
+        "1280x800x24", window::testing::ServerReset::kWhenLastClientLeaves);
+    ASSERT_FALSE(xvfb_->display().empty()) << "Xvfb did not start";
+    display_ = xvfb_->display();
   }
 
   void TearDown() override {
     if (game_.pid > 0) {  // still running: the test failed
       kill(game_.pid, SIGKILL);
-      WaitExit(game_.pid, 5);
+      test::WaitChild(game_.pid, 5);
     }
     if (game_.output >= 0) close(game_.output);
-    if (xvfb_ > 0) {
-      kill(xvfb_, SIGTERM);
-      WaitExit(xvfb_, 5);
-    }
+    xvfb_.reset();
   }
 
   // Starts the game in its window and returns the window's X id, once it is shown.
@@ -116,10 +70,12 @@ class WindowOnX11 : public ::testing::Test {
     const char* leak_options = std::getenv("LSAN_OPTIONS");
     // The X11 driver named, since the other window tests of this program set theirs.
     game_ = Spawn({QUINTARO_PATH, "--window"},
-                  {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                   "XDG_RUNTIME_DIR=/tmp",
-                   "LSAN_OPTIONS=" + std::string(leak_options ? leak_options : "") +
-                       ":print_suppressions=0"});
+                  {{"DISPLAY", display_},
+                   {"SDL_VIDEODRIVER", "x11"},
+                   {"SDL_AUDIODRIVER", "dummy"},
+                   {"XDG_RUNTIME_DIR", "/tmp"},
+                   {"LSAN_OPTIONS",
+                    std::string(leak_options ? leak_options : "") + ":print_suppressions=0"}});
     std::string id = Shell("DISPLAY=" + display_ + " timeout 10 xdotool search --sync --pid " +
                            std::to_string(game_.pid) + " 2>/dev/null");
     if (const auto end = id.find('\n'); end != std::string::npos) id.resize(end);
@@ -128,12 +84,12 @@ class WindowOnX11 : public ::testing::Test {
 
   // The game's exit status once it has ended (and been reaped), or -1.
   int GameExit(double seconds) {
-    const int status = WaitExit(game_.pid, seconds);
+    const int status = test::WaitChild(game_.pid, seconds);
     if (status >= 0) game_.pid = -1;
     return status;
   }
 
-  pid_t xvfb_ = -1;
+  std::unique_ptr<window::testing::XvfbServer> xvfb_;
   std::string display_;
   Child game_;
 };
@@ -143,7 +99,7 @@ TEST_F(WindowOnX11, DestroyedUnderTheGameEndsItAsCtrlCDoes) {
   ASSERT_FALSE(window.empty()) << "the window never showed";
   Shell("DISPLAY=" + display_ + " xdotool windowclose " + window + " 2>&1");
   EXPECT_EQ(GameExit(10), 130);
-  EXPECT_EQ(ReadAll(game_.output), "*Break*\n");
+  EXPECT_EQ(test::ReadAll(game_.output), "*Break*\n");
 }
 
 TEST_F(WindowOnX11, CtrlCAfterAFloodOfFullScreenToggles) {
@@ -159,11 +115,9 @@ TEST_F(WindowOnX11, CtrlCAfterAFloodOfFullScreenToggles) {
 
 TEST_F(WindowOnX11, LosingTheDisplayEndsTheGameWithOneLine) {
   ASSERT_FALSE(StartGame().empty()) << "the window never showed";
-  kill(xvfb_, SIGKILL);
-  WaitExit(xvfb_, 5);
-  xvfb_ = -1;
+  xvfb_->Kill();
   EXPECT_EQ(GameExit(10), 1);
-  EXPECT_EQ(ReadAll(game_.output), "quintaro: the display was lost\n");
+  EXPECT_EQ(test::ReadAll(game_.output), "quintaro: the display was lost\n");
 }
 
 }  // namespace

@@ -2,28 +2,30 @@
 #pragma once
 
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
+#include <string_view>
+
+#include "child_process/child_process.h"
 
 namespace quintaro::window::testing {
 
+// Whether the server starts afresh when its last client leaves, as an X server does by default.
+enum class ServerReset { kWhenLastClientLeaves, kNever };
+
 class XvfbServer {
  public:
-  // Starts Xvfb on the first free display number; display() is empty when it could not start.
-  XvfbServer() {
+  // Starts Xvfb on the first free display number with one screen of `screen` (width x height x
+  // depth); display() is empty when it could not start.
+  explicit XvfbServer(std::string_view screen = "1024x768x24",
+                      ServerReset reset = ServerReset::kNever) {
     int ready[2];
     if (pipe(ready) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(ready[0]);
-      const std::string fd = std::to_string(ready[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-             "tcp", "-noreset", static_cast<char*>(nullptr));
-      _exit(127);
-    }
+    test::ChildSpec spec{.argv = {"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
+                                  std::string(screen), "-nolisten", "tcp"}};
+    if (reset == ServerReset::kNever) spec.argv.emplace_back("-noreset");
+    pid_ = test::SpawnChild(spec);
     close(ready[1]);
     if (pid_ < 0) {
       close(ready[0]);
@@ -36,15 +38,19 @@ class XvfbServer {
     close(ready[0]);
     if (!number.empty()) display_ = ":" + number;
   }
-  ~XvfbServer() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
+  ~XvfbServer() { test::StopChild(pid_, 5); }
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;
 
   const std::string& display() const { return display_; }
+
+  // The display goes away at once, as when its server crashes.
+  void Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    test::WaitChild(pid_, 5);
+    pid_ = -1;
+  }
 
  private:
   pid_t pid_ = -1;

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "child_process/child_process.h"
+
 extern char** environ;
 
 namespace quintaro {
@@ -28,7 +30,9 @@ double Now() {
 constexpr std::string_view kSyncQuestion = "\x1b[?2026$p";
 constexpr std::string_view kSyncClaim = "\x1b[?2026;2$y";
 
-std::vector<std::string> ChildEnvironment(
+// The environment a terminal program gets here: the parent's without its locale, size, delay
+// and display settings, with TERM, LANG and SDL_AUDIODRIVER set and `extra` on top.
+std::vector<std::pair<std::string, std::string>> ChildEnvironment(
     const std::vector<std::pair<std::string, std::string>>& extra) {
   std::vector<std::pair<std::string, std::string>> vars = {
       {"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}, {"SDL_AUDIODRIVER", "dummy"}};
@@ -36,33 +40,17 @@ std::vector<std::string> ChildEnvironment(
     std::erase_if(vars, [&](const auto& v) { return v.first == e.first; });
     vars.push_back(e);
   }
-  std::vector<std::string> env;
+  std::vector<std::pair<std::string, std::string>> changes;
   for (char** p = environ; *p != nullptr; ++p) {
     std::string_view entry = *p;
     std::string_view name = entry.substr(0, entry.find('='));
-    bool replaced = name.starts_with("LC_") || name == "LINES" || name == "COLUMNS" ||
-                    name == "ESCDELAY" || name == "DISPLAY" || name == "WAYLAND_DISPLAY";
-    for (const auto& v : vars) replaced = replaced || name == v.first;
-    if (!replaced) env.emplace_back(entry);
+    if (name.starts_with("LC_") || name == "LINES" || name == "COLUMNS" || name == "ESCDELAY" ||
+        name == "DISPLAY" || name == "WAYLAND_DISPLAY") {
+      changes.emplace_back(name, "");  // removed
+    }
   }
-  for (const auto& v : vars) {
-    if (!v.second.empty()) env.push_back(v.first + "=" + v.second);
-  }
-  return env;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-  std::vector<char*> out;
-  out.reserve(strings.size() + 1);
-  for (auto& s : strings) out.push_back(s.data());
-  out.push_back(nullptr);
-  return out;
-}
-
-int DecodeStatus(int status) {
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-  return -1;
+  changes.insert(changes.end(), vars.begin(), vars.end());
+  return changes;
 }
 
 void WriteAll(int fd, std::string_view bytes) {
@@ -76,22 +64,18 @@ void WriteAll(int fd, std::string_view bytes) {
 
 // The child of forkpty as a shell would be: the program in a process group of its own in the
 // foreground, and this process waiting for it to end, passing its status on.
-[[noreturn]] void RunAsJob(std::vector<char*>& argv, std::vector<char*>& envp) {
+[[noreturn]] void RunAsJob(const test::ChildSpec& spec) {
   signal(SIGTTOU, SIG_IGN);
   const pid_t job = fork();
   if (job == 0) {
     setpgid(0, 0);
     tcsetpgrp(STDIN_FILENO, getpid());
     signal(SIGTTOU, SIG_DFL);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
+    test::ExecChild(spec);
   }
   setpgid(job, job);
   tcsetpgrp(STDIN_FILENO, job);
-  int status = 0;
-  while (waitpid(job, &status, 0) != job) {
-  }
-  _exit(DecodeStatus(status));
+  _exit(test::WaitChild(job));
 }
 
 }  // namespace
@@ -128,11 +112,15 @@ const VTermScreenCallbacks kScreenCallbacks = {nullptr,
                                                nullptr};
 }  // namespace
 
-PtyScreen::PtyScreen(Options options)
+PtyScreen::PtyScreen(const Options& options)
     : rows_(options.rows), cols_(options.cols), claim_sync_output_(options.claim_sync_output) {
-  std::vector<std::string> env = ChildEnvironment(options.env);
-  std::vector<char*> envp = Pointers(env);
-  std::vector<char*> argv = Pointers(options.argv);
+  const test::ChildSpec child = {
+      .argv = options.argv,
+      .env = ChildEnvironment(options.env),
+      .stdin_fd = options.stdin_from_null ? test::kNullStream : test::kInheritStream,
+      .stdout_fd = options.stdout_to_null ? test::kNullStream : test::kInheritStream,
+      .stderr_fd = test::kInheritStream,
+  };
 
   // Cooked modes as a login shell has them, so the test can see they come back unchanged.
   termios modes{};
@@ -152,17 +140,12 @@ PtyScreen::PtyScreen(Options options)
   initial_modes_ = modes;
   winsize size{static_cast<unsigned short>(rows_), static_cast<unsigned short>(cols_), 0, 0};
 
-  int null_fd = open("/dev/null", O_RDWR | O_CLOEXEC);
   pid_ = forkpty(&master_, nullptr, &modes, &size);
   if (pid_ < 0) throw std::runtime_error("forkpty failed");
   if (pid_ == 0) {
-    if (options.stdin_from_null) dup2(null_fd, STDIN_FILENO);
-    if (options.stdout_to_null) dup2(null_fd, STDOUT_FILENO);
-    if (options.job_control) RunAsJob(argv, envp);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
+    if (options.job_control) RunAsJob(child);
+    test::ExecChild(child);
   }
-  close(null_fd);
   fcntl(master_, F_SETFD, FD_CLOEXEC);
   slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
   vt_ = vterm_new(rows_, cols_);
@@ -177,8 +160,7 @@ PtyScreen::PtyScreen(Options options)
 PtyScreen::~PtyScreen() {
   if (status_ < 0 && pid_ > 0) {
     kill(pid_, SIGKILL);
-    int status = 0;
-    waitpid(pid_, &status, 0);
+    test::WaitChild(pid_);
   }
   if (vt_ != nullptr) vterm_free(vt_);
   if (slave_ >= 0) close(slave_);
@@ -266,7 +248,7 @@ int PtyScreen::WaitExit(double timeout) {
   while (status_ < 0) {
     int status = 0;
     if (wait4(pid_, &status, WNOHANG, &usage_) == pid_) {
-      status_ = DecodeStatus(status);
+      status_ = test::ExitStatusOf(status);
       break;
     }
     if (Now() > end) return -1;
@@ -371,27 +353,20 @@ std::string Utf8(char32_t ch) {
 PlainRun RunWithoutTerminal(const std::vector<std::string>& argv_strings,
                             const std::string& stdout_to,
                             const std::vector<std::pair<std::string, std::string>>& env_changes) {
-  std::vector<std::string> env = ChildEnvironment(env_changes);
-  std::vector<char*> envp = Pointers(env);
-  std::vector<std::string> args = argv_strings;
-  std::vector<char*> argv = Pointers(args);
   int out[2], err[2];
   if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setsid();  // no controlling terminal at all
-    int null_fd = open("/dev/null", O_RDONLY);
-    dup2(null_fd, STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
-    if (stdout_to == "-") {
-      close(STDOUT_FILENO);
-    } else if (!stdout_to.empty()) {
-      dup2(open(stdout_to.c_str(), O_WRONLY), STDOUT_FILENO);
-    }
-    dup2(err[1], STDERR_FILENO);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
+  const int file_fd =
+      stdout_to.empty() || stdout_to == "-" ? -1 : open(stdout_to.c_str(), O_WRONLY | O_CLOEXEC);
+  const int stdout_fd = stdout_to.empty()  ? out[1]
+                        : stdout_to == "-" ? test::kClosedStream
+                                           : file_fd;
+  const pid_t pid = test::SpawnChild({.argv = argv_strings,
+                                      .env = ChildEnvironment(env_changes),
+                                      .stdin_fd = test::kNullStream,
+                                      .stdout_fd = stdout_fd,
+                                      .stderr_fd = err[1],
+                                      .new_session = true});
+  if (file_fd >= 0) close(file_fd);
   close(out[1]);
   close(err[1]);
   PlainRun run;
@@ -411,9 +386,7 @@ PlainRun RunWithoutTerminal(const std::vector<std::string>& argv_strings,
       }
     }
   }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.status = DecodeStatus(status);
+  run.status = test::WaitChild(pid);
   return run;
 }
 

@@ -41,7 +41,7 @@ class PtyScreen {
     bool job_control = false;
   };
 
-  explicit PtyScreen(Options options);
+  explicit PtyScreen(const Options& options);
   ~PtyScreen();
   PtyScreen(const PtyScreen&) = delete;
   PtyScreen& operator=(const PtyScreen&) = delete;
