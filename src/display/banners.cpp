@@ -9,6 +9,7 @@ void ShowBanner(Console& con, std::string_view line1, std::string_view line2, in
   for (const BannerPlace& place : kBannerPlaces) {
     PrintAt(con, place.row, place.col, place.row == kBannerPlaces[0].row ? line1 : line2);
   }
+  con.Narrate({.kind = NarrationKind::kBanner, .texts = {Text(line1), Text(line2)}});
 }
 
 void BlankBanners(Console& con) {

@@ -1,5 +1,6 @@
 // The bet: the prompt, the checks against the table's range and the bankroll with their error
 // panels (MISTAKES), and the bet line in the player's score box.
+#include "console/number_format.h"
 #include "display/display.h"
 #include "game/round_play.h"
 #include "sound/sounds.h"
@@ -26,6 +27,7 @@ void ShowBettingError(Game& game, std::string_view reason) {
   game.PrintAt(17, 3, 0, 4, "    BETTING  ERROR    ");
   game.PrintAt(17, 4, 16, 4, "**");
   game.PrintAt(17, 22, 16, 4, "**");
+  game.NarrateLine("    BETTING  ERROR    ");
   game.ShowMessage(18, "   THE BET YOU MADE   ");
   game.ShowMessage(19, "   DOES NOT COMPUTE   ");
   game.ShowMessage(20, reason);
@@ -66,6 +68,7 @@ void Game::PlaceBet() {
   con.SetColor(15, 4);
   con.PrintText("  YOUR BET WAS $");
   con.PrintNumber(gs.bet);
+  NarrateLine("  YOUR BET WAS $" + PlainNumberText(gs.bet));
   ShowMessages(18, kBetAccepted);
   ShowPrompt(kJustHitAnyKey);
   WaitKey();

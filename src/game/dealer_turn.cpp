@@ -1,5 +1,6 @@
 // The dealer's turn: the hole card turned, then, when a hand is left to beat, cards drawn to 17
 // by the house rule (at most eight), and the verdict.
+#include "console/number_format.h"
 #include "display/display.h"
 #include "game/hand_table.h"
 #include "game/hand_values.h"
@@ -154,6 +155,7 @@ void Game::DealerTurn() {
   con.SetColor(15, 4);
   con.PrintText("      TOTAL: ");
   con.PrintNumber(static_cast<float>(gs.dealerTotal));
+  NarrateLine("      TOTAL: " + PlainNumberText(static_cast<float>(gs.dealerTotal)));
   ShowMessages(19, kDealerMustDraw);
   ShowPrompt("(ANY KEY TO DEAL CARD)");
   TwoNotesSame(con);

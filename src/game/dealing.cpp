@@ -2,7 +2,10 @@
 // player's further cards and the result line under a hand's cards.
 #include <cmath>
 
+#include "console/number_format.h"
+
 #include "display/display.h"
+#include "game/card_narration.h"
 #include "game/hand_table.h"
 #include "game/hand_values.h"
 #include "game/round_play.h"
@@ -41,6 +44,7 @@ void Game::ShowDrawnCard(CardPlace place) {
   gs.cardRow = place.row;
   gs.cardCol = place.col;
   GET_CARD(con, gs.cardRank, gs.cardSuit, gs.cardRow, gs.cardCol);
+  con.Narrate(DrawnCardEvent(gs, place));
   Click(con);
 }
 
@@ -118,12 +122,14 @@ void Game::ShowResultOf(const HandTable& hand) {
   DrawResultBox(20, 23, hand.resultBoxCol);
   if (gs.*hand.fiveCard == kFiveCardWinner) {
     PrintAt(21, hand.resultTextCol, 16, 4, "  5  CARD WINNER ");
+    NarrateResult("  5  CARD WINNER ", 0);
     if (hand.shrillsForFiveCards) ThreeShrillsShort(con);
     ShowBanner(con, " 5 UNDER ", " BIG WIN ", 31, 4);
     return;
   }
   if (gs.*hand.pairTotal == 21) {
     PrintAt(21, hand.resultTextCol, 16, 4, " *** QUINTARO *** ");
+    NarrateResult(" *** QUINTARO *** ", 21);
     ThreeShrillsShort(con);
     if (hand.bannerForNatural) ShowBanner(con, " YOU HIT ", " * 2 1 * ", 31, 4);
     return;
@@ -134,8 +140,11 @@ void Game::ShowResultOf(const HandTable& hand) {
       if (total < 1) continue;
       con.Locate(21, hand.resultTextCol);
       con.SetColor(15, 4);
-      con.PrintText(total < kBust ? " CARDS TOTALED" : "YOU BUSTED WITH");
+      const std::string_view says = total < kBust ? " CARDS TOTALED" : "YOU BUSTED WITH";
+      con.PrintText(says);
       con.PrintNumber(static_cast<float>(total));
+      NarrateResult(Text(says) + PlainNumberText(static_cast<float>(total)),
+                    static_cast<float>(total));
       // Five cards at 21 are no five-card winner, but they shrill as one.
       if (k == 5 && field == hand.counts[5] && total < kBust) ThreeShrillsShort(con);
       return;

@@ -37,6 +37,7 @@ void Game::DealerNatural() {
   ClearBox();
   PrintAt(17, 3, 16, 4, "  *                *  ");
   PrintAt(17, 7, 15, 4, "THE DEALER HAS");
+  NarrateLine("THE DEALER HAS");
   ShowMessages(18, kDealerHasQuintaro);
   ShowPrompt(" (ANY KEY - SEE CARD) ");
   ShrillLong(con);

@@ -1,5 +1,6 @@
 // Settlement of an unsplit hand, the bankroll line with the session's two money endings, and
 // the end of every round with its quit key.
+#include "console/number_format.h"
 #include "console/program_end.h"
 #include "display/display.h"
 #include "game/hand_table.h"
@@ -53,6 +54,7 @@ void Game::SettleHand() {
     con.Locate(22, 44);
     con.SetColor(15, 4);
     con.PrintFormatted("    YOU LOST: $#,###", gs.bet);
+    NarrateResult(FormattedNumberText("    YOU LOST: $#,###", gs.bet), -gs.bet);
     FogHorn(con);
   } else {
     gs.payout = PayoutOf(gs, p, d);
@@ -67,12 +69,15 @@ void Game::ShowSettlementResult(float amount, int col) {
   con.SetColor(15, 4);
   if (amount > 0) {
     con.PrintFormatted("   YOU WON:  $#,###", amount);
+    NarrateResult(FormattedNumberText("   YOU WON:  $#,###", amount), amount);
     WinCall(con);
   } else if (amount < 0) {
     con.PrintFormatted("   YOU LOST: $#,###", -amount);
+    NarrateResult(FormattedNumberText("   YOU LOST: $#,###", -amount), amount);
     FogHorn(con);
   } else {
     con.PrintLine(" YOU TIED THE DEALER!");
+    NarrateResult(" YOU TIED THE DEALER!", 0);
     LowHighLow(con);
   }
 }
@@ -86,6 +91,10 @@ void Game::ShowBankrollLine() {
   con.Locate(3, 44);
   con.SetColor(15, 4);
   con.PrintFormatted(" BANKROLL IS: $##,###", gs.bankroll);
+  con.Narrate({.kind = NarrationKind::kStake,
+               .texts = {FormattedNumberText(" BANKROLL IS: $##,###", gs.bankroll)},
+               .amount = gs.bankroll,
+               .bankroll = true});
 }
 
 void Game::EndIfBankBrokenOrMoneyGone() {
@@ -105,6 +114,8 @@ void Game::ShowDealerHasLine() {
   con.PrintText("  THE DEALER HAS:");
   con.PrintNumberText(static_cast<float>(gs.dealerFinalTotal));
   con.PrintLine(" ");
+  NarrateResult("  THE DEALER HAS:" + PlainNumberText(static_cast<float>(gs.dealerFinalTotal)),
+                static_cast<float>(gs.dealerFinalTotal));
   ShowPrompt(kJustHitAnyKey);
 }
 
@@ -122,8 +133,12 @@ void Game::EndRound() {
   TABLE(con);
   ShowBankroll();
   INFO_BOX(con, gs.boxRow, gs.boxCol);
-  for (int i = 0; i < 5; ++i) PrintAt(17 + i, 4, 15, 4, kAnotherHand[i]);
+  for (int i = 0; i < 5; ++i) {
+    PrintAt(17 + i, 4, 15, 4, kAnotherHand[i]);
+    NarrateLine(kAnotherHand[i]);
+  }
   PrintAt(22, 4, 0, 4, "ANY KEY     Q = QUIT ");
+  con.Narrate({.kind = NarrationKind::kPrompt, .keys = {{}, {"Q", "QUIT"}}});
   HighNote(con);
   WaitKey();
   if (KeyIs('Q')) {
