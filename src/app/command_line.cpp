@@ -25,6 +25,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.window = true;
       continue;
     }
+    if (arg == "--words") {
+      line.words = true;
+      continue;
+    }
     if (arg == "--font" || arg.starts_with("--font=")) {
       if (arg == "--font" && i + 1 == argc) {
         line.action = CommandLine::Action::kUsageError;
@@ -43,7 +47,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string UsageText() {
-  return "Usage: quintaro [--mute] [--window [--font FILE]]\n"
+  return "Usage: quintaro [--mute] [--window [--font FILE] | --words]\n"
          "       quintaro --help | --version\n"
          "\n"
          "Blackjack against a casino dealer on an 80 x 25 colour text screen.\n"
@@ -54,6 +58,9 @@ std::string UsageText() {
          "             the window opens by itself\n"
          "  --font FILE  the window's PSF console font (default: the system's\n"
          "             default8x16.psf.gz, else FullGreek-VGA16.psf.gz)\n"
+         "  --words    play in lines of words, for a screen reader or a braille display\n"
+         "             (also with TERM=dumb or QUINTARO_WORDS=1); F4 repeats the\n"
+         "             question, F9 says the hands, Ctrl-R the bet and bankroll\n"
          "  --help     show this help and exit\n"
          "  --version  show the version and exit\n";
 }

@@ -1,7 +1,6 @@
 // The narration's sentences, and what the review keys say.
 #include "narration/narrator.h"
 
-#include <cctype>
 
 #include "narration/narration_words.h"
 #include "narration/speech_text.h"
@@ -28,11 +27,9 @@ std::string HandSentence(std::string_view owner, int total, const std::vector<st
 
 std::string KeySentence(const PromptKey& key) {
   const std::string name = key.key.empty() ? std::string(kAnyKey) : key.key;
-  const std::string meaning = SentenceCase(SpokenText(key.meaning));
+  const std::string meaning = SentenceCase(SpokenText(key.meaning), Initial::kSmall);
   if (meaning.empty()) return name + ".";
-  std::string said = meaning;
-  said[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(said[0])));
-  return name + ": " + said + ".";
+  return name + ": " + meaning + ".";
 }
 
 }  // namespace
@@ -103,15 +100,22 @@ std::vector<std::string> Narrator::Take(const NarrationEvent& event) {
     case NarrationKind::kBanner: {
       std::string sentence = Sentence(event.texts);
       if (event.hand != 0 && !sentence.empty()) {
-        sentence = std::string(OwnerName(CardOwner::kPlayer, event.hand)) + ": " + sentence;
+        sentence = std::string(OwnerName(CardOwner::kPlayer, event.hand)) + ": " +
+                   SentenceCase(SpokenText(event.texts[0] + " " + event.texts[1]), Initial::kSmall) +
+                   ".";
       }
       say(sentence);
       break;
     }
-    case NarrationKind::kStake:
-      (event.bankroll ? bankroll_line_ : bet_line_) = Sentence(event.texts);
-      say(Sentence(event.texts));
+    case NarrationKind::kStake: {
+      // The bankroll line is drawn again with every new table: said when it changes.
+      std::string& line = event.bankroll ? bankroll_line_ : bet_line_;
+      const std::string sentence = Sentence(event.texts);
+      if (event.bankroll && sentence == line) break;
+      line = sentence;
+      say(sentence);
       break;
+    }
     case NarrationKind::kResult:
       say(Sentence(event.texts));
       break;

@@ -126,32 +126,35 @@ std::string SpokenText(std::string_view drawn) {
   return squeezed;
 }
 
-std::string SentenceCase(std::string_view text) {
+std::string SentenceCase(std::string_view text, Initial initial) {
+  auto is_word_char = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '\'';
+  };
   std::string out;
-  bool start = true;
+  bool start = initial == Initial::kCapital;
   std::size_t i = 0;
   while (i < text.size()) {
-    if (std::isalpha(static_cast<unsigned char>(text[i])) == 0) {
+    if (!is_word_char(text[i])) {
       const char c = text[i++];
-      if (EndsSentence(c) && c != ':') start = true;
+      if (c == '.' || c == '!' || c == '?') start = true;
       out.push_back(c);
       continue;
     }
     std::size_t end = i;
-    while (end < text.size() && (std::isalpha(static_cast<unsigned char>(text[end])) != 0 ||
-                                 text[end] == '\'')) {
-      ++end;
-    }
+    while (end < text.size() && is_word_char(text[end])) ++end;
     const std::string_view word = text.substr(i, end - i);
     std::string said;
     for (const ProperWord& proper : ProperWords()) {
       if (word == proper.upper) said = proper.said;
     }
-    const bool key_letter = word.size() == 1 && end < text.size() && text[end] == ':';
     if (said.empty()) {
-      for (char c : word) said.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-      if (start || key_letter) said[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(said[0])));
-      if (key_letter) said[0] = word[0];
+      for (char c : word) {
+        said.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+      }
+      const bool key_letter = word.size() == 1 && end < text.size() && text[end] == ':';
+      if (key_letter || (start && std::isalpha(static_cast<unsigned char>(word[0])) != 0)) {
+        said[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(said[0])));
+      }
     }
     start = false;
     out += said;

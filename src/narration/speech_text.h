@@ -14,9 +14,11 @@ namespace quintaro::words {
 // squeezed. Capitals stay: SentenceCase comes last, over the whole sentence.
 std::string SpokenText(std::string_view drawn);
 
-// Capitals to sentence case: the first letter of the text and of every sentence in it stays a
-// capital, and so do a key letter before ':' and the words the table of proper words names.
-std::string SentenceCase(std::string_view text);
+// Capitals to sentence case: the first letter of every sentence stays a capital (and of the
+// text, with Initial::kCapital), and so do a key letter before ':' and the words the table of
+// proper words names.
+enum class Initial { kCapital, kSmall };
+std::string SentenceCase(std::string_view text, Initial initial = Initial::kCapital);
 
 // Texts joined into one sentence: each made spoken, joined by blanks, in sentence case, ended
 // with a full stop unless it ends with one already (or '!' or '?' or ':'). Empty when nothing
