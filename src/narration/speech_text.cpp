@@ -58,13 +58,14 @@ std::vector<std::string> Tokens(const std::string& group) {
   return tokens;
 }
 
-// "S E T" is "SET": a group of single characters one blank apart is one spaced-out word.
+// "S E T" is "SET": a group of single characters one blank apart is one spaced-out word
+// ("Q U I N T A R O' S" keeps its apostrophe on the letter before it).
 std::string JoinSpacedOut(const std::string& group) {
   const std::vector<std::string> tokens = Tokens(group);
   if (tokens.size() < 2) return group;
   std::string joined;
   for (const std::string& token : tokens) {
-    if (token.size() != 1) return group;
+    if (token.size() != 1 && !(token.size() == 2 && token[1] == '\'')) return group;
     joined += token;
   }
   return joined;
