@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "modes_restored.h"
 #include "pty_screen.h"
 
 namespace quintaro {
@@ -128,6 +129,7 @@ TEST(WordsEndToEnd, DumbTerminalOrTheSwitchStartsWordsMode) {
     EXPECT_EQ(pty.WaitExit(), 130) << c.name;
     EXPECT_EQ(pty.output().find('\x1b'), std::string::npos) << c.name;
     EXPECT_NE(pty.output().find("*Break*\r\n"), std::string::npos) << c.name;
+    ExpectModesRestored(pty);
   }
 }
 
