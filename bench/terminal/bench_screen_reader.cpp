@@ -79,7 +79,7 @@ int main() {
   Report("fenrir chars per round, words / default", share, "%", "<= 25", share >= 0 && share <= 25);
   Report("fenrir utterances/min at a blinking banner, default", screen.blink_per_minute, "1/min",
          "-", -1);
-  Report("fenrir utterances/min at a blinking banner, words", words.blink_per_minute, "1/min",
-         "0", words.blink_per_minute == 0);
+  Report("fenrir utterances/min at a blinking banner, words", words.blink_per_minute, "1/min", "0",
+         words.blink_per_minute == 0);
   return 0;
 }

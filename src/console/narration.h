@@ -39,8 +39,8 @@ struct NarrationEvent {
   CardOwner owner = CardOwner::kPlayer;
   int hand = 0;    // 1 or 2 for a hand of a split, 0 otherwise
   int number = 0;  // the card's number in its hand, from 1
-  int rank = 0;  // 1 ace .. 13 king
-  int suit = 0;  // 1 hearts, 2 clubs, 3 diamonds, 4 spades
+  int rank = 0;    // 1 ace .. 13 king
+  int suit = 0;    // 1 hearts, 2 clubs, 3 diamonds, 4 spades
   int total = 0;
   float amount = 0;
   int kept[2] = {0, 0};  // kHandsSplit: the number of the player's card hand 1 and hand 2 keep

@@ -26,8 +26,8 @@ template <std::size_t N>
 void AddCard(NarrationEvent& event, std::array<int, N> values, int value) {
   auto free = std::find(values.begin(), values.end(), 0);
   if (free != values.end()) *free = value;
-  event.number = static_cast<int>(std::count_if(values.begin(), values.end(),
-                                                [](int v) { return v != 0; }));
+  event.number =
+      static_cast<int>(std::count_if(values.begin(), values.end(), [](int v) { return v != 0; }));
   event.total = HandCount(values).best;
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "console/number_format.h"
-
 #include "display/display.h"
 #include "game/card_narration.h"
 #include "game/hand_table.h"

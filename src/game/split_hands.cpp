@@ -30,7 +30,8 @@ void ShowPlaysNowBanner(Game& game, int h) {
   const int col = SplitHandOf(h).bannerCol;
   game.PrintAt(2, col, 31, 4, "THIS HAND");
   game.PrintAt(3, col, 31, 4, "PLAYS NOW");
-  game.con.Narrate({.kind = NarrationKind::kBanner, .texts = {"THIS HAND", "PLAYS NOW"}, .hand = h});
+  game.con.Narrate(
+      {.kind = NarrationKind::kBanner, .texts = {"THIS HAND", "PLAYS NOW"}, .hand = h});
 }
 
 void BlankBannerColumn(Game& game, int h) {

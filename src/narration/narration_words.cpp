@@ -6,16 +6,22 @@
 namespace quintaro::words {
 namespace {
 
-constexpr std::array<std::string_view, 14> kRankNames = {
-    "",     "ace", "two",   "three", "four", "five",  "six",
-    "seven", "eight", "nine", "ten",  "jack", "queen", "king"};
+constexpr std::array<std::string_view, 14> kRankNames = {"",     "ace",  "two",   "three", "four",
+                                                         "five", "six",  "seven", "eight", "nine",
+                                                         "ten",  "jack", "queen", "king"};
 constexpr std::array<std::string_view, 5> kSuitNames = {"", "hearts", "clubs", "diamonds",
-                                                         "spades"};
+                                                        "spades"};
 
 constexpr ProperWord kProperWords[] = {
-    {"QUINTARO", "Quintaro"}, {"QUINTARO'S", "Quintaro's"}, {"QUINTAROS", "Quintaros"},
-    {"I", "I"},               {"I'LL", "I'll"},             {"DOS", "DOS"},
-    {"LAS", "Las"},           {"VEGAS", "Vegas"},           {"ALANTIC", "Alantic"},
+    {"QUINTARO", "Quintaro"},
+    {"QUINTARO'S", "Quintaro's"},
+    {"QUINTAROS", "Quintaros"},
+    {"I", "I"},
+    {"I'LL", "I'll"},
+    {"DOS", "DOS"},
+    {"LAS", "Las"},
+    {"VEGAS", "Vegas"},
+    {"ALANTIC", "Alantic"},
     {"CITY", "City"},
 };
 

@@ -2,8 +2,8 @@
 // phrases of the words mode around the game's texts. One table, read by the narrator.
 #pragma once
 
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "console/narration.h"

@@ -1,7 +1,6 @@
 // The narration's sentences, and what the review keys say.
 #include "narration/narrator.h"
 
-
 #include "narration/narration_words.h"
 #include "narration/speech_text.h"
 
@@ -19,8 +18,8 @@ std::string CardList(const std::vector<std::string>& cards) {
 
 // "Hand 1 has 15: eight of hearts, seven of spades." or "You have 18: ..."
 std::string HandSentence(std::string_view owner, int total, const std::vector<std::string>& cards) {
-  const std::string who = owner == "You" ? std::string(kYouHave)
-                                         : std::string(owner) + std::string(kHas);
+  const std::string who =
+      owner == "You" ? std::string(kYouHave) : std::string(owner) + std::string(kHas);
   if (total <= 0) return who + CardList(cards) + ".";  // a split hand before its second card
   return who + std::to_string(total) + ": " + CardList(cards) + ".";
 }
@@ -91,8 +90,9 @@ std::vector<std::string> Narrator::Take(const NarrationEvent& event) {
         const auto k = static_cast<std::size_t>(event.kept[h] - 1);
         if (k >= player_.cards.size()) continue;
         split_[h] = Hand{{player_.cards[k]}, 0};
-        sentence += (sentence.empty() ? "" : " ") + std::string(OwnerName(CardOwner::kPlayer, h + 1)) +
-                    std::string(kKeeps) + player_.cards[k] + ".";
+        sentence += (sentence.empty() ? "" : " ") +
+                    std::string(OwnerName(CardOwner::kPlayer, h + 1)) + std::string(kKeeps) +
+                    player_.cards[k] + ".";
       }
       say(sentence);
       break;
@@ -100,9 +100,9 @@ std::vector<std::string> Narrator::Take(const NarrationEvent& event) {
     case NarrationKind::kBanner: {
       std::string sentence = Sentence(event.texts);
       if (event.hand != 0 && !sentence.empty()) {
-        sentence = std::string(OwnerName(CardOwner::kPlayer, event.hand)) + ": " +
-                   SentenceCase(SpokenText(event.texts[0] + " " + event.texts[1]), Initial::kSmall) +
-                   ".";
+        sentence =
+            std::string(OwnerName(CardOwner::kPlayer, event.hand)) + ": " +
+            SentenceCase(SpokenText(event.texts[0] + " " + event.texts[1]), Initial::kSmall) + ".";
       }
       say(sentence);
       break;

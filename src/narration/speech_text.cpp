@@ -81,7 +81,7 @@ std::string KeyAndMeaning(const std::string& group) {
   std::string out;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (IsAllEquals(tokens[i])) continue;
-    if (tokens[i] == "=" ) {
+    if (tokens[i] == "=") {
       if (!out.empty() && out.back() == ' ') out.pop_back();
       if (!out.empty()) out += ':';
       out += ' ';

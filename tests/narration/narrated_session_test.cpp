@@ -14,10 +14,10 @@ namespace {
 
 // Suits go round hearts, clubs, diamonds, spades over the whole deck.
 const std::vector<int> kDeck = {
-    1, 5,  13, 9,                  // the player's natural: ace and king against 5 and 9
-    5, 1,  7,  12,                 // the dealer's natural: ace up, queen in the hole
-    5, 6,  6,  10, 9, 13,          // 11 doubled to 20; the dealer's 16 draws a king
-    8, 10, 8,  7,  3, 10,          // a pair of eights split against 17: 11 and 18
+    1, 5,  13, 9,          // the player's natural: ace and king against 5 and 9
+    5, 1,  7,  12,         // the dealer's natural: ace up, queen in the hole
+    5, 6,  6,  10, 9, 13,  // 11 doubled to 20; the dealer's 16 draws a king
+    8, 10, 8,  7,  3, 10,  // a pair of eights split against 17: 11 and 18
 };
 const std::string kKeys = std::string(kToFirstBet) + Bet("10") + "xxxx" + Bet("10") + "xxxx" +
                           Bet("20") + "C" + "xxxxxx" + Bet("10") + "D" + "xx" + "B" + "x" + "B" +
@@ -90,15 +90,25 @@ TEST(NarratedSession, SaysTheGameInOrder) {
 
 TEST(NarratedSession, EveryFaceUpCardIsSaidOnceWithItsOwner) {
   const std::vector<std::string> kCards = {
-      "You: ace of hearts.",       "Dealer: five of clubs.",      "You: king of diamonds.",
+      "You: ace of hearts.",
+      "Dealer: five of clubs.",
+      "You: king of diamonds.",
       "Dealer turns the hole card: nine of spades.",
-      "You: five of hearts.",      "Dealer: ace of clubs.",       "You: seven of diamonds.",
+      "You: five of hearts.",
+      "Dealer: ace of clubs.",
+      "You: seven of diamonds.",
       "Dealer turns the hole card: queen of spades.",
-      "You: five of hearts.",      "Dealer: six of clubs.",       "You: six of diamonds.",
-      "You: nine of hearts.",      "Dealer turns the hole card: ten of spades.",
+      "You: five of hearts.",
+      "Dealer: six of clubs.",
+      "You: six of diamonds.",
+      "You: nine of hearts.",
+      "Dealer turns the hole card: ten of spades.",
       "Dealer: king of clubs.",
-      "You: eight of diamonds.",   "Dealer: ten of spades.",      "You: eight of hearts.",
-      "Hand 1: three of diamonds.", "Hand 2: ten of spades.",
+      "You: eight of diamonds.",
+      "Dealer: ten of spades.",
+      "You: eight of hearts.",
+      "Hand 1: three of diamonds.",
+      "Hand 2: ten of spades.",
       "Dealer turns the hole card: seven of clubs.",
   };
   const std::regex card(R"(^(You|Dealer|Hand [12]): \w+ of \w+\.$|^Dealer turns the hole card)");

@@ -46,7 +46,8 @@ TEST(Narrator, EventsGiveOneLineEach) {
        {{.kind = NarrationKind::kHoleCard, .owner = CardOwner::kDealer, .rank = 1, .suit = 2}},
        {"Dealer turns the hole card: ace of clubs."}},
       {"panel lines joined until the prompt",
-       {Panel("   ARE YOU READY TO   "), Panel(" CHECK OUT YOUR CARDS "),
+       {Panel("   ARE YOU READY TO   "),
+        Panel(" CHECK OUT YOUR CARDS "),
         {.kind = NarrationKind::kPrompt, .texts = {"  (JUST HIT ANY KEY)  "}, .keys = {{}}}},
        {"Are you ready to check out your cards.", "Just hit any key."}},
       {"keys and capitals",
@@ -96,7 +97,8 @@ TEST(Narrator, ReviewFollowsTheSplitAndANewRound) {
   EXPECT_EQ(narrator.LastPrompt(), "Nothing is asked yet.");
   EXPECT_EQ(narrator.Money(), "No bet or bankroll is shown yet.");
   const std::vector<std::string> split =
-      Say(narrator, {Card(CardOwner::kPlayer, 0, 1, 8, 1, 8), Card(CardOwner::kDealer, 0, 1, 5, 2, 5),
+      Say(narrator, {Card(CardOwner::kPlayer, 0, 1, 8, 1, 8),
+                     Card(CardOwner::kDealer, 0, 1, 5, 2, 5),
                      Card(CardOwner::kPlayer, 0, 2, 8, 3, 16),
                      {.kind = NarrationKind::kHandsSplit,
                       .texts = {"    OPTION  SELECTED    ", "     SPLIT  A  PAIR     "},
@@ -104,13 +106,18 @@ TEST(Narrator, ReviewFollowsTheSplitAndANewRound) {
   EXPECT_EQ(split.back(),
             "Option selected split a pair. Hand 1 keeps eight of diamonds. Hand 2 keeps eight of "
             "hearts.");
-  EXPECT_EQ(narrator.Hands(),
-            "Hand 1 has eight of diamonds. Hand 2 has eight of hearts. Dealer shows five of clubs.");
-  Say(narrator, {Card(CardOwner::kPlayer, 1, 2, 3, 4, 11),
-                 {.kind = NarrationKind::kHoleCard, .owner = CardOwner::kDealer, .rank = 12,
-                  .suit = 1, .total = 15},
-                 {.kind = NarrationKind::kStake, .texts = {" YOUR BET IS: $   20"}},
-                 {.kind = NarrationKind::kStake, .texts = {" BANKROLL IS: $ 4,990"}, .bankroll = true}});
+  EXPECT_EQ(
+      narrator.Hands(),
+      "Hand 1 has eight of diamonds. Hand 2 has eight of hearts. Dealer shows five of clubs.");
+  Say(narrator,
+      {Card(CardOwner::kPlayer, 1, 2, 3, 4, 11),
+       {.kind = NarrationKind::kHoleCard,
+        .owner = CardOwner::kDealer,
+        .rank = 12,
+        .suit = 1,
+        .total = 15},
+       {.kind = NarrationKind::kStake, .texts = {" YOUR BET IS: $   20"}},
+       {.kind = NarrationKind::kStake, .texts = {" BANKROLL IS: $ 4,990"}, .bankroll = true}});
   EXPECT_EQ(narrator.Hands(),
             "Hand 1 has 11: eight of diamonds, three of spades. Hand 2 has eight of hearts. "
             "Dealer has 15: five of clubs, queen of hearts.");

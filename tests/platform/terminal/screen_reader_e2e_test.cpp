@@ -39,10 +39,8 @@ TEST(ScreenReaderEndToEnd, RoundIsPlayedByWhatFenrirSays) {
   EXPECT_EQ(reader.Utterances().size(), utterances) << reader.Speech();
 
   const std::pair<const char*, const char*> kToTheEnd[] = {
-      {"Any key turns card.", "x"},
-      {"you beat the dealer.", "x"},
-      {"To clear this screen.", "x"},
-      {"Q: quit.", "Q"},
+      {"Any key turns card.", "x"},   {"you beat the dealer.", "x"},
+      {"To clear this screen.", "x"}, {"Q: quit.", "Q"},
       {"return to DOS.", "x"},
   };
   for (const auto& [said, keys] : kToTheEnd) {
@@ -51,8 +49,9 @@ TEST(ScreenReaderEndToEnd, RoundIsPlayedByWhatFenrirSays) {
   }
   EXPECT_EQ(reader.pty().WaitExit(20), 0);
   const std::string speech = reader.Speech();
-  for (const char* card : {"You: ace of hearts.", "Dealer: five of clubs.", "You: king of diamonds.",
-                           "Dealer turns the hole card: nine of spades."}) {
+  for (const char* card :
+       {"You: ace of hearts.", "Dealer: five of clubs.", "You: king of diamonds.",
+        "Dealer turns the hole card: nine of spades."}) {
     EXPECT_NE(speech.find(card), std::string::npos) << "not said: " << card << "\n" << speech;
   }
 }

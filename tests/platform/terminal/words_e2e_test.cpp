@@ -52,8 +52,9 @@ void PlayToTheNatural(PtyScreen& pty) {
     ASSERT_TRUE(WaitForWords(pty, text)) << "never said: " << text << "\n" << pty.output();
     pty.Send(keys);
   }
-  ASSERT_TRUE(WaitForWords(pty, "You: ace of hearts.\r\nDealer: five of clubs.\r\n"
-                                "You: king of diamonds.\r\nYou hit 21.\r\n"));
+  ASSERT_TRUE(WaitForWords(pty,
+                           "You: ace of hearts.\r\nDealer: five of clubs.\r\n"
+                           "You: king of diamonds.\r\nYou hit 21.\r\n"));
   ASSERT_TRUE(WaitForWords(pty, "Any key turns card.\r\n"));
 }
 
@@ -91,8 +92,8 @@ TEST(WordsEndToEnd, ReviewKeysAnswerAndNothingIsWrittenWhileTheGameWaits) {
   pty.Drain(1.5);
   const std::size_t waited = pty.output().size();
   pty.Drain(1.5);
-  EXPECT_EQ(pty.output().size(), waited) << "written during the wait: "
-                                         << pty.output().substr(waited);
+  EXPECT_EQ(pty.output().size(), waited)
+      << "written during the wait: " << pty.output().substr(waited);
 
   const std::pair<const char*, const char*> kReviews[] = {
       {kF4, "Any key turns card.\r\n"},

@@ -83,8 +83,7 @@ class ScreenReader {
   // Waits (reading the program's screen meanwhile) until the speech after its first `from`
   // characters holds `text`.
   bool WaitForSpeech(const std::string& text, double timeout = 20, std::size_t from = 0) {
-    return pty_->WaitUntil([&] { return Speech().find(text, from) != std::string::npos; },
-                           timeout);
+    return pty_->WaitUntil([&] { return Speech().find(text, from) != std::string::npos; }, timeout);
   }
 
  private:
