@@ -23,6 +23,18 @@ const std::string kKeys = std::string(kToFirstBet) + Bet("10") + "xxxx" + Bet("1
                           Bet("20") + "C" + "xxxxxx" + Bet("10") + "D" + "xx" + "B" + "x" + "B" +
                           "xxxx" + "Q" + "x";
 
+constexpr char kLimitKeys[] =
+    "Capital A, B or C. A: $10,000 for novice gamblers. B: $20,000 for Las Vegas weekenders. "
+    "C: $30,000 for Alantic City experts.";
+constexpr char kFirstChoice[] =
+    "You have 11: five of hearts, six of diamonds. Dealer shows six of clubs. Players options. "
+    "A: hit these cards. B: stand pat. C: one card-double. D: split this pair. E: split both "
+    "cards.";
+constexpr char kSplitChoice[] =
+    "Hand 1 has 11: eight of hearts, three of diamonds. Hand 2 has eight of diamonds. Dealer "
+    "shows ten of spades. Players options. A: hit me once more. B: I'll stand pat. C: one "
+    "card-double.";
+
 std::vector<std::string> SessionSentences() {
   GameRun run(Ranks(kDeck));
   EXPECT_EQ(run.Session(kKeys), Stop::kProgramEnded);
@@ -38,8 +50,7 @@ TEST(NarratedSession, SaysTheGameInOrder) {
   // Sentences the session must say, in this order (others come between them).
   const std::vector<std::string> kSaid = {
       "P: play the game. I: read instructions.",
-      "Capital A, B or C. A: $10,000 for novice gamblers. B: $20,000 for Las Vegas weekenders. "
-      "C: $30,000 for Alantic City experts.",
+      kLimitKeys,
       "Bankroll is: $5,000.",
       "Now & enter: $",
       "Your bet is: $10.",
@@ -53,9 +64,7 @@ TEST(NarratedSession, SaysTheGameInOrder) {
       "Dealer turns the hole card: queen of spades.",
       "You lost: $10.",
       "Bankroll is: $5,010.",
-      "You have 11: five of hearts, six of diamonds. Dealer shows six of clubs. Players options. "
-      "A: hit these cards. B: stand pat. C: one card-double. D: split this pair. E: split both "
-      "cards.",
+      kFirstChoice,
       "Doubled bet: $40.",
       "Cards totaled 20.",
       "The dealer busted!",
@@ -65,9 +74,7 @@ TEST(NarratedSession, SaysTheGameInOrder) {
       "Option selected split a pair. Hand 1 keeps eight of hearts. Hand 2 keeps eight of diamonds.",
       "Each hand: $10.",
       "Hand 1: this hand plays now.",
-      "Hand 1 has 11: eight of hearts, three of diamonds. Hand 2 has eight of diamonds. Dealer "
-      "shows ten of spades. Players options. A: hit me once more. B: I'll stand pat. C: one "
-      "card-double.",
+      kSplitChoice,
       "Cards totaled 11.",
       "Hand 2: this hand plays now.",
       "Cards totaled 18.",
