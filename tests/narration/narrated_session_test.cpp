@@ -2,7 +2,9 @@
 // down against a dealer who busts, a split played with both hands, and the quit to THE END.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,32 @@ constexpr char kSplitChoice[] =
     "Hand 1 has 11: eight of hearts, three of diamonds. Hand 2 has eight of diamonds. Dealer "
     "shows ten of spades. Players options. A: hit me once more. B: I'll stand pat. C: one "
     "card-double.";
+
+// "You: nine of hearts.", "Hand 2: ...", "Dealer: ..." or the hole card turned.
+bool SaysACard(const std::string& sentence) {
+  if (sentence.starts_with("Dealer turns the hole card: ")) return true;
+  for (const char* owner : {"You: ", "Dealer: ", "Hand 1: ", "Hand 2: "}) {
+    if (!sentence.starts_with(owner)) continue;
+    const std::string card = sentence.substr(std::string_view(owner).size());
+    if (card.find(" of ") != std::string::npos && std::count(card.begin(), card.end(), ' ') == 2) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Three single letters or digits in a row, one blank apart: a word spelt out ("S E T").
+bool HoldsASpacedOutWord(const std::string& sentence) {
+  std::istringstream words(sentence);
+  int singles = 0;
+  for (std::string word; words >> word;) {
+    singles = word.size() == 1 && std::isalnum(static_cast<unsigned char>(word[0])) != 0
+                  ? singles + 1
+                  : 0;
+    if (singles == 3) return true;
+  }
+  return false;
+}
 
 std::vector<std::string> SessionSentences() {
   GameRun run(Ranks(kDeck));
@@ -118,16 +146,14 @@ TEST(NarratedSession, EveryFaceUpCardIsSaidOnceWithItsOwner) {
       "Hand 2: ten of spades.",
       "Dealer turns the hole card: seven of clubs.",
   };
-  const std::regex card(R"(^(You|Dealer|Hand [12]): \w+ of \w+\.$|^Dealer turns the hole card)");
   std::vector<std::string> cards;
   for (const std::string& sentence : SessionSentences()) {
-    if (std::regex_search(sentence, card)) cards.push_back(sentence);
+    if (SaysACard(sentence)) cards.push_back(sentence);
   }
   EXPECT_EQ(cards, kCards);
 }
 
 TEST(NarratedSession, NoSentenceHoldsAPictureOrASpacedOutWord) {
-  const std::regex spaced_out(R"((^|\s)\w \w \w(\s|$))");
   const std::vector<std::string> said = SessionSentences();
   ASSERT_GT(said.size(), 100u);
   for (const std::string& sentence : said) {
@@ -135,7 +161,7 @@ TEST(NarratedSession, NoSentenceHoldsAPictureOrASpacedOutWord) {
       const auto code = static_cast<unsigned char>(c);
       EXPECT_TRUE(code >= 32 && code < 127) << "code " << int{code} << " in \"" << sentence << "\"";
     }
-    EXPECT_FALSE(std::regex_search(sentence, spaced_out)) << sentence;
+    EXPECT_FALSE(HoldsASpacedOutWord(sentence)) << sentence;
     EXPECT_EQ(sentence.find("  "), std::string::npos) << sentence;
   }
 }
