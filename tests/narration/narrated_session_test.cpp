@@ -1,5 +1,6 @@
-// A whole session told in words on the headless console: a natural for each side, a double
-// down against a dealer who busts, a split played with both hands, and the quit to THE END.
+// A whole session told in words on the headless console: a refused bet, a natural for each
+// side, a double down against a dealer who busts, a split played with both hands, and the quit
+// to THE END.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,9 +22,9 @@ const std::vector<int> kDeck = {
     5, 6,  6,  10, 9, 13,  // 11 doubled to 20; the dealer's 16 draws a king
     8, 10, 8,  7,  3, 10,  // a pair of eights split against 17: 11 and 18
 };
-const std::string kKeys = std::string(kToFirstBet) + Bet("10") + "xxxx" + Bet("10") + "xxxx" +
-                          Bet("20") + "C" + "xxxxxx" + Bet("10") + "D" + "xx" + "B" + "x" + "B" +
-                          "xxxx" + "Q" + "x";
+const std::string kKeys = std::string(kToFirstBet) + "5\rx" + Bet("10") + "xxxx" + Bet("10") +
+                          "xxxx" + Bet("20") + "C" + "xxxxxx" + Bet("10") + "D" + "xx" + "B" + "x" +
+                          "B" + "xxxx" + "Q" + "x";
 
 constexpr char kLimitKeys[] =
     "Capital A, B or C. A: $10,000 for novice gamblers. B: $20,000 for Las Vegas weekenders. "
@@ -80,6 +81,9 @@ TEST(NarratedSession, SaysTheGameInOrder) {
       "P: play the game. I: read instructions.",
       kLimitKeys,
       "Bankroll is: $5,000.",
+      "Now & enter: $",
+      "Betting error the bet you made does not compute it was under $10 to try once more.",
+      "Just hit any key.",
       "Now & enter: $",
       "Your bet is: $10.",
       "You hit 21.",
