@@ -15,6 +15,7 @@ namespace {
 constexpr char kF4[] = "\x1bOS";
 constexpr char kF9[] = "\x1b[20~";
 constexpr char kCtrlR[] = "\x12";
+constexpr char kF12[] = "\x1b[24~";
 
 // The player's natural: ace and king against a five up and a nine in the hole.
 constexpr char kNaturalCards[] = "1:1,5:2,13:3,9:4";
@@ -92,6 +93,11 @@ TEST(WordsEndToEnd, ReviewKeysAnswerAndNothingIsWrittenWhileTheGameWaits) {
   pty.Drain(1.5);
   const std::size_t waited = pty.output().size();
   pty.Drain(1.5);
+  // F12 turns the sound off and on, silently.
+  pty.Send(kF12);
+  pty.Drain(0.2);
+  pty.Send(kF12);
+  pty.Drain(0.2);
   EXPECT_EQ(pty.output().size(), waited)
       << "written during the wait: " << pty.output().substr(waited);
 
