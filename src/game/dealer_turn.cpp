@@ -153,9 +153,10 @@ void Game::DealerTurn() {
   ShowMessage(17, "  THE DEALER'S CARDS  ");
   con.Locate(18, 3);
   con.SetColor(15, 4);
-  con.PrintText("      TOTAL: ");
+  constexpr std::string_view kTotal = "      TOTAL: ";
+  con.PrintText(kTotal);
   con.PrintNumber(static_cast<float>(gs.dealerTotal));
-  NarrateLine("      TOTAL: " + PlainNumberText(static_cast<float>(gs.dealerTotal)));
+  NarrateLine(Text(kTotal) + PlainNumberText(static_cast<float>(gs.dealerTotal)));
   ShowMessages(19, kDealerMustDraw);
   ShowPrompt("(ANY KEY TO DEAL CARD)");
   TwoNotesSame(con);

@@ -19,6 +19,9 @@ constexpr CardPlace kOpeningBacks[] = {kPlayerCard1Place, kDealerUpCardPlace, kP
 
 constexpr int kDealPause = 700;
 
+constexpr std::string_view kFiveCardWinnerLine = "  5  CARD WINNER ";
+constexpr std::string_view kQuintaro = " *** QUINTARO *** ";
+
 // A card drawn and shown face up at `place`; its value.
 int DealFaceUp(Game& game, CardPlace place) {
   game.PickCard(game.gs.cardRank, game.gs.cardSuit);
@@ -120,15 +123,15 @@ void Game::ShowHandResult() {
 void Game::ShowResultOf(const HandTable& hand) {
   DrawResultBox(20, 23, hand.resultBoxCol);
   if (gs.*hand.fiveCard == kFiveCardWinner) {
-    PrintAt(21, hand.resultTextCol, 16, 4, "  5  CARD WINNER ");
-    NarrateResult("  5  CARD WINNER ", 0);
+    PrintAt(21, hand.resultTextCol, 16, 4, kFiveCardWinnerLine);
+    NarrateResult(kFiveCardWinnerLine, 0);
     if (hand.shrillsForFiveCards) ThreeShrillsShort(con);
     ShowBanner(con, " 5 UNDER ", " BIG WIN ", 31, 4);
     return;
   }
   if (gs.*hand.pairTotal == 21) {
-    PrintAt(21, hand.resultTextCol, 16, 4, " *** QUINTARO *** ");
-    NarrateResult(" *** QUINTARO *** ", 21);
+    PrintAt(21, hand.resultTextCol, 16, 4, kQuintaro);
+    NarrateResult(kQuintaro, 21);
     ThreeShrillsShort(con);
     if (hand.bannerForNatural) ShowBanner(con, " YOU HIT ", " * 2 1 * ", 31, 4);
     return;

@@ -16,6 +16,13 @@ constexpr std::string_view kAnotherHand[] = {"                     ", "  HOW ABO
                                              "       HAND OF       ", "   Q U I N T A R O   ",
                                              "                     "};
 
+constexpr std::string_view kLostFormat = "   YOU LOST: $#,###";
+constexpr std::string_view kLostToNaturalFormat = "    YOU LOST: $#,###";
+constexpr std::string_view kWonFormat = "   YOU WON:  $#,###";
+constexpr std::string_view kTied = " YOU TIED THE DEALER!";
+constexpr std::string_view kBankrollFormat = " BANKROLL IS: $##,###";
+constexpr std::string_view kDealerHas = "  THE DEALER HAS:";
+
 // The payout of a hand without a dealer's natural, by the first rule that holds.
 float PayoutOf(const GameState& gs, int p, int d) {
   const float stake = gs.bet;
@@ -53,8 +60,8 @@ void Game::SettleHand() {
     gs.bankroll = gs.bankroll + gs.payout;
     con.Locate(22, 44);
     con.SetColor(15, 4);
-    con.PrintFormatted("    YOU LOST: $#,###", gs.bet);
-    NarrateResult(FormattedNumberText("    YOU LOST: $#,###", gs.bet), -gs.bet);
+    con.PrintFormatted(kLostToNaturalFormat, gs.bet);
+    NarrateResult(FormattedNumberText(kLostToNaturalFormat, gs.bet), -gs.bet);
     FogHorn(con);
   } else {
     gs.payout = PayoutOf(gs, p, d);
@@ -68,16 +75,16 @@ void Game::ShowSettlementResult(float amount, int col) {
   con.Locate(22, col);
   con.SetColor(15, 4);
   if (amount > 0) {
-    con.PrintFormatted("   YOU WON:  $#,###", amount);
-    NarrateResult(FormattedNumberText("   YOU WON:  $#,###", amount), amount);
+    con.PrintFormatted(kWonFormat, amount);
+    NarrateResult(FormattedNumberText(kWonFormat, amount), amount);
     WinCall(con);
   } else if (amount < 0) {
-    con.PrintFormatted("   YOU LOST: $#,###", -amount);
-    NarrateResult(FormattedNumberText("   YOU LOST: $#,###", -amount), amount);
+    con.PrintFormatted(kLostFormat, -amount);
+    NarrateResult(FormattedNumberText(kLostFormat, -amount), amount);
     FogHorn(con);
   } else {
-    con.PrintLine(" YOU TIED THE DEALER!");
-    NarrateResult(" YOU TIED THE DEALER!", 0);
+    con.PrintLine(kTied);
+    NarrateResult(kTied, 0);
     LowHighLow(con);
   }
 }
@@ -90,9 +97,9 @@ void Game::ShowBankroll() {
 void Game::ShowBankrollLine() {
   con.Locate(3, 44);
   con.SetColor(15, 4);
-  con.PrintFormatted(" BANKROLL IS: $##,###", gs.bankroll);
+  con.PrintFormatted(kBankrollFormat, gs.bankroll);
   con.Narrate({.kind = NarrationKind::kStake,
-               .texts = {FormattedNumberText(" BANKROLL IS: $##,###", gs.bankroll)},
+               .texts = {FormattedNumberText(kBankrollFormat, gs.bankroll)},
                .amount = gs.bankroll,
                .bankroll = true});
 }
@@ -111,10 +118,10 @@ void Game::EndIfBankBrokenOrMoneyGone() {
 void Game::ShowDealerHasLine() {
   con.Locate(21, 3);
   con.SetColor(15, 4);
-  con.PrintText("  THE DEALER HAS:");
+  con.PrintText(kDealerHas);
   con.PrintNumberText(static_cast<float>(gs.dealerFinalTotal));
   con.PrintLine(" ");
-  NarrateResult("  THE DEALER HAS:" + PlainNumberText(static_cast<float>(gs.dealerFinalTotal)),
+  NarrateResult(Text(kDealerHas) + PlainNumberText(static_cast<float>(gs.dealerFinalTotal)),
                 static_cast<float>(gs.dealerFinalTotal));
   ShowPrompt(kJustHitAnyKey);
 }

@@ -28,10 +28,11 @@ void ShowPlayNotice(Game& game, int h) {
 
 void ShowPlaysNowBanner(Game& game, int h) {
   const int col = SplitHandOf(h).bannerCol;
-  game.PrintAt(2, col, 31, 4, "THIS HAND");
-  game.PrintAt(3, col, 31, 4, "PLAYS NOW");
+  constexpr std::string_view kLines[] = {"THIS HAND", "PLAYS NOW"};
+  game.PrintAt(2, col, 31, 4, kLines[0]);
+  game.PrintAt(3, col, 31, 4, kLines[1]);
   game.con.Narrate(
-      {.kind = NarrationKind::kBanner, .texts = {"THIS HAND", "PLAYS NOW"}, .hand = h});
+      {.kind = NarrationKind::kBanner, .texts = {Text(kLines[0]), Text(kLines[1])}, .hand = h});
 }
 
 void BlankBannerColumn(Game& game, int h) {

@@ -19,12 +19,13 @@ void DrawSplitPanel(Console& con, std::string_view choice) {
   }
   con.SetColor(0, 2);
   con.Locate(22, 30);
-  con.PrintLine("    OPTION  SELECTED    ");  // said with the hands below
+  constexpr std::string_view kOptionSelected = "    OPTION  SELECTED    ";
+  con.PrintLine(kOptionSelected);
   con.Locate(22, 56);
   con.PrintLine(choice);
 
   NarrationEvent event{.kind = NarrationKind::kHandsSplit,
-                       .texts = {"    OPTION  SELECTED    ", Text(choice)}};
+                       .texts = {Text(kOptionSelected), Text(choice)}};
   for (int h = 1; h <= 2; ++h) {
     event.kept[h - 1] = SplitHandOf(h).openingCard == kPlayerHand.cards[2] ? 2 : 1;
   }
