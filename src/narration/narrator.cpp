@@ -17,9 +17,11 @@ std::string CardList(const std::vector<std::string>& cards) {
 }
 
 // "Hand 1 has 15: eight of hearts, seven of spades." or "You have 18: ..."
-std::string HandSentence(std::string_view owner, int total, const std::vector<std::string>& cards) {
-  const std::string who =
-      owner == "You" ? std::string(kYouHave) : std::string(owner) + std::string(kHas);
+std::string HandSentence(CardOwner owner, int hand, int total,
+                         const std::vector<std::string>& cards) {
+  const std::string who = owner == CardOwner::kPlayer && hand == 0
+                              ? std::string(kYouHave)
+                              : std::string(OwnerName(owner, hand)) + std::string(kHas);
   if (total <= 0) return who + CardList(cards) + ".";  // a split hand before its second card
   return who + std::to_string(total) + ": " + CardList(cards) + ".";
 }
@@ -172,14 +174,14 @@ std::string Narrator::Hands() const {
   if (!split_[0].cards.empty() || !split_[1].cards.empty()) {
     for (int h = 0; h < 2; ++h) {
       if (split_[h].cards.empty()) continue;
-      add(HandSentence(OwnerName(CardOwner::kPlayer, h + 1), split_[h].total, split_[h].cards));
+      add(HandSentence(CardOwner::kPlayer, h + 1, split_[h].total, split_[h].cards));
     }
   } else if (!player_.cards.empty()) {
-    add(HandSentence("You", player_.total, player_.cards));
+    add(HandSentence(CardOwner::kPlayer, 0, player_.total, player_.cards));
   }
   if (!dealer_.cards.empty()) {
     if (hole_turned_) {
-      add(HandSentence("Dealer", dealer_.total, dealer_.cards));
+      add(HandSentence(CardOwner::kDealer, 0, dealer_.total, dealer_.cards));
     } else {
       add(std::string(kDealerShows) + CardList(dealer_.cards) + ".");
     }
