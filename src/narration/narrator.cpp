@@ -100,13 +100,12 @@ std::vector<std::string> Narrator::Take(const NarrationEvent& event) {
       break;
     }
     case NarrationKind::kBanner: {
-      std::string sentence = Sentence(event.texts);
-      if (event.hand != 0 && !sentence.empty()) {
-        sentence =
-            std::string(OwnerName(CardOwner::kPlayer, event.hand)) + ": " +
-            SentenceCase(SpokenText(event.texts[0] + " " + event.texts[1]), Initial::kSmall) + ".";
+      // A banner over one split hand's column is that hand's.
+      if (event.hand == 0) {
+        say(Sentence(event.texts));
+      } else if (std::string sentence = Sentence(event.texts, Initial::kSmall); !sentence.empty()) {
+        say(std::string(OwnerName(CardOwner::kPlayer, event.hand)) + ": " + sentence);
       }
-      say(sentence);
       break;
     }
     case NarrationKind::kStake: {

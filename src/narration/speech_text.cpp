@@ -164,7 +164,7 @@ std::string SentenceCase(std::string_view text, Initial initial) {
   return out;
 }
 
-std::string Sentence(std::span<const std::string> drawn_lines) {
+std::string Sentence(std::span<const std::string> drawn_lines, Initial initial) {
   std::string joined;
   for (const std::string& line : drawn_lines) {
     const std::string said = SpokenText(line);
@@ -173,7 +173,7 @@ std::string Sentence(std::span<const std::string> drawn_lines) {
     joined += said;
   }
   if (joined.empty()) return joined;
-  std::string sentence = SentenceCase(joined);
+  std::string sentence = SentenceCase(joined, initial);
   if (!EndsSentence(sentence.back())) sentence += '.';
   return sentence;
 }

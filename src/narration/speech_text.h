@@ -23,7 +23,7 @@ std::string SentenceCase(std::string_view text, Initial initial = Initial::kCapi
 // Texts joined into one sentence: each made spoken, joined by blanks, in sentence case, ended
 // with a full stop unless it ends with one already (or '!' or '?' or ':'). Empty when nothing
 // is left to say.
-std::string Sentence(std::span<const std::string> drawn_lines);
+std::string Sentence(std::span<const std::string> drawn_lines, Initial initial = Initial::kCapital);
 std::string Sentence(std::string_view drawn);
 
 }  // namespace quintaro::words
