@@ -35,6 +35,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.window = true;
       continue;
     }
+    if (arg == "--words") {
+      line.words = true;
+      continue;
+    }
     if (arg == "--font" || arg.starts_with("--font=")) {
       line.font_path = arg == "--font" ? (i + 1 < argc ? argv[++i] : "") : arg.substr(7);
       if (line.font_path.empty()) return Wrong(line, "option '--font' needs a font file");
@@ -51,7 +55,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string UsageText() {
-  return "Usage: quintaro [--mute] [--window [--font FILE]]\n"
+  return "Usage: quintaro [--mute] [--window [--font FILE] | --words]\n"
          "       quintaro --help | --version\n"
          "\n"
          "Blackjack against a casino dealer on an 80 x 25 colour text screen.\n"
@@ -62,6 +66,9 @@ std::string UsageText() {
          "             the window opens by itself\n"
          "  --font FILE  with --window: a PSF console font of 8 x 16 glyphs to draw\n"
          "             with instead of the game's own\n"
+         "  --words    play in lines of words, for a screen reader or a braille display\n"
+         "             (also with TERM=dumb or QUINTARO_WORDS=1); F4 repeats the\n"
+         "             question, F9 says the hands, Ctrl-R the bet and bankroll\n"
          "  --help     show this help and exit\n"
          "  --version  show the version and exit\n";
 }

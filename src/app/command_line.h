@@ -10,6 +10,7 @@ struct CommandLine {
   Action action = Action::kRun;
   bool muted = false;
   bool window = false;    // --window: the VGA window instead of the terminal
+  bool words = false;     // --words: the terminal in lines of words, for a screen reader
   std::string font_path;  // --font FILE: the window's console font
   std::string error;      // what was wrong, for kUsageError
 };

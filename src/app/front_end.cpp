@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/terminal/terminal.h"
+#include "platform/terminal/words_front_end.h"
 #include "platform/window/window_front_end.h"
 
 namespace quintaro {
@@ -26,6 +27,23 @@ class TerminalFrontEnd final : public FrontEnd {
 
  private:
   Terminal terminal_;
+};
+
+class WordsFrontEndAdapter final : public FrontEnd {
+ public:
+  WordsFrontEndAdapter(Clock& clock, std::function<void()> toggle_sound)
+      : words_(clock, std::move(toggle_sound), STDIN_FILENO, STDOUT_FILENO) {}
+  Display& display() override { return words_; }
+  KeySource& keys() override { return words_; }
+  Narration* narration() override { return &words_; }
+  void ShowLast(const Grid& grid) override { words_.Show(grid); }
+  bool Restore() override {
+    words_.Restore();
+    return false;
+  }
+
+ private:
+  WordsFrontEnd words_;
 };
 
 class WindowFrontEndAdapter final : public FrontEnd {
@@ -68,6 +86,11 @@ FrontEndChoice ChooseFrontEnd(const CommandLine& line) {
     choice.kind = FrontEndKind::kWindow;
     return choice;
   }
+  if (WordsWanted(line.words, std::getenv("TERM"), std::getenv("QUINTARO_WORDS"))) {
+    choice.kind = FrontEndKind::kWords;
+    choice.refusal = WordsRefusal().value_or("");
+    return choice;
+  }
   choice.kind = FrontEndKind::kTerminal;
   choice.refusal = TerminalRefusal().value_or("");
   // Started from a desktop menu: no terminal at all, but a display to open a window on.
@@ -83,6 +106,8 @@ std::unique_ptr<FrontEnd> OpenFrontEnd(const FrontEndChoice& choice, Clock& cloc
   switch (choice.kind) {
     case FrontEndKind::kTerminal:
       return std::make_unique<TerminalFrontEnd>(clock, std::move(toggle_sound));
+    case FrontEndKind::kWords:
+      return std::make_unique<WordsFrontEndAdapter>(clock, std::move(toggle_sound));
     case FrontEndKind::kWindow:
       return std::make_unique<WindowFrontEndAdapter>(choice.font_path, clock,
                                                      std::move(toggle_sound));

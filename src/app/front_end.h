@@ -16,6 +16,8 @@ class FrontEnd {
   virtual ~FrontEnd() = default;  // gives the terminal or window back
   virtual Display& display() = 0;
   virtual KeySource& keys() = 0;
+  // Where the game's narration goes, for a front end in words.
+  virtual Narration* narration() { return nullptr; }
   // Shows the game's last grid, at once, before the front end is given back.
   virtual void ShowLast(const Grid& grid) = 0;
   // Gives the terminal or window back before the program writes its last words. True when the
@@ -23,7 +25,7 @@ class FrontEnd {
   virtual bool Restore() = 0;
 };
 
-enum class FrontEndKind { kTerminal, kWindow };
+enum class FrontEndKind { kTerminal, kWindow, kWords };
 
 struct FrontEndChoice {
   FrontEndKind kind = FrontEndKind::kTerminal;

@@ -50,7 +50,8 @@ int RunGameOn(const FrontEndChoice& choice, const CommandLine& line, const Progr
   Sound sound = parts.open_sound(clock, line.muted);
   std::unique_ptr<FrontEnd> front_end = OpenFrontEnd(choice, clock, sound.toggle_mute);
   if (sound.start) sound.start();  // the device opens beside the game: the title never waits
-  Console con(Devices{front_end->display(), front_end->keys(), *sound.tones, clock});
+  Console con(Devices{front_end->display(), front_end->keys(), *sound.tones, clock,
+                      front_end->narration()});
   con.SetRandomState(EntropySeed());
   int status = kExitNormal;
   const char* reason = nullptr;

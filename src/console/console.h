@@ -41,6 +41,8 @@ class Console {
   void SeedRandom(double seed);
   float NextRandom();  // 0 <= x < 1
   void Pause(int count);
+  // Tells the narration device what was just drawn, when there is one.
+  void Narrate(const NarrationEvent& event);
 
   // --- For the front end and tests ----------------------------------------------------------
   const Grid& grid() const;
@@ -68,6 +70,7 @@ class Console {
   [[noreturn]] void Break();
   bool EditEntry(EntryLine& entry, const KeyText& key);
   void DrawEntry(EntryLine& entry);
+  void NarrateEntry(const EntryLine& entry, const Text& before, const KeyText& key);
 
   Devices devices_;
   Grid grid_{};

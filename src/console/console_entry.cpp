@@ -12,6 +12,8 @@ constexpr int kBeepHz = 800;
 constexpr double kBeepTicks = 0.25 / kTickSeconds;  // a quarter of a second
 constexpr char kBackspace = 8, kTab = 9, kEnter = 13, kCtrlU = 21, kEscape = 27;
 
+constexpr std::string_view kRedo = "Redo from start";
+
 bool IsWordChar(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -63,6 +65,24 @@ void Console::DrawEntry(EntryLine& e) {
     row_ = e.RowOf(e.text.size() - 1);
     col_ = e.ColOf(e.text.size() - 1) + 1;
   }
+}
+
+// The entry after a key, for an echo: a character added at the end, the last one erased by
+// Backspace, any other change, or Enter.
+void Console::NarrateEntry(const EntryLine& e, const Text& before, const KeyText& key) {
+  EntryEdit edit = EntryEdit::kOther;
+  if (key == "\r") {
+    edit = EntryEdit::kEnded;
+  } else if (e.text == before && key.size() == 1 && key[0] != kEscape && key[0] != kCtrlU) {
+    edit = EntryEdit::kNone;  // refused with a beep, or nothing to erase
+  } else if (key.size() == 1 && e.text.size() == before.size() + 1 && e.cursor == e.text.size() &&
+             e.text.starts_with(before) && e.text.back() == key[0]) {
+    edit = EntryEdit::kTyped;
+  } else if (key.size() == 1 && key[0] == kBackspace && before.size() == e.text.size() + 1 &&
+             before.starts_with(e.text)) {
+    edit = EntryEdit::kErased;
+  }
+  Narrate({.kind = NarrationKind::kEntry, .texts = {e.text}, .edit = edit});
 }
 
 // Applies one key to the entry; false when the key ends it.
@@ -154,6 +174,7 @@ bool Console::EditEntry(EntryLine& e, const KeyText& key) {
 Text Console::ReadEntryLine(std::string_view prompt) {
   for (;;) {
     PrintText(prompt);
+    Narrate({.kind = NarrationKind::kPrompt, .texts = {Text(prompt)}, .entry = true});
     if (col_ > kCols) LineEnd();
     EntryLine entry;
     entry.start_row = row_;
@@ -161,12 +182,20 @@ Text Console::ReadEntryLine(std::string_view prompt) {
     DrawEntry(entry);
     grid_.cursor_shown = true;
     grid_.cursor_fg = static_cast<std::uint8_t>(BlankCell().fg & 15);
-    while (EditEntry(entry, NextKey())) DrawEntry(entry);
+    for (;;) {
+      const Text before = entry.text;
+      const KeyText key = NextKey();
+      const bool goes_on = EditEntry(entry, key);
+      NarrateEntry(entry, before, key);
+      if (!goes_on) break;
+      DrawEntry(entry);
+    }
     grid_.cursor_shown = false;
     LineEnd();
     if (std::optional<Text> item = TakeEntryItem(entry.text)) return *item;
     LineEnd();
-    PrintText("Redo from start");
+    PrintText(kRedo);
+    Narrate({.kind = NarrationKind::kPanel, .texts = {Text(kRedo)}});
     LineEnd();
   }
 }

@@ -9,6 +9,10 @@ namespace quintaro {
 
 Console::Console(Devices devices) : devices_(devices) {}
 
+void Console::Narrate(const NarrationEvent& event) {
+  if (devices_.narration != nullptr) devices_.narration->Tell(event);
+}
+
 void Console::SetTextMode() {
   // The console is created in the one text mode it has, so selecting it again changes nothing.
 }

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "console/narration.h"
 #include "console/screen_types.h"
 #include "console/type_ahead.h"
 
@@ -56,6 +57,8 @@ struct Devices {
   KeySource& keys;
   ToneSink& tones;
   Clock& clock;
+  // The game in words (console/narration.h), for a front end that says it; none by default.
+  Narration* narration = nullptr;
 };
 
 }  // namespace quintaro

@@ -16,6 +16,8 @@ constexpr std::string_view kPlaceABet[] = {" READY TO PLACE A BET ", "   ALL BET
                                            "     EVEN DOLLARS     ", " BETWEEN:  $10 & $500 ",
                                            "  PLEASE PLACE A BET  "};
 constexpr std::string_view kBetEntryPrompt = "  NOW & ENTER: $ ";
+constexpr std::string_view kBetWas = "  YOUR BET WAS $";
+constexpr std::string_view kBettingError = "    BETTING  ERROR    ";
 
 // Below the "  YOUR BET WAS $" line.
 constexpr std::string_view kBetAccepted[] = {"   ALL BETS WILL BE   ", "  HIGHLIGHTED  ABOVE  ",
@@ -24,9 +26,10 @@ constexpr std::string_view kBetAccepted[] = {"   ALL BETS WILL BE   ", "  HIGHLI
 // MISTAKES: the three betting error panels share one layout, one reason line each, all with
 // RingHigh.
 void ShowBettingError(Game& game, std::string_view reason) {
-  game.PrintAt(17, 3, 0, 4, "    BETTING  ERROR    ");
+  game.PrintAt(17, 3, 0, 4, kBettingError);
   game.PrintAt(17, 4, 16, 4, "**");
   game.PrintAt(17, 22, 16, 4, "**");
+  game.NarrateLine(kBettingError);
   game.ShowMessage(18, "   THE BET YOU MADE   ");
   game.ShowMessage(19, "   DOES NOT COMPUTE   ");
   game.ShowMessage(20, reason);
@@ -65,8 +68,9 @@ void Game::PlaceBet() {
   ClearBox();
   con.Locate(17, 3);
   con.SetColor(15, 4);
-  con.PrintText("  YOUR BET WAS $");
+  con.PrintText(kBetWas);
   con.PrintNumber(gs.bet);
+  NarrateLine(Text(kBetWas) + PlainNumberText(gs.bet));
   ShowMessages(18, kBetAccepted);
   ShowPrompt(kJustHitAnyKey);
   WaitKey();

@@ -1,5 +1,6 @@
 // The dealer's turn: the hole card turned, then, when a hand is left to beat, cards drawn to 17
 // by the house rule (at most eight), and the verdict.
+#include "console/number_format.h"
 #include "display/display.h"
 #include "game/hand_table.h"
 #include "game/hand_values.h"
@@ -132,8 +133,10 @@ void Game::DealerTurn() {
   ShowMessage(17, "  THE DEALER'S CARDS  ");
   con.Locate(18, 3);
   con.SetColor(15, 4);
-  con.PrintText("      TOTAL: ");
+  constexpr std::string_view kTotal = "      TOTAL: ";
+  con.PrintText(kTotal);
   con.PrintNumber(static_cast<float>(gs.dealerTotal));
+  NarrateLine(Text(kTotal) + PlainNumberText(static_cast<float>(gs.dealerTotal)));
   ShowMessages(19, kDealerMustDraw);
   ShowPrompt("(ANY KEY TO DEAL CARD)");
   TwoNotesSame(con);

@@ -2,7 +2,9 @@
 // player's further cards and the result line under a hand's cards.
 #include <cmath>
 
+#include "console/number_format.h"
 #include "display/display.h"
+#include "game/card_narration.h"
 #include "game/hand_table.h"
 #include "game/hand_values.h"
 #include "game/round_play.h"
@@ -16,6 +18,9 @@ constexpr CardPlace kOpeningBacks[] = {kPlayerCard1Place, kDealerUpCardPlace, kP
                                        kHoleCardPlace};
 
 constexpr int kDealPause = 700;
+
+constexpr std::string_view kFiveCardWinnerLine = "  5  CARD WINNER ";
+constexpr std::string_view kQuintaro = " *** QUINTARO *** ";
 
 // A card drawn and shown face up at `place`.
 Card DealFaceUp(Game& game, CardPlace place) {
@@ -50,6 +55,7 @@ void Game::ShowDrawnCard(CardPlace place) {
   gs.cardRow = place.row;
   gs.cardCol = place.col;
   GET_CARD(con, gs.cardRank, gs.cardSuit, gs.cardRow, gs.cardCol);
+  con.Narrate(DrawnCardEvent(gs, place));
   Click(con);
 }
 
@@ -125,13 +131,15 @@ void Game::ShowHandResult() {
 void Game::ShowResultOf(const HandTable& hand) {
   DrawResultBox(20, 23, hand.result_box_col);
   if (gs.*hand.five_card == kFiveCardWinner) {
-    PrintAt(21, hand.result_text_col, 16, 4, "  5  CARD WINNER ");
+    PrintAt(21, hand.result_text_col, 16, 4, kFiveCardWinnerLine);
+    NarrateResult(kFiveCardWinnerLine, 0);
     if (hand.shrills_for_five_cards) ThreeShrillsShort(con);
     ShowBanner(con, " 5 UNDER ", " BIG WIN ", 31, 4);
     return;
   }
   if (gs.*hand.pair_total == 21) {
-    PrintAt(21, hand.result_text_col, 16, 4, " *** QUINTARO *** ");
+    PrintAt(21, hand.result_text_col, 16, 4, kQuintaro);
+    NarrateResult(kQuintaro, 21);
     ThreeShrillsShort(con);
     if (hand.banner_for_natural) ShowBanner(con, " YOU HIT ", " * 2 1 * ", 31, 4);
     return;
@@ -142,8 +150,11 @@ void Game::ShowResultOf(const HandTable& hand) {
       if (total < 1) continue;
       con.Locate(21, hand.result_text_col);
       con.SetColor(15, 4);
-      con.PrintText(total < kBust ? " CARDS TOTALED" : "YOU BUSTED WITH");
+      const std::string_view says = total < kBust ? " CARDS TOTALED" : "YOU BUSTED WITH";
+      con.PrintText(says);
       con.PrintNumber(static_cast<float>(total));
+      NarrateResult(Text(says) + PlainNumberText(static_cast<float>(total)),
+                    static_cast<float>(total));
       // Five cards at 21 are no five-card winner, but they shrill as one.
       if (k == 5 && field == hand.counts[5] && total < kBust) ThreeShrillsShort(con);
       return;

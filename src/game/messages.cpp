@@ -1,4 +1,5 @@
 // The message box and the small drawing steps every phase of a round shares.
+#include "console/number_format.h"
 #include "display/box.h"
 #include "display/display.h"
 #include "game/round_play.h"
@@ -13,10 +14,20 @@ void Game::PrintAt(int row, int col, int fg, int bg, std::string_view text) {
 
 void Game::ShowMessage(int row, std::string_view line) {
   PrintAt(row, 3, 15, 4, line);
+  NarrateLine(line);
 }
 
 void Game::ShowPrompt(std::string_view prompt) {
   PrintAt(22, 3, 0, 4, prompt);
+  con.Narrate({.kind = NarrationKind::kPrompt, .texts = {Text(prompt)}, .keys = {{}}});
+}
+
+void Game::NarrateLine(std::string_view line) {
+  con.Narrate({.kind = NarrationKind::kPanel, .texts = {Text(line)}});
+}
+
+void Game::NarrateResult(std::string_view line, float amount) {
+  con.Narrate({.kind = NarrationKind::kResult, .texts = {Text(line)}, .amount = amount});
 }
 
 void Game::ShowMessages(int first_row, std::span<const std::string_view> lines) {
@@ -32,6 +43,9 @@ void Game::ShowStakeLine(std::string_view format, float stake, int fg) {
   con.Locate(2, 44);
   con.SetColor(fg, 4);
   con.PrintFormatted(format, stake);
+  con.Narrate({.kind = NarrationKind::kStake,
+               .texts = {FormattedNumberText(format, stake)},
+               .amount = stake});
 }
 
 void Game::ClearBox() {

@@ -36,7 +36,9 @@ constexpr MessagePanel kPlayerWon = {
 void Game::DealerNatural() {
   ClearBox();
   PrintAt(17, 3, 16, 4, "  *                *  ");
-  PrintAt(17, 7, 15, 4, "THE DEALER HAS");
+  constexpr std::string_view kDealerHas = "THE DEALER HAS";
+  PrintAt(17, 7, 15, 4, kDealerHas);
+  NarrateLine(kDealerHas);
   ShowMessages(18, kDealerHasQuintaro);
   ShowPrompt(" (ANY KEY - SEE CARD) ");
   ShrillLong(con);

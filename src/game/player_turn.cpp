@@ -1,5 +1,7 @@
 // The player's turn: the first decision of five options (OPTION_1), hits up to five cards with
 // the hit-or-stand panel (MENU_1), the one-card double down, and the hand-over to the split hands.
+#include <algorithm>
+
 #include "game/hand_table.h"
 #include "game/hand_values.h"
 #include "game/round_play.h"
@@ -17,6 +19,22 @@ constexpr MessagePanel kDoubleBusted = {
     {" ==================== ", "  CAN'T WIN THEM ALL  ", "     BETTER  LUCK     ",
      "   ON THE NEXT HAND   ", " ==================== "},
     kJustHitAnyKey};
+
+constexpr std::string_view kHitStandOptions[] = {"A = HIT ME ONCE MORE", "B = I'LL STAND PAT"};
+constexpr std::string_view kSplitHandOptions[] = {"A = HIT ME ONCE MORE", "B = I'LL STAND PAT",
+                                                  "C = ONE CARD-DOUBLE"};
+
+// The choice about the hands in words: each option line is its key letter, then what it does.
+void NarrateOptions(Console& con, std::string_view title,
+                    std::span<const std::string_view> options) {
+  NarrationEvent event{.kind = NarrationKind::kPrompt, .texts = {Text(title)}, .about_hands = true};
+  for (std::string_view option : options) {
+    std::string_view meaning = option.substr(1);
+    meaning.remove_prefix(std::min(meaning.find_first_not_of(" ="), meaning.size()));
+    event.keys.push_back({Text(option.substr(0, 1)), Text(meaning)});
+  }
+  con.Narrate(event);
+}
 
 void DoubleDown(Game& game) {
   GameState& gs = game.gs;
@@ -103,22 +121,23 @@ void Game::ShowFirstOptions() {
                                            "E   SPLIT BOTH CARDS"};
   for (int i = 0; i < 5; ++i) PrintAt(18 + i, 4, 15, 4, kOptions[i]);
   for (int i = 0; i < 5; ++i) PrintAt(18 + i, 5, 0, 4, " =");
+  NarrateOptions(con, " PLAYERS OPTIONS", kOptions);
 }
 
 void Game::ShowHitStandOptions() {
   PrintAt(18, 6, 15, 4, "PLAYERS  OPTIONS");
-  PrintAt(20, 4, 15, 4, "A = HIT ME ONCE MORE");
-  PrintAt(21, 4, 15, 4, "B = I'LL STAND PAT");
+  PrintAt(20, 4, 15, 4, kHitStandOptions[0]);
+  PrintAt(21, 4, 15, 4, kHitStandOptions[1]);
   PrintAt(20, 6, 0, 4, "=");
   PrintAt(21, 6, 0, 4, "=");
+  NarrateOptions(con, "PLAYERS  OPTIONS", kHitStandOptions);
 }
 
 void Game::ShowSplitHandOptions() {
   PrintAt(17, 6, 15, 4, "PLAYERS  OPTIONS");
-  PrintAt(19, 4, 15, 4, "A = HIT ME ONCE MORE");
-  PrintAt(20, 4, 15, 4, "B = I'LL STAND PAT");
-  PrintAt(21, 4, 15, 4, "C = ONE CARD-DOUBLE");
+  for (int i = 0; i < 3; ++i) PrintAt(19 + i, 4, 15, 4, kSplitHandOptions[i]);
   for (int row = 19; row <= 21; ++row) PrintAt(row, 6, 0, 4, "=");
+  NarrateOptions(con, "PLAYERS  OPTIONS", kSplitHandOptions);
 }
 
 }  // namespace quintaro

@@ -117,6 +117,9 @@ class Game {
   void ShowPrompt(std::string_view prompt);          // the key prompt at row 22, 0 on 4
   void ShowMessages(int first_row, std::span<const std::string_view> lines);
   void ShowPanel(const MessagePanel& panel);
+  // The narration of a line drawn in the message box, and of a result line with its amount.
+  void NarrateLine(std::string_view line);
+  void NarrateResult(std::string_view line, float amount);
   // The stake line of the score box (row 2, column 44): `format` with `stake`, fg on red.
   void ShowStakeLine(std::string_view format, float stake, int fg);
   void ClearBox();  // CLEAR_BX at (boxRow, boxCol)

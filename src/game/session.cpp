@@ -80,6 +80,7 @@ void Game::StartSession() {
     gs.bankLimit = LimitChosenBy(gs.key);
     if (gs.bankLimit == 0) {
       PrintAt(22, 9, 4, 7, kCapsLockNotice);
+      NarrateLine(kCapsLockNotice);
       RingHigh(con);
     }
   }

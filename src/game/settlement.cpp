@@ -1,5 +1,6 @@
 // Settlement of a hand against the dealer (the unsplit one and each split hand), the bankroll
 // line with the session's two money endings, and the end of every round with its quit key.
+#include "console/number_format.h"
 #include "console/program_end.h"
 #include "display/display.h"
 #include "game/hand_table.h"
@@ -14,6 +15,13 @@ namespace {
 constexpr std::string_view kAnotherHand[] = {"                     ", "  HOW ABOUT ANOTHER  ",
                                              "       HAND OF       ", "   Q U I N T A R O   ",
                                              "                     "};
+
+constexpr std::string_view kLostFormat = "   YOU LOST: $#,###";
+constexpr std::string_view kLostToNaturalFormat = "    YOU LOST: $#,###";
+constexpr std::string_view kWonFormat = "   YOU WON:  $#,###";
+constexpr std::string_view kTied = " YOU TIED THE DEALER!";
+constexpr std::string_view kBankrollFormat = " BANKROLL IS: $##,###";
+constexpr std::string_view kDealerHas = "  THE DEALER HAS:";
 
 // The payout of a hand with final total p against the dealer's d, without a dealer's natural,
 // by the first rule that holds. A natural pays double only against 20 or less; against a
@@ -53,7 +61,8 @@ void Game::SettleHand() {
     gs.bankroll = gs.bankroll + gs.payout;
     con.Locate(22, kPlayerHand.settlement_col);
     con.SetColor(15, 4);
-    con.PrintFormatted("    YOU LOST: $#,###", gs.bet);
+    con.PrintFormatted(kLostToNaturalFormat, gs.bet);
+    NarrateResult(FormattedNumberText(kLostToNaturalFormat, gs.bet), -gs.bet);
     FogHorn(con);
   } else {
     PayHand(kPlayerHand);
@@ -76,13 +85,16 @@ void Game::ShowSettlementResult(float amount, int col) {
   con.Locate(22, col);
   con.SetColor(15, 4);
   if (amount > 0) {
-    con.PrintFormatted("   YOU WON:  $#,###", amount);
+    con.PrintFormatted(kWonFormat, amount);
+    NarrateResult(FormattedNumberText(kWonFormat, amount), amount);
     WinCall(con);
   } else if (amount < 0) {
-    con.PrintFormatted("   YOU LOST: $#,###", -amount);
+    con.PrintFormatted(kLostFormat, -amount);
+    NarrateResult(FormattedNumberText(kLostFormat, -amount), amount);
     FogHorn(con);
   } else {
-    con.PrintLine(" YOU TIED THE DEALER!");
+    con.PrintLine(kTied);
+    NarrateResult(kTied, 0);
     LowHighLow(con);
   }
 }
@@ -95,7 +107,11 @@ void Game::ShowBankroll() {
 void Game::ShowBankrollLine() {
   con.Locate(3, 44);
   con.SetColor(15, 4);
-  con.PrintFormatted(" BANKROLL IS: $##,###", gs.bankroll);
+  con.PrintFormatted(kBankrollFormat, gs.bankroll);
+  con.Narrate({.kind = NarrationKind::kStake,
+               .texts = {FormattedNumberText(kBankrollFormat, gs.bankroll)},
+               .amount = gs.bankroll,
+               .bankroll = true});
 }
 
 void Game::EndIfBankBrokenOrMoneyGone() {
@@ -112,9 +128,11 @@ void Game::EndIfBankBrokenOrMoneyGone() {
 void Game::ShowDealerHasLine() {
   con.Locate(21, 3);
   con.SetColor(15, 4);
-  con.PrintText("  THE DEALER HAS:");
+  con.PrintText(kDealerHas);
   con.PrintNumberText(static_cast<float>(gs.dealerFinalTotal));
   con.PrintLine(" ");
+  NarrateResult(Text(kDealerHas) + PlainNumberText(static_cast<float>(gs.dealerFinalTotal)),
+                static_cast<float>(gs.dealerFinalTotal));
   ShowPrompt(kJustHitAnyKey);
 }
 
@@ -132,8 +150,12 @@ void Game::EndRound() {
   TABLE(con);
   ShowBankroll();
   INFO_BOX(con, gs.boxRow, gs.boxCol);
-  for (int i = 0; i < 5; ++i) PrintAt(17 + i, 4, 15, 4, kAnotherHand[i]);
+  for (int i = 0; i < 5; ++i) {
+    PrintAt(17 + i, 4, 15, 4, kAnotherHand[i]);
+    NarrateLine(kAnotherHand[i]);
+  }
   PrintAt(22, 4, 0, 4, "ANY KEY     Q = QUIT ");
+  con.Narrate({.kind = NarrationKind::kPrompt, .keys = {{}, {"Q", "QUIT"}}});
   HighNote(con);
   WaitKey();
   if (KeyIs('Q')) {

@@ -32,7 +32,10 @@ int BannerColOf(int h) {
 }
 
 void ShowPlaysNowBanner(Game& game, int h) {
-  ShowBannerColumn(game.con, BannerColOf(h), "THIS HAND", "PLAYS NOW", 31, 4);
+  constexpr std::string_view kLines[] = {"THIS HAND", "PLAYS NOW"};
+  ShowBannerColumn(game.con, BannerColOf(h), kLines[0], kLines[1], 31, 4);
+  game.con.Narrate(
+      {.kind = NarrationKind::kBanner, .texts = {Text(kLines[0]), Text(kLines[1])}, .hand = h});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/split_panel.h"
 
 #include "display/display.h"
+#include "game/split_hands.h"
 
 namespace quintaro {
 
@@ -18,9 +19,17 @@ void DrawSplitPanel(Console& con, std::string_view choice) {
   }
   con.SetColor(0, 2);
   con.Locate(22, 30);
-  con.PrintLine("    OPTION  SELECTED    ");
+  constexpr std::string_view kOptionSelected = "    OPTION  SELECTED    ";
+  con.PrintLine(kOptionSelected);
   con.Locate(22, 56);
   con.PrintLine(choice);
+
+  NarrationEvent event{.kind = NarrationKind::kHandsSplit,
+                       .texts = {Text(kOptionSelected), Text(choice)}};
+  for (int h = 1; h <= 2; ++h) {
+    event.kept[h - 1] = SplitHandOf(h).opening_card == kPlayerHand.cards[2] ? 2 : 1;
+  }
+  con.Narrate(event);
 }
 
 void SPLIT_PR(Console& con) {

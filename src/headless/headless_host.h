@@ -1,5 +1,5 @@
 // The headless device set for tests: a grid you can read, keys you script, a virtual clock that
-// pauses and tones advance instantly, and a log of every tone.
+// pauses and tones advance instantly, and a log of every tone and every narration event.
 #pragma once
 
 #include <cstdint>
@@ -27,12 +27,16 @@ struct ToneRecord {
   friend bool operator==(const ToneRecord&, const ToneRecord&) = default;
 };
 
-class HeadlessHost final : public Display, public KeySource, public ToneSink, public Clock {
+class HeadlessHost final : public Display,
+                           public KeySource,
+                           public ToneSink,
+                           public Clock,
+                           public Narration {
  public:
   // `time_of_day` is what TimeOfDaySeconds reports at virtual time 0.
   explicit HeadlessHost(double time_of_day = 12 * 3600.0);
 
-  Devices devices() { return Devices{*this, *this, *this, *this}; }
+  Devices devices() { return Devices{*this, *this, *this, *this, this}; }
 
   // Scripted keys, in order. The script is a patient typist: it types each key once the keys
   // before it have been taken, at once or as soon as its time comes. PushChars scripts one key
@@ -56,6 +60,7 @@ class HeadlessHost final : public Display, public KeySource, public ToneSink, pu
 
   const std::vector<ToneRecord>& tones() const { return tones_; }
   void ClearTones() { tones_.clear(); }
+  const std::vector<NarrationEvent>& narration() const { return narration_; }
   // The grid as last shown, and how many times Show was called.
   const Grid& shown() const { return shown_; }
   int show_count() const { return show_count_; }
@@ -70,6 +75,8 @@ class HeadlessHost final : public Display, public KeySource, public ToneSink, pu
   // Clock
   double MonotonicSeconds() override { return now_; }
   double TimeOfDaySeconds() override;
+  // Narration
+  void Tell(const NarrationEvent& event) override { narration_.push_back(event); }
 
  private:
   struct ScriptedKey {
@@ -83,6 +90,7 @@ class HeadlessHost final : public Display, public KeySource, public ToneSink, pu
   double now_ = 0;
   std::deque<ScriptedKey> keys_;
   std::vector<ToneRecord> tones_;
+  std::vector<NarrationEvent> narration_;
   Grid shown_{};
   int show_count_ = 0;
   int empty_polls_ = 0;

@@ -35,6 +35,13 @@ constexpr Sweep kCelebration{550, 1990, 20, 150};
 
 void ShowLimitChoice(Console& con) {
   PrintTexts(con, kLimitChoice);
+  NarrateScreen(con, std::span(kLimitChoice).first(3));
+  // Each option line, "  =  $10,000  FOR ...", has its key letter printed over its start.
+  std::vector<PromptKey> keys;
+  for (std::size_t i = 3; i < 6; ++i) {
+    keys.push_back({Text(kLimitChoice[i + 3].text), Text(kLimitChoice[i].text.substr(5))});
+  }
+  NarratePrompt(con, {}, std::move(keys), true);
 }
 
 void ShowBankBroken(Console& con) {
@@ -43,6 +50,8 @@ void ShowBankBroken(Console& con) {
   FRAME_2_22X78(con);
   INST_BOX(con);
   PrintTexts(con, kBankBroken);
+  NarrateScreen(con, std::span(kBankBroken).first(3));
+  NarratePrompt(con, kBankBroken[3].text);
   while (con.PollKey().empty()) PlaySweep(con, kCelebration);
   BORDER_2(con);
   INST_BOX(con);

@@ -41,13 +41,20 @@ constexpr ScreenText kInstructions[] = {
     {22, 34, 0, 7, kHitAnyKeyLine},
 };
 
+// Both pages end with the key line, said as their prompt.
+void ShowPage(Console& con, std::span<const ScreenText> texts) {
+  PrintTexts(con, texts);
+  NarrateScreen(con, texts.first(texts.size() - 1));
+  NarratePrompt(con, texts.back().text);
+}
+
 }  // namespace
 
 void ShowSharingNotice(Console& con) {
-  PrintTexts(con, kSharingNotice);
+  ShowPage(con, kSharingNotice);
 }
 void ShowInstructions(Console& con) {
-  PrintTexts(con, kInstructions);
+  ShowPage(con, kInstructions);
 }
 
 }  // namespace quintaro

@@ -20,6 +20,8 @@ constexpr ToneStep kSiren[] = {Tone(390, 5), Tone(285, 5)};
 
 void ShowBusted(Console& con) {
   PrintTexts(con, kBusted);
+  NarrateScreen(con, std::span(kBusted).first(3));
+  NarratePrompt(con, kBusted[3].text);
   while (con.PollKey().empty()) PlaySteps(con, kSiren);
 }
 

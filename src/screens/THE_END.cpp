@@ -44,6 +44,8 @@ void ShowTheEnd(Console& con) {
     DrawBlockRow(con, kWordsTop + r, kEndLeft, kEnd[r]);
   }
   PrintTexts(con, kFarewell);
+  NarrateScreen(con, std::span(kFarewell).first(1), "THE END");
+  NarratePrompt(con, kFarewell[2].text);
   con.WaitAnyKey();
   con.ClearScreen();
 }

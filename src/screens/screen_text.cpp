@@ -13,6 +13,21 @@ void PrintTexts(Console& con, std::span<const ScreenText> texts) {
   }
 }
 
+void NarrateScreen(Console& con, std::span<const ScreenText> texts, std::string_view title) {
+  NarrationEvent event{.kind = NarrationKind::kScreen};
+  if (!title.empty()) event.texts.emplace_back(title);
+  for (const ScreenText& t : texts) event.texts.emplace_back(t.text);
+  con.Narrate(event);
+}
+
+void NarratePrompt(Console& con, std::string_view prompt, std::vector<PromptKey> keys,
+                   bool capitals_only) {
+  NarrationEvent event{.kind = NarrationKind::kPrompt, .keys = std::move(keys)};
+  event.capitals_only = capitals_only;
+  if (!prompt.empty()) event.texts.emplace_back(prompt);
+  con.Narrate(event);
+}
+
 void DrawBlockRow(Console& con, int row, int col, std::string_view picture_row) {
   const auto first = picture_row.find('#');
   if (first == std::string_view::npos) return;

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 
@@ -19,6 +20,12 @@ struct ScreenText {
 
 // Prints each text with its own colours at its own place, in order.
 void PrintTexts(Console& con, std::span<const ScreenText> texts);
+
+// The screen in words: `title` (the words its block letters spell, if any), then `texts`.
+void NarrateScreen(Console& con, std::span<const ScreenText> texts, std::string_view title = {});
+// What the screen asks for: `keys`, or any key when there are none, said after `prompt`.
+void NarratePrompt(Console& con, std::string_view prompt, std::vector<PromptKey> keys = {{}},
+                   bool capitals_only = false);
 
 // One row of a block picture, '#' a block and ' ' a blank, its first cell at (row, col). It is
 // printed in the current colours from its first block to its last; the blanks between are

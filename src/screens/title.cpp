@@ -27,6 +27,8 @@ void ShowTitle(Console& con) {
     DrawBlockRow(con, kBannerTop + r, kBannerLeft, line);
   }
   PrintTexts(con, kTitleTexts);
+  NarrateScreen(con, std::span(kTitleTexts).first(2), "Q U I N T A R O");
+  NarratePrompt(con, {}, {{"P", "PLAY THE GAME"}, {"I", "READ INSTRUCTIONS"}});
 }
 
 }  // namespace quintaro

@@ -353,8 +353,9 @@ TEST(TerminalEndToEnd, SynchronizedOutputOnlyWhereTheTerminalHasIt) {
   }
 }
 
+// TERM=dumb plays in words instead (words_e2e_test.cpp).
 TEST(TerminalEndToEnd, RefusesWithoutColoursAndLeavesTheTerminalAlone) {
-  for (const char* term : {"vt100", "dumb"}) {
+  for (const char* term : {"vt100"}) {
     PtyScreen pty(DemoOptions({{"TERM", term}}));
     EXPECT_EQ(pty.WaitExit(), 1) << "case " << term;
     EXPECT_NE(pty.output().find("quintaro:"), std::string::npos) << "case " << term;

@@ -110,7 +110,7 @@ TEST_F(WindowOnX11, CtrlCAfterAFloodOfFullScreenToggles) {
   Shell("DISPLAY=" + display_ + " xdotool windowfocus --sync " + window + " key --delay 1" +
         presses + " ctrl+c 2>&1");
   EXPECT_EQ(GameExit(10), 130);
-  EXPECT_EQ(ReadAll(game_.output), "*Break*\n");
+  EXPECT_EQ(test::ReadAll(game_.output), "*Break*\n");
 }
 
 TEST_F(WindowOnX11, LosingTheDisplayEndsTheGameWithOneLine) {

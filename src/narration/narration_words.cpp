@@ -1,0 +1,48 @@
+// The narration's own words.
+#include "narration/narration_words.h"
+
+#include <array>
+
+namespace quintaro::words {
+namespace {
+
+constexpr std::array<std::string_view, 14> kRankNames = {"",     "ace",  "two",   "three", "four",
+                                                         "five", "six",  "seven", "eight", "nine",
+                                                         "ten",  "jack", "queen", "king"};
+constexpr std::array<std::string_view, 5> kSuitNames = {"", "hearts", "clubs", "diamonds",
+                                                        "spades"};
+
+constexpr ProperWord kProperWords[] = {
+    {"QUINTARO", "Quintaro"},
+    {"QUINTARO'S", "Quintaro's"},
+    {"QUINTAROS", "Quintaros"},
+    {"I", "I"},
+    {"I'LL", "I'll"},
+    {"DOS", "DOS"},
+    {"LAS", "Las"},
+    {"VEGAS", "Vegas"},
+    {"ALANTIC", "Alantic"},
+    {"CITY", "City"},
+};
+
+}  // namespace
+
+std::string CardName(int rank, int suit) {
+  const auto r = static_cast<std::size_t>(rank >= 1 && rank <= 13 ? rank : 0);
+  // A suit outside 1 to 4 is drawn as hearts, so it is said as hearts.
+  const auto s = static_cast<std::size_t>(suit >= 1 && suit <= 4 ? suit : 1);
+  return std::string(kRankNames[r]) + " of " + std::string(kSuitNames[s]);
+}
+
+std::string_view OwnerName(CardOwner owner, int hand) {
+  if (owner == CardOwner::kDealer) return "Dealer";
+  if (hand == 1) return "Hand 1";
+  if (hand == 2) return "Hand 2";
+  return "You";
+}
+
+std::span<const ProperWord> ProperWords() {
+  return kProperWords;
+}
+
+}  // namespace quintaro::words

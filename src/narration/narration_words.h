@@ -1,0 +1,38 @@
+// The narration's own words, the ones the screen does not hold: card names, owners, and the
+// phrases of the words mode around the game's texts. One table, read by the narrator.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "console/narration.h"
+
+namespace quintaro::words {
+
+// "nine of hearts"; rank 1 ace .. 13 king, suit 1 hearts, 2 clubs, 3 diamonds, 4 spades.
+std::string CardName(int rank, int suit);
+// "You", "Dealer", "Hand 1", "Hand 2".
+std::string_view OwnerName(CardOwner owner, int hand);
+
+// Words spoken in capitals kept as the proper words they are ("QUINTARO" is "Quintaro").
+struct ProperWord {
+  std::string_view upper;
+  std::string_view said;
+};
+std::span<const ProperWord> ProperWords();
+
+inline constexpr std::string_view kAnyKey = "Any key";
+inline constexpr std::string_view kCapitalsOnly = "Capital ";  // "Capital A, B or C."
+inline constexpr std::string_view kOr = " or ";
+inline constexpr std::string_view kHoleTurned = "Dealer turns the hole card: ";
+inline constexpr std::string_view kKeeps = " keeps ";
+inline constexpr std::string_view kHas = " has ";          // "Hand 1 has 15: ..."
+inline constexpr std::string_view kYouHave = "You have ";  // the player's own hand
+inline constexpr std::string_view kDealerShows = "Dealer shows ";
+inline constexpr std::string_view kNoCards = "No cards are dealt.";
+inline constexpr std::string_view kNothingAsked = "Nothing is asked yet.";
+inline constexpr std::string_view kBetSoFar = "Your bet so far: ";
+inline constexpr std::string_view kNoMoneyLine = "No bet or bankroll is shown yet.";
+
+}  // namespace quintaro::words

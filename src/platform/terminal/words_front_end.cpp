@@ -1,0 +1,261 @@
+// The terminal in words: raw keys through the key decoder, the narration's sentences written
+// one line each, and every wait one ppoll on the input and the signal pipe.
+#include "platform/terminal/words_front_end.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "narration/narration_words.h"
+#include "platform/terminal/terminal_signals.h"
+
+namespace quintaro {
+
+using terminal::KeyEvent;
+
+namespace {
+
+constexpr std::size_t kReadChunk = 4096;
+constexpr int kChunksPerRead = 64;
+
+}  // namespace
+
+bool WordsWanted(bool asked, const char* term_env, const char* words_env) {
+  if (asked) return true;
+  if (words_env != nullptr && std::strcmp(words_env, "1") == 0) return true;
+  return term_env != nullptr && std::strcmp(term_env, "dumb") == 0;
+}
+
+std::optional<std::string> WordsRefusal() {
+  if (isatty(STDIN_FILENO) == 0) {
+    return "quintaro: the game in words reads its keys from a terminal (stdin must be one)";
+  }
+  return std::nullopt;
+}
+
+WordsFrontEnd::WordsFrontEnd(Clock& clock, std::function<void()> toggle_sound, int in_fd,
+                             int out_fd)
+    : clock_(clock),
+      toggle_sound_(std::move(toggle_sound)),
+      in_fd_(in_fd),
+      out_fd_(out_fd),
+      decoder_({}, terminal::EscapeDelaySeconds(std::getenv("ESCDELAY"))) {
+  have_modes_ = tcgetattr(in_fd_, &original_modes_) == 0;
+  terminal_signals::Install();
+  if (have_modes_) terminal_signals::PrepareCrashRestore(out_fd_, original_modes_, "");
+  SetModes();
+  SayLine(std::string(kWordsIntro));
+}
+
+WordsFrontEnd::~WordsFrontEnd() {
+  Restore();
+}
+
+// Keys one at a time without echo; Ctrl-C, Ctrl-\, Ctrl-S and Ctrl-Q arrive as keys, Ctrl-Z
+// still suspends. Output processing stays on, so a newline starts the next line.
+void WordsFrontEnd::SetModes() {
+  if (!have_modes_) return;
+  termios modes = original_modes_;
+  modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+  modes.c_lflag |= ISIG;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  modes.c_cc[VINTR] = _POSIX_VDISABLE;
+  modes.c_cc[VQUIT] = _POSIX_VDISABLE;
+  tcsetattr(in_fd_, TCSANOW, &modes);
+}
+
+void WordsFrontEnd::Restore() {
+  if (restored_) return;
+  restored_ = true;
+  if (std::optional<std::string> held = narrator_.Flush()) SayLine(*held);
+  if (entry_open_) Write("\n");
+  entry_open_ = false;
+  if (have_modes_) tcsetattr(in_fd_, TCSADRAIN, &original_modes_);
+  terminal_signals::Uninstall();
+}
+
+void WordsFrontEnd::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(out_fd_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+// A whole line. An open bet entry is closed first and said again after it, so that what is
+// typed next follows its prompt.
+void WordsFrontEnd::SayLine(const std::string& line) {
+  if (entry_open_) {
+    Write("\n" + line + "\n" + entry_prompt_ + entry_text_);
+    return;
+  }
+  Write(line + "\n");
+}
+
+void WordsFrontEnd::Show(const Grid& /*grid*/) {
+  if (std::optional<std::string> held = narrator_.Flush()) SayLine(*held);
+}
+
+void WordsFrontEnd::Tell(const NarrationEvent& event) {
+  if (event.kind == NarrationKind::kEntry) {
+    SayEntry(event);
+    return;
+  }
+  std::vector<std::string> lines = narrator_.Take(event);
+  if (event.kind == NarrationKind::kPrompt && event.entry && !lines.empty()) {
+    // The bet is typed on the prompt's own line.
+    const std::string prompt = lines.back() + " ";
+    lines.pop_back();
+    for (const std::string& line : lines) SayLine(line);
+    if (entry_open_) Write("\n");
+    entry_open_ = true;
+    entry_prompt_ = prompt;
+    entry_text_.clear();
+    Write(prompt);
+    return;
+  }
+  for (const std::string& line : lines) SayLine(line);
+}
+
+// The echo of the bet entry: a character typed is written, Backspace erases the last one on
+// the line, and any other edit says the whole entry again on a new line.
+void WordsFrontEnd::SayEntry(const NarrationEvent& event) {
+  if (!entry_open_) return;
+  const std::string text = event.texts.empty() ? std::string() : event.texts[0];
+  switch (event.edit) {
+    case EntryEdit::kNone:
+      return;
+    case EntryEdit::kTyped:
+      Write(text.substr(text.size() - 1));
+      break;
+    case EntryEdit::kErased:
+      Write("\b \b");
+      break;
+    case EntryEdit::kOther:
+      entry_prompt_ = std::string(words::kBetSoFar);
+      Write("\n" + entry_prompt_ + text);
+      break;
+    case EntryEdit::kEnded:
+      Write("\n");
+      entry_open_ = false;
+      break;
+  }
+  entry_text_ = text;
+}
+
+// The review keys answer at once, whatever the game waits for.
+bool WordsFrontEnd::Review(const KeyText& key) {
+  if (key == ScanKey(kRepeatPromptScan)) {
+    SayLine(narrator_.LastPrompt());
+  } else if (key == ScanKey(kHandsScan)) {
+    SayLine(narrator_.Hands());
+  } else if (key == KeyText(1, kMoneyKey)) {
+    SayLine(narrator_.Money());
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void WordsFrontEnd::Collect(TypeAhead& queue) {
+  Pump(clock_.MonotonicSeconds(), queue);
+}
+
+void WordsFrontEnd::SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) {
+  while (true) {
+    if (queue.stop() != Stop::kNone) return;
+    if (wake == WakeOnKey::kYes && !queue.empty()) return;
+    if (clock_.MonotonicSeconds() >= deadline) return;
+    Pump(deadline, queue);
+  }
+}
+
+// Sleeps until input, a signal, `until` or the decoder's deadline, and handles what came.
+void WordsFrontEnd::Pump(double until, TypeAhead& queue) {
+  double now = clock_.MonotonicSeconds();
+  const double wake = std::min(until, decoder_.Deadline());
+  timespec timeout{};
+  timespec* timeout_ptr = nullptr;
+  if (wake != kForever) {
+    const double seconds = std::max(0.0, wake - now);
+    timeout.tv_sec = static_cast<time_t>(seconds);
+    timeout.tv_nsec = static_cast<long>((seconds - static_cast<double>(timeout.tv_sec)) * 1e9);
+    timeout_ptr = &timeout;
+  }
+  pollfd fds[2] = {{in_fd_, POLLIN, 0}, {terminal_signals::WakeFd(), POLLIN, 0}};
+  const int ready = ppoll(fds, 2, timeout_ptr, nullptr);
+  now = clock_.MonotonicSeconds();
+  if (ready > 0 && (fds[1].revents & POLLIN) != 0) HandleSignals();
+  if (ready > 0 && (fds[0].revents & POLLIN) != 0) ReadInput(now);
+  if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
+      (fds[0].revents & POLLIN) == 0) {
+    EndBySignal(SIGHUP);  // the terminal has gone away
+  }
+  decoder_.Expire(now);
+  TakeEvents(queue);
+}
+
+void WordsFrontEnd::ReadInput(double now) {
+  unsigned char buffer[kReadChunk];
+  for (int chunk = 0; chunk < kChunksPerRead; ++chunk) {
+    const ssize_t n = read(in_fd_, buffer, sizeof buffer);
+    if (n == 0) EndBySignal(SIGHUP);
+    if (n < 0) return;
+    for (ssize_t i = 0; i < n; ++i) decoder_.Feed(buffer[i], now);
+    if (static_cast<std::size_t>(n) < sizeof buffer) return;
+    pollfd more{in_fd_, POLLIN, 0};
+    if (poll(&more, 1, 0) <= 0 || (more.revents & POLLIN) == 0) return;
+  }
+}
+
+void WordsFrontEnd::TakeEvents(TypeAhead& queue) {
+  while (decoder_.HasEvent()) {
+    KeyEvent event = decoder_.TakeEvent();
+    switch (event.kind) {
+      case KeyEvent::Kind::kKey:
+        if (!Review(event.key)) queue.Type(std::move(event.key));
+        break;
+      case KeyEvent::Kind::kToggleSound:
+        if (toggle_sound_) toggle_sound_();
+        break;
+      case KeyEvent::Kind::kSyncOutput:
+        break;
+    }
+  }
+}
+
+void WordsFrontEnd::HandleSignals() {
+  for (int signo : terminal_signals::Take()) {
+    switch (signo) {
+      case SIGWINCH:
+        break;  // lines have no size
+      case SIGTSTP:
+        if (have_modes_) tcsetattr(in_fd_, TCSADRAIN, &original_modes_);
+        terminal_signals::StopSelf();
+        SetModes();
+        break;
+      case SIGCONT:
+        SetModes();
+        break;
+      default:
+        EndBySignal(signo);
+    }
+  }
+}
+
+void WordsFrontEnd::EndBySignal(int signo) {
+  Restore();
+  terminal_signals::RaiseDefault(signo);
+}
+
+}  // namespace quintaro

@@ -1,0 +1,84 @@
+// The terminal in words: the game said as lines of plain text, in order, for a screen reader, a
+// braille display or a scrollback. No curses, no cursor addressing, no colours, no redraw:
+// keys are read raw one at a time, and nothing is written while the game waits.
+#pragma once
+
+#include <termios.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/devices.h"
+#include "console/narration.h"
+#include "narration/narrator.h"
+#include "platform/terminal/key_decoder.h"
+
+namespace quintaro {
+
+// Whether the game is to be played in words: asked for on the command line, with
+// QUINTARO_WORDS=1, or on a terminal that can show nothing else (TERM=dumb).
+bool WordsWanted(bool asked, const char* term_env, const char* words_env);
+
+// Why words mode cannot run on this process's terminal, or nothing when it can.
+std::optional<std::string> WordsRefusal();
+
+// The review keys, taken by the front end like F12 and never by the game.
+inline constexpr std::uint8_t kRepeatPromptScan = scan::kF4;
+inline constexpr std::uint8_t kHandsScan = scan::kF9;
+inline constexpr char kMoneyKey = '\x12';  // Ctrl-R
+
+// The first line of words mode: what it is and its keys.
+inline constexpr std::string_view kWordsIntro =
+    "Quintaro in words. F4 repeats the question, F9 says both hands, Ctrl-R the bet and "
+    "bankroll, F12 turns the sound off or on, Ctrl-C leaves.";
+
+class WordsFrontEnd final : public Display, public KeySource, public Narration {
+ public:
+  // Takes over the terminal on `in_fd` and `out_fd`. `toggle_sound` runs when F12 is pressed.
+  WordsFrontEnd(Clock& clock, std::function<void()> toggle_sound, int in_fd, int out_fd);
+  ~WordsFrontEnd() override;
+  WordsFrontEnd(const WordsFrontEnd&) = delete;
+  WordsFrontEnd& operator=(const WordsFrontEnd&) = delete;
+
+  // Gives the terminal's modes back; the destructor does it too.
+  void Restore();
+
+  // Display: writes what is held (the lines of a panel), before the game waits.
+  void Show(const Grid& grid) override;
+  // KeySource
+  void Collect(TypeAhead& queue) override;
+  void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) override;
+  // Narration
+  void Tell(const NarrationEvent& event) override;
+
+ private:
+  void Pump(double until, TypeAhead& queue);
+  void ReadInput(double now);
+  void TakeEvents(TypeAhead& queue);
+  void HandleSignals();
+  bool Review(const KeyText& key);
+  void SayLine(const std::string& line);
+  void SayEntry(const NarrationEvent& event);
+  void Write(std::string_view bytes);
+  void SetModes();
+  [[noreturn]] void EndBySignal(int signo);
+
+  Clock& clock_;
+  std::function<void()> toggle_sound_;
+  int in_fd_;
+  int out_fd_;
+  termios original_modes_{};
+  bool have_modes_ = false;
+  bool restored_ = false;
+  terminal::KeyDecoder decoder_;
+  words::Narrator narrator_;
+  // The bet entry while it is typed: the line stays open after its prompt.
+  bool entry_open_ = false;
+  std::string entry_prompt_;
+  std::string entry_text_;
+};
+
+}  // namespace quintaro

@@ -1,0 +1,174 @@
+// A whole session told in words on the headless console: a refused bet, a natural for each
+// side, a double down against a dealer who busts, a split played with both hands, and the quit
+// to THE END.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/game_fixture.h"
+#include "narration/narrator.h"
+
+namespace quintaro::test {
+namespace {
+
+// Suits go round hearts, clubs, diamonds, spades over the whole deck.
+const std::vector<int> kDeck = {
+    1, 5,  13, 9,          // the player's natural: ace and king against 5 and 9
+    5, 1,  7,  12,         // the dealer's natural: ace up, queen in the hole
+    5, 6,  6,  10, 9, 13,  // 11 doubled to 20; the dealer's 16 draws a king
+    8, 10, 8,  7,  3, 10,  // a pair of eights split against 17: 11 and 18
+};
+const std::string kKeys = std::string(kToFirstBet) + "5\rx" + Bet("10") + "xxxx" + Bet("10") +
+                          "xxxx" + Bet("20") + "C" + "xxxxxx" + Bet("10") + "D" + "xx" + "B" + "x" +
+                          "B" + "xxxx" + "Q" + "x";
+
+constexpr char kLimitKeys[] =
+    "Capital A, B or C. A: $10,000 for novice gamblers. B: $20,000 for Las Vegas weekenders. "
+    "C: $30,000 for Alantic City experts.";
+constexpr char kFirstChoice[] =
+    "You have 11: five of hearts, six of diamonds. Dealer shows six of clubs. Players options. "
+    "A: hit these cards. B: stand pat. C: one card-double. D: split this pair. E: split both "
+    "cards.";
+constexpr char kSplitChoice[] =
+    "Hand 1 has 11: eight of hearts, three of diamonds. Hand 2 has eight of diamonds. Dealer "
+    "shows ten of spades. Players options. A: hit me once more. B: I'll stand pat. C: one "
+    "card-double.";
+
+// "You: nine of hearts.", "Hand 2: ...", "Dealer: ..." or the hole card turned.
+bool SaysACard(const std::string& sentence) {
+  if (sentence.starts_with("Dealer turns the hole card: ")) return true;
+  for (const char* owner : {"You: ", "Dealer: ", "Hand 1: ", "Hand 2: "}) {
+    if (!sentence.starts_with(owner)) continue;
+    const std::string card = sentence.substr(std::string_view(owner).size());
+    if (card.find(" of ") != std::string::npos && std::count(card.begin(), card.end(), ' ') == 2) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Three single letters or digits in a row, one blank apart: a word spelt out ("S E T").
+bool HoldsASpacedOutWord(const std::string& sentence) {
+  std::istringstream words(sentence);
+  int singles = 0;
+  for (std::string word; words >> word;) {
+    singles = word.size() == 1 && std::isalnum(static_cast<unsigned char>(word[0])) != 0
+                  ? singles + 1
+                  : 0;
+    if (singles == 3) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> SessionSentences() {
+  GameRun run(Ranks(kDeck));
+  EXPECT_EQ(run.Session(kKeys), RunEnd::kProgramEnded);
+  words::Narrator narrator;
+  std::vector<std::string> said;
+  for (const NarrationEvent& event : run.hc.host.narration()) {
+    for (std::string& line : narrator.Take(event)) said.push_back(std::move(line));
+  }
+  return said;
+}
+
+TEST(NarratedSession, SaysTheGameInOrder) {
+  // Sentences the session must say, in this order (others come between them).
+  const std::vector<std::string> kSaid = {
+      "P: play the game. I: read instructions.",
+      kLimitKeys,
+      "Bankroll is: $5,000.",
+      "Now & enter: $",
+      "Betting error the bet you made does not compute it was under $10 to try once more.",
+      "Just hit any key.",
+      "Now & enter: $",
+      "Your bet is: $10.",
+      "You hit 21.",
+      "Dealer turns the hole card: nine of spades.",
+      "Quintaro.",
+      "You won: $20.",
+      "Bankroll is: $5,020.",
+      "Any key. Q: quit.",
+      "The dealer has Quintaro if you don't have 21 you will lose your current bet.",
+      "Dealer turns the hole card: queen of spades.",
+      "You lost: $10.",
+      "Bankroll is: $5,010.",
+      kFirstChoice,
+      "Doubled bet: $40.",
+      "Cards totaled 20.",
+      "The dealer busted!",
+      "Dealers over 21.",
+      "You won: $40.",
+      "Bankroll is: $5,050.",
+      "Option selected split a pair. Hand 1 keeps eight of hearts. Hand 2 keeps eight of diamonds.",
+      "Each hand: $10.",
+      "Hand 1: this hand plays now.",
+      kSplitChoice,
+      "Cards totaled 11.",
+      "Hand 2: this hand plays now.",
+      "Cards totaled 18.",
+      "The dealer has: 17.",
+      "1st bet was: $10.",
+      "You lost: $10.",
+      "2nd bet was: $10.",
+      "You won: $10.",
+      "The end Quintaro - version 1.0.",
+      "Hit any key to return to DOS.",
+  };
+  const std::vector<std::string> said = SessionSentences();
+  auto at = said.begin();
+  for (const std::string& want : kSaid) {
+    at = std::find(at, said.end(), want);
+    ASSERT_NE(at, said.end()) << "not said, or not in this order: \"" << want << "\"";
+    ++at;
+  }
+}
+
+TEST(NarratedSession, EveryFaceUpCardIsSaidOnceWithItsOwner) {
+  const std::vector<std::string> kCards = {
+      "You: ace of hearts.",
+      "Dealer: five of clubs.",
+      "You: king of diamonds.",
+      "Dealer turns the hole card: nine of spades.",
+      "You: five of hearts.",
+      "Dealer: ace of clubs.",
+      "You: seven of diamonds.",
+      "Dealer turns the hole card: queen of spades.",
+      "You: five of hearts.",
+      "Dealer: six of clubs.",
+      "You: six of diamonds.",
+      "You: nine of hearts.",
+      "Dealer turns the hole card: ten of spades.",
+      "Dealer: king of clubs.",
+      "You: eight of diamonds.",
+      "Dealer: ten of spades.",
+      "You: eight of hearts.",
+      "Hand 1: three of diamonds.",
+      "Hand 2: ten of spades.",
+      "Dealer turns the hole card: seven of clubs.",
+  };
+  std::vector<std::string> cards;
+  for (const std::string& sentence : SessionSentences()) {
+    if (SaysACard(sentence)) cards.push_back(sentence);
+  }
+  EXPECT_EQ(cards, kCards);
+}
+
+TEST(NarratedSession, NoSentenceHoldsAPictureOrASpacedOutWord) {
+  const std::vector<std::string> said = SessionSentences();
+  ASSERT_GT(said.size(), 100u);
+  for (const std::string& sentence : said) {
+    for (char c : sentence) {
+      const auto code = static_cast<unsigned char>(c);
+      EXPECT_TRUE(code >= 32 && code < 127) << "code " << int{code} << " in \"" << sentence << "\"";
+    }
+    EXPECT_FALSE(HoldsASpacedOutWord(sentence)) << sentence;
+    EXPECT_EQ(sentence.find("  "), std::string::npos) << sentence;
+  }
+}
+
+}  // namespace
+}  // namespace quintaro::test
