@@ -114,6 +114,7 @@ class Game {
   void ShowStakeLine(std::string_view format, float stake, int fg);
   void ClearBox();                // CLEAR_BX at (boxRow, boxCol)
   void WaitKey();                 // waits for any key into `key`
+  void WaitChoiceKey();           // waits for a key into `key` where only some keys answer
   bool KeyIs(char letter) const;  // `key` is the letter in either case
   // Waits until a key is one of the capital `letters` in either case; returns the capital.
   char WaitForLetter(std::string_view letters);
