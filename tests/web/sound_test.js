@@ -1,7 +1,9 @@
 // The round's sound as the page rendered it: every run of tones the game played lasts its
 // length within one sample at the audio context's rate; muted, nothing sounds and the game's
 // tones keep the same lengths on its timeline; a tone asked for well after its time (a tab back
-// from the background) is not heard.
+// from the background) is not heard. The audio context sleeps after the native game's silence
+// (at once when muted) and wakes for the next tone, whole; a tab hidden for 10 s and back plays
+// no old tones.
 "use strict";
 const assert = require("node:assert/strict");
 const { after, before, describe, it } = require("node:test");
@@ -94,6 +96,75 @@ describe("the page's sound", () => {
     });
     await page.close();
     assert.deepEqual(late, [false, true], "a tone a second late, then one on time: which were heard");
+  });
+
+  it("suspends the audio after the native game's silence, at once when muted, and resumes whole", async () => {
+    const page = await web.open(env.browser, env.url, { query: "&record" });
+    const state = () => page.evaluate(() => Module.page.audio() && Module.page.audio().context.state);
+    await web.waitForText(page, "P = PLAY THE GAME");
+    await page.keyboard.press("P");
+    await web.waitForText(page, "T H A N K   Y O U");
+    // The notice's two notes, then silence: the context sleeps after the grace, not before.
+    await page.waitForFunction(() => Module.page.audio().context.state === "suspended", { timeout: 10000 });
+    const { lastEnd, asleep, grace } = await page.evaluate(() => {
+      const played = Module.probes.tones.filter((tone) => tone.played);
+      const last = played[played.length - 1];
+      return { lastEnd: last ? last.start + last.seconds : null, asleep: performance.now() / 1000,
+               grace: Module.page.numbers.toneGraceSeconds };
+    });
+    assert.ok(lastEnd !== null, "no tone played before the silence");
+    assert.ok(asleep - lastEnd >= grace - 0.1, `asleep ${asleep - lastEnd} s after the last tone`);
+    // The next key's tones wake it; each run keeps its length.
+    await page.keyboard.press("x");
+    await web.waitForText(page, "NOVICE GAMBLERS");
+    await page.waitForFunction(() => Module.page.audio().context.state === "running");
+    await new Promise((resolve) => setTimeout(resolve, 500));  // the last tones leave the renderer
+    const heardAfter = await page.evaluate(() => ({
+      tones: Module.probes.tones, sound: Module.probes.sound, rate: Module.probes.sampleRate }));
+    assert.ok(heardAfter.tones.filter((tone) => tone.played && tone.start > asleep).length > 0,
+              "no tone played after the sleep");
+    checkRunsHeard(heardAfter, "across a sleep");
+    // Muted, it sleeps at once.
+    await page.keyboard.press("F12");
+    await page.waitForFunction(() => Module.page.audio().context.state === "suspended", { timeout: 1000 });
+    assert.equal(await state(), "suspended");
+    await page.close();
+  });
+
+  it("plays no old tones after 10 s in the background, the game's timeline holding", async () => {
+    const page = await web.open(env.browser, env.url, { query: "&record" });
+    for (const [shown, key] of web.session.slice(0, web.session.findIndex(([s]) => s === "CHECK OUT YOUR CARDS") + 1)) {
+      await web.waitForText(page, shown);
+      await page.keyboard.press(key);
+    }
+    // The deal's clicks and pauses run on while another tab is in front, the page frozen there
+    // as a browser may freeze a tab in the background.
+    const cdp = await page.createCDPSession();
+    const other = await env.browser.newPage();
+    await other.bringToFront();
+    await cdp.send("Page.setWebLifecycleState", { state: "frozen" });
+    await new Promise((resolve) => setTimeout(resolve, 10000));
+    await cdp.send("Page.setWebLifecycleState", { state: "active" });
+    await page.bringToFront();
+    await other.close();
+    assert.equal(await page.evaluate(() => document.visibilityState), "visible");
+    await web.waitForText(page, "B = STAND PAT");
+    await page.keyboard.press("B");
+    await web.waitForText(page, "(ANY KEY TURNS CARD)");
+    await new Promise((resolve) => setTimeout(resolve, 500));  // the last tones leave the renderer
+    const heard = await page.evaluate(() => ({
+      tones: Module.probes.tones, sound: Module.probes.sound, rate: Module.probes.sampleRate }));
+    await page.close();
+    const late = heard.tones.filter((tone) => tone.played && tone.asked - tone.start > 0.1);
+    assert.deepEqual(late, [], "tones heard well after their time");
+    assert.ok(heard.tones.some((tone) => !tone.played && tone.asked - tone.start > 1),
+              "no tone of the game fell behind in the background: " + JSON.stringify(heard.tones));
+    checkRunsHeard(heard, "back from the background");
+    for (let i = 1; i < heard.tones.length; ++i) {
+      const previous = heard.tones[i - 1];
+      assert.ok(heard.tones[i].start >= previous.start + previous.seconds - 1e-9,
+                `tone ${i} starts before the one before it ends`);
+    }
   });
 
   it("sounds nothing muted, the tones keeping their lengths on the game's timeline", async () => {
