@@ -2,7 +2,7 @@
 // its real pixel ratio, by touch), a laptop and a desktop, and stays readable: for every pixel
 // of the frame, the screen's pixel nearest its centre is nearer the colour the glyph's mask
 // gives it than the cell's other colour; at a whole multiple the picture is exactly the native
-// rasteriser's. A change of the pixel ratio alone refits it as a fresh load would.
+// rasteriser's. A rotation or a change of the pixel ratio alone refits it as a fresh load would.
 "use strict";
 const assert = require("node:assert/strict");
 const { after, before, describe, it } = require("node:test");
@@ -113,21 +113,29 @@ describe("the picture in the room it has", () => {
     });
   }
 
-  it("refits on a change of the pixel ratio alone, as a fresh load at that ratio", async () => {
-    const view = { width: 1366, height: 768 };
-    const fresh = await web.open(env.browser, env.url, { ...view, ratio: 1.5 });
-    const wanted = await boxes(fresh);
-    await fresh.close();
-    const page = await web.open(env.browser, env.url, { ...view, ratio: 1 });
-    const before = await boxes(page);
-    assert.notDeepEqual(before.picture, wanted.picture, "the two ratios fit alike");
-    await page.setViewport({ ...view, deviceScaleFactor: 1.5 });
-    // Headless Chromium renders a frame, and so tells the page of its new ratio, when asked for
-    // a picture.
-    await page.screenshot();
-    await page.waitForFunction((width) => document.getElementById("screen").getBoundingClientRect().width === width,
-                               { timeout: 5000 }, wanted.picture.width).catch(() => {});
-    assert.deepEqual(await boxes(page), wanted);
-    await page.close();
-  });
+  // A rotation, and a change of the pixel ratio alone (another screen, zoom), which only a
+  // media query on the resolution tells the page.
+  const kChanges = [
+    { name: "a phone turned sideways", from: kRooms[0], to: kRooms[1] },
+    { name: "a change of the pixel ratio alone", from: { width: 1366, height: 768, ratio: 1 },
+      to: { width: 1366, height: 768, ratio: 1.5 } },
+  ];
+  for (const change of kChanges) {
+    it(`refits after ${change.name}, as a fresh load there`, async () => {
+      const fresh = await web.open(env.browser, env.url, change.to);
+      const wanted = await boxes(fresh);
+      await fresh.close();
+      const page = await web.open(env.browser, env.url, change.from);
+      assert.notDeepEqual((await boxes(page)).picture, wanted.picture, "the two fit alike");
+      const { width, height, ratio, touch = false } = change.to;
+      await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch });
+      // Headless Chromium renders a frame, and so tells the page of a new ratio, when asked
+      // for a picture.
+      await page.screenshot();
+      await page.waitForFunction((w) => document.getElementById("screen").getBoundingClientRect().width === w,
+                                 { timeout: 5000 }, wanted.picture.width).catch(() => {});
+      assert.deepEqual(await boxes(page), wanted);
+      await page.close();
+    });
+  }
 });
