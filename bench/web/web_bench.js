@@ -18,30 +18,31 @@ function median(values) {
 }
 
 // CPU seconds used so far by the browser's processes (all of them: the page's renderer, the
-// compositor and the browser itself).
+// compositor and the browser itself), to the nanosecond: the scheduler's run time of each of
+// their threads.
 function chromiumCpuSeconds(rootPid) {
-  const ticks = 100;  // USER_HZ on Linux
   const children = new Map();
-  const stats = new Map();
   for (const entry of fs.readdirSync("/proc")) {
     if (!/^\d+$/.test(entry)) continue;
     try {
       const stat = fs.readFileSync(`/proc/${entry}/stat`, "utf8");
-      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-      const parent = Number(fields[1]);
-      stats.set(Number(entry), (Number(fields[11]) + Number(fields[12])) / ticks);
+      const parent = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
       if (!children.has(parent)) children.set(parent, []);
       children.get(parent).push(Number(entry));
     } catch (e) { /* gone meanwhile */ }
   }
-  let total = 0;
+  let nanoseconds = 0;
   const todo = [rootPid];
   while (todo.length) {
     const pid = todo.pop();
-    total += stats.get(pid) || 0;
+    try {
+      for (const task of fs.readdirSync(`/proc/${pid}/task`)) {
+        nanoseconds += Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, "utf8").split(" ")[0]);
+      }
+    } catch (e) { /* gone meanwhile */ }
     todo.push(...(children.get(pid) || []));
   }
-  return total;
+  return nanoseconds / 1e9;
 }
 
 // The shipped page has no probes: the time of its last copy to the canvas, noted in the page.
@@ -137,19 +138,20 @@ async function main() {
       return page;
     };
 
-    // A still screen after a tone: the sharing notice, after its two notes.
-    const still = await web.open(browser, url);
-    await still.keyboard.press("P");
-    await web.waitForText(still, "T H A N K   Y O U");
-    await settle();
-    const stillShare = await idleShare(still);
-    await still.close();
+    // A still screen after a tone (the sharing notice, after its two notes), and its floor
+    // measured first, each page alone.
     const canvasPage = await barePage(() => {
       const context = document.querySelector("canvas").getContext("2d", { alpha: false });
       context.putImageData(new ImageData(720, 400), 0, 0);
     });
     const canvasShare = await idleShare(canvasPage);
     await canvasPage.close();
+    const still = await web.open(browser, url);
+    await still.keyboard.press("P");
+    await web.waitForText(still, "T H A N K   Y O U");
+    await settle();
+    const stillShare = await idleShare(still);
+    await still.close();
     bench("web browser, all processes, still screen after a tone", stillShare.all, "% core",
           `< 2x bare canvas (${(2 * canvasShare.all).toPrecision(3)})`, stillShare.all < 2 * canvasShare.all);
     bench("web browser, all processes, bare page with one canvas", canvasShare.all, "% core", "-", true);
