@@ -25,7 +25,9 @@ describe("the page in the background", () => {
     await cdp.send("Page.setWebLifecycleState", { state: "active" });
     await page.bringToFront();
     await other.close();
-    assert.equal(await page.evaluate(() => document.visibilityState), "visible");
+    const { visibility, back } = await page.evaluate(() => ({ visibility: document.visibilityState,
+                                                             back: performance.now() / 1000 }));
+    assert.equal(visibility, "visible");
     await web.waitForText(page, "B = STAND PAT");
     await page.keyboard.press("B");
     await web.waitForText(page, "(ANY KEY TURNS CARD)");
@@ -35,8 +37,8 @@ describe("the page in the background", () => {
     await page.close();
     const late = heard.tones.filter((tone) => tone.played && tone.asked - tone.start > 0.1);
     assert.deepEqual(late, [], "tones heard well after their time");
-    assert.ok(heard.tones.some((tone) => !tone.played && tone.asked - tone.start > 1),
-              "no tone of the game fell behind in the background: " + JSON.stringify(heard.tones));
+    assert.ok(heard.tones.some((tone) => tone.played && tone.asked > back),
+              "no tone heard after the return: " + JSON.stringify(heard.tones));
     checkRunsHeard(heard, "back from the background");
     for (let i = 1; i < heard.tones.length; ++i) {
       const previous = heard.tones[i - 1];

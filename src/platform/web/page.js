@@ -141,12 +141,15 @@ var Module = (() => {
     return true;
   };
   function schedule(hz, start, seconds) {
-    // The tie moves only in silence, so a tone never changes length: when the game fell behind
-    // or the two clocks drifted apart by more than 20 ms (as after a suspension).
+    // The tie moves in silence when the two clocks drifted apart by more than 20 ms (as after
+    // a suspension), and at once when the game fell behind or they came apart by more than
+    // kStale (the audio clock stood still while the page was frozen in the background); a tone
+    // never changes length, nor starts before the one before it ends.
     const now = performance.now() / 1000;
     const tie = audio.currentTime - now + kLatency;
     const silent = lastEnd <= audio.currentTime;
-    if (offset === null || start + offset < audio.currentTime || (silent && Math.abs(tie - offset) > 0.02)) {
+    if (offset === null || start + offset < audio.currentTime ||
+        Math.abs(tie - offset) > (silent ? 0.02 : kStale)) {
       offset = tie;
     }
     // A tone that would start in the past starts now, whole.
