@@ -25,9 +25,8 @@ describe("the page in the background", () => {
     await cdp.send("Page.setWebLifecycleState", { state: "active" });
     await page.bringToFront();
     await other.close();
-    const { visibility, back } = await page.evaluate(() => ({ visibility: document.visibilityState,
-                                                             back: performance.now() / 1000 }));
-    assert.equal(visibility, "visible");
+    await page.waitForFunction(() => document.visibilityState === "visible", { timeout: 5000 });
+    const back = await page.evaluate(() => performance.now() / 1000);
     await web.waitForText(page, "B = STAND PAT");
     await page.keyboard.press("B");
     await web.waitForText(page, "(ANY KEY TURNS CARD)");
