@@ -1,6 +1,7 @@
 // The web page's figures in headless Chromium: the weight of everything the page loads (raw
 // and gzip), the time from navigation to the title drawn, key to canvas updated, and the CPU
-// of the page idle at a blinking screen. Prints BENCH lines for scripts/run-bench.
+// of all the browser's processes idle at a still screen after a tone and at a blinking screen,
+// each beside a bare page's floor. Prints BENCH lines for scripts/run-bench.
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -17,30 +18,31 @@ function median(values) {
 }
 
 // CPU seconds used so far by the browser's processes (all of them: the page's renderer, the
-// compositor and the browser itself).
+// compositor and the browser itself), to the nanosecond: the scheduler's run time of each of
+// their threads.
 function chromiumCpuSeconds(rootPid) {
-  const ticks = 100;  // USER_HZ on Linux
   const children = new Map();
-  const stats = new Map();
   for (const entry of fs.readdirSync("/proc")) {
     if (!/^\d+$/.test(entry)) continue;
     try {
       const stat = fs.readFileSync(`/proc/${entry}/stat`, "utf8");
-      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-      const parent = Number(fields[1]);
-      stats.set(Number(entry), (Number(fields[11]) + Number(fields[12])) / ticks);
+      const parent = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
       if (!children.has(parent)) children.set(parent, []);
       children.get(parent).push(Number(entry));
     } catch (e) { /* gone meanwhile */ }
   }
-  let total = 0;
+  let nanoseconds = 0;
   const todo = [rootPid];
   while (todo.length) {
     const pid = todo.pop();
-    total += stats.get(pid) || 0;
+    try {
+      for (const task of fs.readdirSync(`/proc/${pid}/task`)) {
+        nanoseconds += Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, "utf8").split(" ")[0]);
+      }
+    } catch (e) { /* gone meanwhile */ }
     todo.push(...(children.get(pid) || []));
   }
-  return total;
+  return nanoseconds / 1e9;
 }
 
 // The shipped page has no probes: the time of its last copy to the canvas, noted in the page.
@@ -115,28 +117,81 @@ async function main() {
     bench("web key to canvas updated, median", median(latencies), "ms", "< 5", median(latencies) < 5);
     await game.close();
 
-    // Idle at a blinking screen: the player's Quintaro, announced in blinking letters.
-    const idle = await web.open(browser, url, { cards: web.kBlinkingCards });
-    if (await web.toBlinkingScreen(idle) === null) throw new Error("no screen of the session blinks");
-    await new Promise((resolve) => setTimeout(resolve, 1000));  // the last tones die away
+    // Idle: CPU of all the browser's processes over 10 s, each page alone in the browser, the
+    // game beside a bare page that costs the least for what the screen shows.
     const seconds = 10;
-    const metricsBefore = await idle.metrics();
-    const cpuBefore = chromiumCpuSeconds(browser.process().pid);
-    await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
-    const cpuAfter = chromiumCpuSeconds(browser.process().pid);
-    const metricsAfter = await idle.metrics();
-    const pageShare = (100 * (metricsAfter.TaskDuration - metricsBefore.TaskDuration)) / seconds;
-    const allShare = (100 * (cpuAfter - cpuBefore)) / seconds;
-    bench("web page main thread idle at a blinking screen", pageShare, "% core", "< 1", pageShare < 1);
-    bench("web browser, all processes, idle at a blinking screen", allShare, "% core", "-", true);
+    const idleShare = async (page) => {
+      const metricsBefore = await page.metrics();
+      const cpuBefore = chromiumCpuSeconds(browser.process().pid);
+      await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+      const all = (100 * (chromiumCpuSeconds(browser.process().pid) - cpuBefore)) / seconds;
+      const metricsAfter = await page.metrics();
+      return { all, main: (100 * (metricsAfter.TaskDuration - metricsBefore.TaskDuration)) / seconds };
+    };
+    const settle = () => new Promise((resolve) => setTimeout(resolve, 3000));  // past the sound's grace
+    const barePage = async (script, args) => {
+      const page = await browser.newPage();
+      await page.setViewport({ width: 740, height: 520, deviceScaleFactor: 1 });
+      await page.setContent('<body style="margin:0;background:#000"><canvas width="720" height="400"></canvas></body>');
+      await page.evaluate(script, args);
+      await settle();
+      return page;
+    };
+
+    // A still screen after a tone (the sharing notice, after its two notes), and its floor
+    // measured first, each page alone.
+    const canvasPage = await barePage(() => {
+      const context = document.querySelector("canvas").getContext("2d", { alpha: false });
+      context.putImageData(new ImageData(720, 400), 0, 0);
+    });
+    const canvasShare = await idleShare(canvasPage);
+    await canvasPage.close();
+    const still = await web.open(browser, url);
+    await still.keyboard.press("P");
+    await web.waitForText(still, "T H A N K   Y O U");
+    await settle();
+    const stillShare = await idleShare(still);
+    await still.close();
+    bench("web browser, all processes, still screen after a tone", stillShare.all, "% core",
+          `< 2x bare canvas (${(2 * canvasShare.all).toPrecision(3)})`, stillShare.all < 2 * canvasShare.all);
+    bench("web browser, all processes, bare page with one canvas", canvasShare.all, "% core", "-", true);
+
+    // A blinking screen: the player's Quintaro, announced in blinking letters.
+    const idle = await web.open(browser, url, { cards: web.kBlinkingCards });
+    const blinking = await web.toBlinkingScreen(idle);
+    if (blinking === null) throw new Error("no screen of the session blinks");
+    await settle();
+    const blinkShare = await idleShare(idle);
     await idle.close();
-    // The same browser with a blank page, for what the browser spends without the game.
-    const blank = await browser.newPage();
-    await blank.goto("about:blank");
-    const blankBefore = chromiumCpuSeconds(browser.process().pid);
-    await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
-    const blankShare = (100 * (chromiumCpuSeconds(browser.process().pid) - blankBefore)) / seconds;
-    bench("web browser, all processes, a blank page", blankShare, "% core", "-", true);
+    // The floor: a bare page that flips the same cells, row by row, at the same half-period.
+    const { rows, cols, cellWidth, cellHeight, blinkHalfPeriod } = blinking.numbers;
+    const spans = [];
+    for (let r = 0; r < rows; ++r) {
+      const lit = [];
+      for (let c = 0; c < cols; ++c) if (web.blinks(blinking, r * cols + c)) lit.push(c);
+      if (lit.length) spans.push({ x: lit[0] * cellWidth, y: r * cellHeight, width: (lit[lit.length - 1] - lit[0] + 1) * cellWidth });
+    }
+    const flipPage = await barePage(({ spans, cellHeight, halfPeriod }) => {
+      const context = document.querySelector("canvas").getContext("2d", { alpha: false });
+      const faces = spans.map((span) => [0, 255].map((v) => {
+        const image = new ImageData(span.width, cellHeight);
+        image.data.fill(v);
+        return image;
+      }));
+      const flip = () => {
+        const now = performance.now() / 1000;
+        const phase = Math.floor(now / halfPeriod) % 2;
+        spans.forEach((span, i) => context.putImageData(faces[i][phase], span.x, span.y));
+        setTimeout(flip, ((Math.floor(now / halfPeriod) + 1) * halfPeriod - now) * 1000);
+      };
+      flip();
+    }, { spans, cellHeight, halfPeriod: blinkHalfPeriod });
+    const flipShare = await idleShare(flipPage);
+    await flipPage.close();
+    bench("web page main thread idle at a blinking screen", blinkShare.main, "% core", "< 1", blinkShare.main < 1);
+    bench("web browser, all processes, idle at a blinking screen", blinkShare.all, "% core",
+          `< 1.5x bare flips (${(1.5 * flipShare.all).toPrecision(3)})`, blinkShare.all < 1.5 * flipShare.all);
+    bench("web browser, all processes, bare page flipping the same cells", flipShare.all, "% core", "-", true);
   } finally {
     await web.close(browser, server);
     site.server.close();

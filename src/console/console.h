@@ -34,7 +34,8 @@ class Console {
 
   // --- Keyboard, bet entry, tones and clock -------------------------------------------------
   KeyText PollKey();     // returns at once
-  KeyText WaitAnyKey();  // sleeps until a key comes
+  KeyText WaitAnyKey();  // sleeps until a key comes, any key answering
+  KeyText WaitChoice();  // sleeps until a key comes, where only some keys answer
   Text ReadEntryLine(std::string_view prompt);
   void PlayTone(int hz, double ticks);
   float ClockSeconds();
@@ -46,6 +47,8 @@ class Console {
 
   // --- For the front end and tests ----------------------------------------------------------
   const Grid& grid() const;
+  // Whether the game waits in WaitAnyKey (left so when that wait ends the program).
+  bool awaits_any_key() const { return type_ahead_.awaits_any_key(); }
   int row() const;  // print position, column 81 meaning the line is full
   int col() const;
   int fg() const;  // current colours as last given to SetColor

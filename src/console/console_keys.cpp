@@ -36,6 +36,13 @@ KeyText Console::NextKey() {
 }
 
 KeyText Console::WaitAnyKey() {
+  type_ahead_.set_awaits_any_key(true);
+  KeyText key = NextKey();
+  type_ahead_.set_awaits_any_key(false);
+  return key;
+}
+
+KeyText Console::WaitChoice() {
   return NextKey();
 }
 

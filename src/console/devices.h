@@ -36,6 +36,10 @@ class KeySource {
   virtual void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) = 0;
 };
 
+// How long a sink keeps its sound device open (or running) after the end of the last tone, so
+// that the tones of one moment of the game share one opening.
+inline constexpr double kToneDeviceGraceSeconds = 1.5;
+
 // The speaker: tones laid on one timeline of the monotonic clock, which the sink renders.
 class ToneSink {
  public:

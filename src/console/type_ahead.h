@@ -32,10 +32,15 @@ class TypeAhead {
   std::size_t size() const { return keys_.size(); }
   // The oldest key, or the empty text when none is waiting.
   KeyText Take();
+  // Whether the game waits for any key at all (as at "HIT ANY KEY"), rather than for one of a
+  // few keys or an entry: a front end may then take a tap anywhere for a key.
+  bool awaits_any_key() const { return awaits_any_key_; }
+  void set_awaits_any_key(bool any) { awaits_any_key_ = any; }
 
  private:
   std::deque<KeyText> keys_;
   Stop stop_ = Stop::kNone;
+  bool awaits_any_key_ = false;
 };
 
 }  // namespace quintaro

@@ -8,6 +8,10 @@ void Game::WaitKey() {
   gs.key = con.WaitAnyKey();
 }
 
+void Game::WaitChoiceKey() {
+  gs.key = con.WaitChoice();
+}
+
 bool Game::KeyIs(char letter) const {
   const char lower = static_cast<char>(letter - 'A' + 'a');
   return gs.key == KeyText(1, letter) || gs.key == KeyText(1, lower);
@@ -15,7 +19,7 @@ bool Game::KeyIs(char letter) const {
 
 char Game::WaitForLetter(std::string_view letters) {
   for (;;) {
-    WaitKey();
+    WaitChoiceKey();
     for (char letter : letters) {
       if (KeyIs(letter)) return letter;
     }

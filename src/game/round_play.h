@@ -129,6 +129,7 @@ class Game {
 
   // --- key_waits.cpp: the waits for the player's keys ---------------------------------------
   void WaitKey();                 // waits for any key into `key`
+  void WaitChoiceKey();           // waits for a key into `key` where only some keys answer
   bool KeyIs(char letter) const;  // `key` is the letter in either case
   // Waits until a key is one of the capital `letters` in either case; returns the capital.
   char WaitForLetter(std::string_view letters);

@@ -56,7 +56,7 @@ void Game::StartSession() {
     WaitKey();
   };
   for (;;) {
-    WaitKey();
+    WaitChoiceKey();
     if (KeyIs('I')) {
       gs.instructionsSeen = true;
       show_sharing_notice();
@@ -76,7 +76,7 @@ void Game::StartSession() {
   ShowLimitChoice(con);
   TwoNotesSame(con);
   for (gs.bankLimit = 0; gs.bankLimit == 0;) {
-    WaitKey();
+    WaitChoiceKey();
     gs.bankLimit = LimitChosenBy(gs.key);
     if (gs.bankLimit == 0) {
       PrintAt(22, 9, 4, 7, kCapsLockNotice);

@@ -131,3 +131,38 @@ TEST(RunGame, PlaysASessionWithTheCardsItIsHandedOrItsOwn) {
 
 }  // namespace
 }  // namespace quintaro::test
+
+namespace quintaro::test {
+namespace {
+
+// Where the game waits for any key, and where only some keys answer (a front end takes a tap
+// anywhere for a key only at the first).
+TEST(Session, SaysWhereAnyKeyAnswers) {
+  // The web page's session: player 10 and 10, dealer 8 and 7, the dealer's draw busts.
+  const struct {
+    std::string keys;
+    std::string_view shown;  // a text of the screen the game waits at
+    bool any_key;
+  } kCases[] = {
+      {"", "P = PLAY THE GAME", false},
+      {"P", "ANY KEY", true},
+      {"Px", "NOVICE GAMBLERS", false},
+      {"PxA", "ENJOY QUINTARO", true},
+      {std::string(kToFirstBet), "NOW & ENTER: $", false},
+      {std::string(kToFirstBet) + "100\r", "YOUR BET WAS", true},
+      {std::string(kToFirstBet) + Bet("100"), "B = STAND PAT", false},
+      {std::string(kToFirstBet) + Bet("100") + "Bxxxx", "HOW ABOUT ANOTHER", true},
+      {std::string(kToFirstBet) + Bet("100") + "BxxxxQ", "RETURN TO DOS", true},
+  };
+  for (const auto& c : kCases) {
+    GameRun run(Ranks({10, 8, 10, 7, 10}));
+    ASSERT_EQ(run.Session(c.keys), RunEnd::kWaitingForKey) << c.keys;
+    std::string rows;
+    for (int row = 1; row < kRows; ++row) rows += RowText(run.screen(), row) + "\n";
+    ASSERT_NE(rows.find(c.shown), std::string::npos) << c.keys << " shows\n" << rows;
+    EXPECT_EQ(run.hc.con.awaits_any_key(), c.any_key) << c.keys << " at " << c.shown;
+  }
+}
+
+}  // namespace
+}  // namespace quintaro::test

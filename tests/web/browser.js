@@ -51,12 +51,13 @@ function serve(root) {
   }));
 }
 
-async function launch() {
+// `extra`: more of Chromium's switches, such as --force-device-scale-factor=3.
+async function launch(extra = []) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quintaro-chromium-"));
   const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
                 "--force-color-profile=srgb", "--user-data-dir=" + profile,
-                "--autoplay-policy=no-user-gesture-required"];
+                "--autoplay-policy=no-user-gesture-required", ...extra];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const puppeteer = await puppeteerCore();
   const browser = await puppeteer.launch({ executablePath: onPath("chromium"), args,
@@ -72,11 +73,12 @@ async function close(browser, server) {
 }
 
 // Opens the test site with scripted cards and waits until the game waits for its first key.
-// `touch` makes it a phone's screen, tapped rather than typed on.
+// `touch` makes it a phone's screen, tapped rather than typed on; `ratio` its device pixels per
+// CSS pixel.
 async function open(browser, url, { cards = "10:1,7:2,10:3,8:4", query = "", width = 740, height = 520,
-                                    touch = false } = {}) {
+                                    touch = false, ratio = 1 } = {}) {
   const page = await browser.newPage();
-  await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile: touch, hasTouch: touch });
+  await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch });
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   page.errors = errors;
@@ -223,12 +225,13 @@ async function toBlinkingScreen(page) {
   return null;
 }
 
-// The test site served and a browser launched before the tests of a file, both gone after.
-function withBrowser(before, after) {
+// The test site served and a browser launched (with the switches `args`) before the tests of a
+// file, both gone after.
+function withBrowser(before, after, args = []) {
   const env = {};
   before(async () => {
     const { server, url } = await serve(path.resolve(process.env.QUINTARO_WEB_TEST_SITE));
-    Object.assign(env, { server, url, browser: await launch() });
+    Object.assign(env, { server, url, browser: await launch(args) });
   });
   after(async () => close(env.browser, env.server));
   return env;

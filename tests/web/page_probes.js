@@ -7,7 +7,8 @@
   const record = new URLSearchParams(location.search).has("record");
   const probes = {
     draws: [],       // with ?record: {at, cells} per copy, the cells whose pixels changed
-    tones: [],       // with ?record: every tone of the game, {hz, start, seconds, muted, played}
+    tones: [],       // with ?record: every tone of the game, {hz, start, seconds, asked, muted,
+                     // played}, `asked` on the game's clock when the game asked for it
     sound: [],       // with ?record: runs of rendered sound, {start, end} in frames of the audio clock
     sampleRate: 0,
     lastDraw: null,  // performance.now() of the last copy to the canvas
@@ -59,8 +60,9 @@
   document.addEventListener("click", listen);
   const tone = page.tone;
   page.tone = (hz, start, seconds) => {
+    const asked = performance.now() / 1000;
     const played = probes.listening && tone(hz, start, seconds);
-    probes.tones.push({ hz, start, seconds, muted: page.muted, played });
+    probes.tones.push({ hz, start, seconds, asked, muted: page.muted, played });
     return played;
   };
   const tapCode = `registerProcessor("quintaro-tap", class extends AudioWorkletProcessor {

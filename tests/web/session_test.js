@@ -1,5 +1,6 @@
 // The page played by keys: the title and the table pixel for pixel as the native rasteriser
-// draws the same grid, F11 and F12 kept by the page, a whole session to "play again", Ctrl-C.
+// draws the same grid, F11 and F12 kept by the page, a whole session to its cleared last
+// screen and "play again", Ctrl-C.
 "use strict";
 const assert = require("node:assert/strict");
 const fs = require("fs");
@@ -61,7 +62,7 @@ describe("the page played by keys", () => {
     await page.close();
   });
 
-  it("plays a whole session, keeps the farewell and offers play again", async () => {
+  it("plays a whole session, ends on the cleared screen and offers play again", async () => {
     const page = await web.open(env.browser, env.url);
     for (const [shown, key] of web.session) {
       await web.waitForText(page, shown);
@@ -77,9 +78,14 @@ describe("the page played by keys", () => {
       await page.keyboard.press(key);
     }
     assert.equal(await ended(page), 0, "the session's exit status");
-    const last = web.textOf(await web.grid(page));
-    assert.ok(last.some((row) => row.includes("HIT ANY KEY TO RETURN TO DOS")),
-              "the farewell stays on the screen:\n" + last.join("\n"));
+    // The farewell's key clears the screen, as the terminal shows it: rows 1 to 24 black.
+    const shot = await web.canvasShot(page);
+    const { cellHeight } = (await web.grid(page)).numbers;
+    let lit = 0;
+    for (let i = 0; i < shot.width * 24 * cellHeight * 4; i += 4) {
+      if (shot.pixels[i] || shot.pixels[i + 1] || shot.pixels[i + 2]) ++lit;
+    }
+    assert.equal(lit, 0, "pixels not black in rows 1 to 24 after the farewell");
     assert.ok(await page.$eval("#play-again", (b) => !b.hidden), "play again is offered");
     await page.click("#play-again");
     await web.waitForText(page, "P = PLAY THE GAME");

@@ -1,38 +1,13 @@
 // The round's sound as the page rendered it: every run of tones the game played lasts its
 // length within one sample at the audio context's rate; muted, nothing sounds and the game's
 // tones keep the same lengths on its timeline; a tone asked for well after its time (a tab back
-// from the background) is not heard.
+// from the background) is not heard. The audio context sleeps after the native game's silence
+// (at once when muted) and wakes for the next tone, whole.
 "use strict";
 const assert = require("node:assert/strict");
 const { after, before, describe, it } = require("node:test");
 const web = require("./browser.js");
-
-const kJoin = 3;  // samples: a run of sound may touch zero for a sample or two within a tone
-
-// Runs of back-to-back tones, in samples of `rate`, from the game's timeline.
-function expectedRuns(tones, rate) {
-  const runs = [];
-  for (const tone of tones) {
-    const last = runs[runs.length - 1];
-    if (last && (tone.start - last.end) * rate < kJoin) {
-      last.end = tone.start + tone.seconds;
-      last.seconds += tone.seconds;
-    } else {
-      runs.push({ end: tone.start + tone.seconds, seconds: tone.seconds });
-    }
-  }
-  return runs.map((run) => run.seconds * rate);
-}
-
-function recordedRuns(sound) {
-  const runs = [];
-  for (const run of sound) {
-    const last = runs[runs.length - 1];
-    if (last && run.start - last.end < kJoin) last.end = run.end;
-    else runs.push({ start: run.start, end: run.end });
-  }
-  return runs.map((run) => run.end - run.start);
-}
+const { checkRunsHeard } = require("./sound_runs.js");
 
 async function playRound(browser, url, { muted = false } = {}) {
   const page = await web.open(browser, url, { query: "&record" });
@@ -48,21 +23,6 @@ async function playRound(browser, url, { muted = false } = {}) {
     tones: Module.probes.tones, sound: Module.probes.sound, rate: Module.probes.sampleRate }));
   await page.close();
   return result;
-}
-
-// Every run of the tones played sounds once, as long as it lasts on the game's timeline.
-function checkRunsHeard(heard, label) {
-  const played = heard.tones.filter((tone) => tone.played);
-  const expected = expectedRuns(played, heard.rate);
-  const recorded = recordedRuns(heard.sound);
-  assert.equal(recorded.length, expected.length,
-               `${label}: ${recorded.length} runs of sound for ${expected.length} runs of tones: ` +
-               JSON.stringify({ recorded, expected: expected.map((n) => n.toFixed(1)) }));
-  expected.forEach((samples, i) => {
-    assert.ok(Math.abs(recorded[i] - samples) <= 1,
-              `${label}, run ${i}: ${recorded[i]} samples for ${samples.toFixed(2)} at ${heard.rate} Hz`);
-  });
-  return played;
 }
 
 describe("the page's sound", () => {
@@ -94,6 +54,39 @@ describe("the page's sound", () => {
     });
     await page.close();
     assert.deepEqual(late, [false, true], "a tone a second late, then one on time: which were heard");
+  });
+
+  it("suspends the audio after the native game's silence, at once when muted, and resumes whole", async () => {
+    const page = await web.open(env.browser, env.url, { query: "&record" });
+    const state = () => page.evaluate(() => Module.page.audio() && Module.page.audio().context.state);
+    await web.waitForText(page, "P = PLAY THE GAME");
+    await page.keyboard.press("P");
+    await web.waitForText(page, "T H A N K   Y O U");
+    // The notice's two notes, then silence: the context sleeps after the grace, not before.
+    await page.waitForFunction(() => Module.page.audio().context.state === "suspended", { timeout: 10000 });
+    const { lastEnd, asleep, grace } = await page.evaluate(() => {
+      const played = Module.probes.tones.filter((tone) => tone.played);
+      const last = played[played.length - 1];
+      return { lastEnd: last ? last.start + last.seconds : null, asleep: performance.now() / 1000,
+               grace: Module.page.numbers.toneGraceSeconds };
+    });
+    assert.ok(lastEnd !== null, "no tone played before the silence");
+    assert.ok(asleep - lastEnd >= grace - 0.1, `asleep ${asleep - lastEnd} s after the last tone`);
+    // The next key's tones wake it; each run keeps its length.
+    await page.keyboard.press("x");
+    await web.waitForText(page, "NOVICE GAMBLERS");
+    await page.waitForFunction(() => Module.page.audio().context.state === "running");
+    await new Promise((resolve) => setTimeout(resolve, 500));  // the last tones leave the renderer
+    const heardAfter = await page.evaluate(() => ({
+      tones: Module.probes.tones, sound: Module.probes.sound, rate: Module.probes.sampleRate }));
+    assert.ok(heardAfter.tones.filter((tone) => tone.played && tone.start > asleep).length > 0,
+              "no tone played after the sleep");
+    checkRunsHeard(heardAfter, "across a sleep");
+    // Muted, it sleeps at once.
+    await page.keyboard.press("F12");
+    await page.waitForFunction(() => Module.page.audio().context.state === "suspended", { timeout: 1000 });
+    assert.equal(await state(), "suspended");
+    await page.close();
   });
 
   it("sounds nothing muted, the tones keeping their lengths on the game's timeline", async () => {

@@ -17,9 +17,8 @@ namespace quintaro {
 class SdlAudio final : public ToneSink {
  public:
   struct Options {
-    // How long the device stays open after the end of the last tone, so that the tones of one
-    // moment of the game share one opening.
-    double grace_seconds = 1.5;
+    // How long the device stays open after the end of the last tone.
+    double grace_seconds = kToneDeviceGraceSeconds;
     // Runs on the opening thread before SDL's audio is first started (a test's gate).
     std::function<void()> before_first_opening;
   };

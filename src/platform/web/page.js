@@ -8,6 +8,9 @@ var Module = (() => {
   const context = canvas.getContext("2d", { alpha: false });
   const playAgain = document.getElementById("play-again");
   const soundButton = document.getElementById("sound");
+  const fullScreenButton = document.getElementById("full-screen");
+  // A touch screen: big keys (page.css), labels without the F-keys it lacks.
+  const touch = window.matchMedia("(pointer: coarse)");
   let game = null;  // the game's entry points, once it started
   const page = {
     numbers: null,        // the numbers shared with the game, once it started
@@ -26,22 +29,30 @@ var Module = (() => {
     fit();
   };
 
-  // The largest whole multiple that fits the space above the key row, in device pixels; on a
-  // screen narrower than the picture (a phone), the picture shrinks to fit.
+  // The picture fills the room the layout leaves it (page.css), in device pixels: by the
+  // largest whole multiple that fits where that fills at least kWholeShare of the room's
+  // limiting side (a large screen), else by the fraction that fills it (a phone, a laptop).
+  const kWholeShare = 0.75;
+  const room = canvas.parentElement;
   function fit() {
     if (!page.numbers) return;
     const ratio = window.devicePixelRatio || 1;
-    const room = canvas.parentElement;
-    const width = room.clientWidth * ratio;
-    const height = (document.fullscreenElement ? window.innerHeight : room.clientHeight) * ratio;
-    const fits = Math.min(width / page.numbers.width, height / page.numbers.height);
-    const scale = fits >= 1 ? Math.floor(fits) : Math.max(fits, 0.25);
+    const fits = Math.min(room.clientWidth * ratio / page.numbers.width,
+                          room.clientHeight * ratio / page.numbers.height);
+    const whole = Math.floor(fits);
+    const scale = whole >= 1 && whole >= kWholeShare * fits ? whole : Math.max(fits, 0.25);
     canvas.style.width = (page.numbers.width * scale) / ratio + "px";
     canvas.style.height = (page.numbers.height * scale) / ratio + "px";
     page.scale = scale;
   }
-  window.addEventListener("resize", fit);
-  document.addEventListener("fullscreenchange", fit);
+  // The room changes with the window, a rotation, full screen and the key row's wrapping; the
+  // device pixel ratio can change alone (another screen, zoom), which only a media query sees.
+  new ResizeObserver(fit).observe(room);
+  function watchRatio() {
+    const query = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    query.addEventListener("change", () => { fit(); watchRatio(); }, { once: true });
+  }
+  watchRatio();
 
   // `image`: whole pixel rows of the frame from row `first`, of which the columns
   // [x, x + width) changed.
@@ -68,21 +79,40 @@ var Module = (() => {
 
   // Sound: a band-limited square (odd cosine harmonics, so it starts on a plateau), each tone
   // an oscillator started and stopped at exact times of the audio clock, tied to the game's.
+  // The context runs only while tones sound: it is suspended after the same silence as the
+  // native game's device (at once when muted) and resumed for the next tone.
   let audio = null, master = null, offset = null, lastEnd = -Infinity;
   const waves = new Map();
   const kLatency = 0.05;
   const kStale = 0.1;  // seconds: a tone asked for later than this behind its time is not heard
+  let quietTimer = null, suspending = null, resuming = null;
+  const waiting = [];  // tones asked for while the context was not running
   function startAudio() {
     const Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) return;
-    if (audio) {
-      if (audio.state === "suspended") audio.resume();
-      return;
-    }
+    if (!Context || audio) return;
     audio = new Context();
     master = audio.createGain();
     master.gain.value = 0.12;
     master.connect(audio.destination);
+    quietLater();
+  }
+  function quietLater() {
+    clearTimeout(quietTimer);
+    if (!audio || !page.numbers) return;
+    const left = page.muted ? 0 : Math.max(0, lastEnd - audio.currentTime) + page.numbers.toneGraceSeconds;
+    quietTimer = setTimeout(() => {
+      if (audio.state !== "running" || suspending || resuming || lastEnd > audio.currentTime) return;
+      suspending = audio.suspend().then(() => { suspending = null; });
+    }, left * 1000);
+  }
+  // Resumes the context for the tones waiting, once any suspension under way is done.
+  function resume() {
+    if (resuming) return;
+    resuming = (suspending || Promise.resolve()).then(() => audio.resume()).then(() => {
+      resuming = null;
+      for (const tone of waiting.splice(0)) schedule(tone.hz, tone.start, tone.seconds);
+      quietLater();
+    }, () => { resuming = null; waiting.length = 0; });
   }
   // The audio context and the node every tone goes through, once the first key started them.
   page.audio = () => (audio ? { context: audio, output: master } : null);
@@ -97,20 +127,33 @@ var Module = (() => {
   }
   // A tone of the game at `start` on its clock (performance.now()); whether it is heard.
   page.tone = (hz, start, seconds) => {
-    if (page.muted || !audio || audio.state !== "running" || hz <= 0 || seconds <= 0) return false;
+    if (page.muted || !audio || hz <= 0 || seconds <= 0) return false;
     // Back from the background (or a stall), the game runs through the tones whose time went by
     // while it waited: they are not heard, so no burst of old tones plays on return.
+    if (start < performance.now() / 1000 - kStale) return false;
+    if (audio.state !== "running" || suspending || resuming) {
+      waiting.push({ hz, start, seconds });
+      resume();
+      return true;
+    }
+    schedule(hz, start, seconds);
+    quietLater();
+    return true;
+  };
+  function schedule(hz, start, seconds) {
+    // The tie moves in silence when the two clocks drifted apart by more than 20 ms (as after
+    // a suspension), and at once when the game fell behind or they came apart by more than
+    // kStale (the audio clock stood still while the page was frozen in the background); a tone
+    // never changes length, nor starts before the one before it ends.
     const now = performance.now() / 1000;
-    if (start < now - kStale) return false;
-    // The tie moves only in silence, so a tone never changes length: when the game fell behind
-    // or the two clocks drifted apart by more than 20 ms.
     const tie = audio.currentTime - now + kLatency;
     const silent = lastEnd <= audio.currentTime;
-    if (offset === null || start + offset < audio.currentTime || (silent && Math.abs(tie - offset) > 0.02)) {
+    if (offset === null || start + offset < audio.currentTime ||
+        Math.abs(tie - offset) > (silent ? 0.02 : kStale)) {
       offset = tie;
     }
-    const at = Math.max(start + offset, lastEnd);
-    if (at + seconds <= audio.currentTime) return false;
+    // A tone that would start in the past starts now, whole.
+    const at = Math.max(start + offset, lastEnd, audio.currentTime);
     const oscillator = audio.createOscillator();
     oscillator.setPeriodicWave(wave(hz));
     oscillator.frequency.value = hz;
@@ -118,18 +161,29 @@ var Module = (() => {
     oscillator.start(at);
     oscillator.stop(at + seconds);
     lastEnd = at + seconds;
-    return true;
-  };
+  }
 
   function toggleSound() {
     startAudio();
     page.muted = !page.muted;
-    soundButton.textContent = "Sound: " + (page.muted ? "off" : "on") + " (F12)";
+    if (page.muted) waiting.length = 0;
+    quietLater();
+    label();
   }
+  // Where the Fullscreen API is missing (a phone's browser may lack it), no button offers it.
+  const canFullScreen = !!(document.fullscreenEnabled && document.documentElement.requestFullscreen);
+  fullScreenButton.hidden = !canFullScreen;
   function toggleFullScreen() {
     if (document.fullscreenElement) document.exitFullscreen();
-    else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen();
+    else if (canFullScreen) document.documentElement.requestFullscreen();
   }
+  function label() {
+    const keyName = (name) => (touch.matches ? "" : ` (${name})`);
+    soundButton.textContent = "Sound: " + (page.muted ? "off" : "on") + keyName("F12");
+    fullScreenButton.textContent = "Full screen" + keyName("F11");
+  }
+  touch.addEventListener("change", label);
+  label();
 
   // A key for the game; whether it took it (the program then wakes if it waits for one).
   function key(name, mod, repeat) {
@@ -165,7 +219,11 @@ var Module = (() => {
     button.addEventListener("click", () => { if (page.ended === null) key(button.dataset.key, 0, false); });
   }
   soundButton.addEventListener("click", toggleSound);
-  document.getElementById("full-screen").addEventListener("click", toggleFullScreen);
+  fullScreenButton.addEventListener("click", toggleFullScreen);
+  // A tap on the picture is a key only where the game waits for any key at all.
+  canvas.addEventListener("click", () => {
+    if (page.ended === null && page.waitingForKey && game && game.awaitsAnyKey()) key(" ", 0, false);
+  });
 
   // The end of a session: its last screen stays until "play again" starts the next.
   page.sessionEnded = (status) => new Promise((resolve) => {

@@ -2,11 +2,12 @@
 // declarations are page_calls.h) and the one way the page reaches the game, its keys. The page
 // is `Module.page` (page.js); it learns the numbers both sides share from the game at start.
 mergeInto(LibraryManager.library, {
-  page_start: function (cols, rows, cellWidth, cellHeight, blinkHalfPeriod, shift, ctrl, alt,
-                        altGraph, gridCellBytes, gridBytes) {
+  page_start: function (cols, rows, cellWidth, cellHeight, blinkHalfPeriod, toneGraceSeconds,
+                        shift, ctrl, alt, altGraph, gridCellBytes, gridBytes) {
     Module.page.start({
       cols, rows, cellWidth, cellHeight, width: cols * cellWidth, height: rows * cellHeight,
-      blinkHalfPeriod, modifiers: { shift, ctrl, alt, altGraph }, gridCellBytes, gridBytes,
+      blinkHalfPeriod, toneGraceSeconds, modifiers: { shift, ctrl, alt, altGraph }, gridCellBytes,
+      gridBytes,
     }, {
       // A key-down by its KeyboardEvent.key, or a tap of the key row: whether the game took it.
       key: function (name, mod, repeat) {
@@ -17,6 +18,8 @@ mergeInto(LibraryManager.library, {
         _free(at);
         return taken;
       },
+      // Whether the game waits for any key, so that a tap on the picture may be one.
+      awaitsAnyKey: function () { return _quintaro_awaits_any_key() !== 0; },
     });
   },
 

@@ -29,6 +29,8 @@ class WebFrontEnd final : public Display, public KeySource, public ToneSink, pub
   // typed a key of the game (the page then wakes the program and prevents the browser's own
   // action); full screen and the sound are the page's own.
   bool Key(std::string_view key_name, std::uint16_t mod, bool repeat);
+  // Whether the game waits for any key at all (not for a choice or an entry).
+  bool AwaitsAnyKey() const { return queue_ != nullptr && queue_->awaits_any_key(); }
   // The session's queue is gone with it: keys typed before the next one are not kept.
   void EndSession() { queue_ = nullptr; }
   const Grid& grid() const { return grid_; }

@@ -33,6 +33,11 @@ EMSCRIPTEN_KEEPALIVE int quintaro_key(const char* key_name, int mod, int repeat)
   return front_end->Key(key_name, static_cast<std::uint16_t>(mod), repeat != 0) ? 1 : 0;
 }
 
+// Nonzero while the game waits for any key at all.
+EMSCRIPTEN_KEEPALIVE int quintaro_awaits_any_key() {
+  return front_end && front_end->AwaitsAnyKey() ? 1 : 0;
+}
+
 #ifdef QUINTARO_WEB_SCRIPTED
 // For the browser tests: the grid as grid_bytes.h lays it out.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* quintaro_grid() {
@@ -51,8 +56,9 @@ int main() {
   front_end = &page;
   namespace modifier = window::modifier;
   page_start(kCols, kRows, window::kCellWidth, window::kCellHeight, kBlinkHalfPeriodSeconds,
-             modifier::kShift, modifier::kCtrl, modifier::kLeftAlt, modifier::kRightAlt,
-             static_cast<int>(web::kGridCellBytes), static_cast<int>(web::kGridBytes));
+             kToneDeviceGraceSeconds, modifier::kShift, modifier::kCtrl, modifier::kLeftAlt,
+             modifier::kRightAlt, static_cast<int>(web::kGridCellBytes),
+             static_cast<int>(web::kGridBytes));
 #ifdef QUINTARO_WEB_SCRIPTED
   char* script = page_cards();
   ScriptedCards scripted = ScriptedCards::Parse(script);
@@ -74,6 +80,9 @@ int main() {
     } catch (const ProgramEnd& end) {
       status = end.status;
     }
+    // The game's last step may have drawn without a wait after it (the farewell clears the
+    // screen): the page shows that last screen.
+    page.Show(con.grid());
     page.EndSession();
     page_session_ended(status);
   }
