@@ -22,7 +22,6 @@
 
 namespace quintaro {
 
-using terminal::BlinkPhase;
 using terminal::ColorDepth;
 using terminal::Frame;
 using terminal::GlyphSet;
@@ -188,47 +187,36 @@ void Terminal::CloseOutput() {
 }
 
 void Terminal::Show(const Grid& grid) {
-  if (!(grid == grid_)) {
-    grid_ = grid;
-    grid_blinks_ = HasBlinkingCells(grid_);
-    dirty_ = true;
-  }
+  shown_.Take(grid);
   Render();
 }
 
 void Terminal::ShowLast(const Grid& grid) {
   if (restored_ || screen_ == nullptr) return;
-  if (!(grid == grid_)) {
-    grid_ = grid;
-    grid_blinks_ = HasBlinkingCells(grid_);
-    dirty_ = true;
-  }
-  Render();
+  Show(grid);
+}
+
+double Terminal::NextDraw(double now) const {
+  if (full_redraw_) return now;  // resized or continued: drawn anew at once
+  return drawn_.too_small ? kForever : shown_.NextFlip(now);
 }
 
 void Terminal::Collect(TypeAhead& queue) {
   Pump(clock_.MonotonicSeconds(), queue);
-  Render();
   HoldWhileTooSmall(queue);
 }
 
-void Terminal::SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) {
-  while (true) {
-    HoldWhileTooSmall(queue);
-    if (queue.stop() != Stop::kNone) return;
-    if (wake == WakeOnKey::kYes && !queue.empty()) return;
-    if (clock_.MonotonicSeconds() >= deadline) return;
-    Pump(deadline, queue);
-    Render();
-  }
+void Terminal::WaitForInput(double until, WakeOnKey /*wake*/, TypeAhead& queue) {
+  // What came during a hold is for the caller to look at before any further wait.
+  if (HoldWhileTooSmall(queue) || queue.stop() != Stop::kNone) return;
+  Pump(until, queue);
 }
 
-// Sleeps until input, a signal, `until`, the next blink flip or the decoder's deadline, and
-// handles whatever came.
+// Sleeps until input, a signal, `until` or the decoder's deadline (a lone Esc told from a key
+// sequence), and handles whatever came.
 void Terminal::Pump(double until, TypeAhead& queue) {
   double now = clock_.MonotonicSeconds();
-  double wake = std::min(until, decoder_.Deadline());
-  if (grid_blinks_ && !drawn_.too_small) wake = std::min(wake, terminal::NextBlinkFlip(now));
+  const double wake = std::min(until, decoder_.Deadline());
   timespec timeout{};
   timespec* timeout_ptr = nullptr;
   if (wake != kForever) {
@@ -329,16 +317,14 @@ void Terminal::UpdateSize() {
   rows_ = LINES;
   cols_ = COLS;
   full_redraw_ = true;
-  dirty_ = true;
 }
 
 void Terminal::Render() {
   const double now = clock_.MonotonicSeconds();
-  const BlinkPhase phase = grid_blinks_ ? terminal::BlinkPhaseAt(now) : BlinkPhase::kShown;
-  if (!dirty_ && !full_redraw_ && phase == drawn_phase_) return;
-  Frame frame = terminal::ComposeFrame(grid_, rows_, cols_, phase, glyphs_);
-  drawn_phase_ = phase;
-  dirty_ = false;
+  if (!full_redraw_ && !shown_.NeedsDraw(now)) return;
+  const BlinkPhase phase = shown_.PhaseAt(now);
+  Frame frame = terminal::ComposeFrame(shown_.grid(), rows_, cols_, phase, glyphs_);
+  shown_.MarkDrawn(phase);
   if (!full_redraw_ && frame == drawn_) return;
   Draw(frame);
   drawn_ = std::move(frame);
@@ -413,12 +399,16 @@ short Terminal::PairFor(const TermCell& cell, int& attrs) {
 }
 
 // The game waits, its state intact, until the terminal is large enough again. Ctrl-C ends the
-// hold, and the console then ends the game.
-void Terminal::HoldWhileTooSmall(TypeAhead& queue) {
+// hold, and the console then ends the game. Returns whether it held.
+bool Terminal::HoldWhileTooSmall(TypeAhead& queue) {
+  Render();
+  bool held = false;
   while (drawn_.too_small && queue.stop() == Stop::kNone) {
+    held = true;
     Pump(kForever, queue);
     Render();
   }
+  return held;
 }
 
 }  // namespace quintaro

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "console/devices.h"
+#include "console/shown_grid.h"
 #include "platform/terminal/frame.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/palette.h"
@@ -42,8 +43,11 @@ class Terminal final : public Display, public KeySource {
   bool KeepsScreen() const { return !alternate_screen_; }
 
   void Show(const Grid& grid) override;
+  double NextDraw(double now) const override;
+  // Both hold the game while the terminal is too small for it, until it is resized or the
+  // queue is asked to stop.
   void Collect(TypeAhead& queue) override;
-  void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) override;
+  void WaitForInput(double until, WakeOnKey wake, TypeAhead& queue) override;
 
  private:
   void Pump(double until, TypeAhead& queue);
@@ -57,7 +61,7 @@ class Terminal final : public Display, public KeySource {
   void Render();
   void Draw(const terminal::Frame& frame);
   void Flush(const std::function<void()>& update);
-  void HoldWhileTooSmall(TypeAhead& queue);
+  bool HoldWhileTooSmall(TypeAhead& queue);
   short PairFor(const terminal::TermCell& cell, int& attrs);
   void CloseOutput();
 
@@ -69,11 +73,8 @@ class Terminal final : public Display, public KeySource {
   terminal::GlyphSet glyphs_ = terminal::GlyphSet::kAscii;
   terminal::KeyDecoder decoder_;
 
-  Grid grid_{};
-  bool grid_blinks_ = false;
+  ShownGrid shown_{CursorBlink::kTerminal};
   terminal::Frame drawn_;
-  terminal::BlinkPhase drawn_phase_ = terminal::BlinkPhase::kShown;
-  bool dirty_ = true;
   bool full_redraw_ = true;
   int rows_ = 0;
   int cols_ = 0;

@@ -16,22 +16,18 @@ std::uint32_t ToRgba(std::uint32_t argb) {
 
 WebFrame::WebFrame() : argb_(window::kFramePixels), rgba_(window::kFramePixels) {}
 
-std::vector<RowSpan> WebFrame::Update(const Grid& grid, window::BlinkPhase phase,
-                                      const window::CodePageFont& font) {
-  std::vector<RowSpan> changed;
-  for (const window::RowChange& r :
-       raster_.Update(grid, phase, font, std::span<std::uint32_t, window::kFramePixels>(argb_))) {
-    const RowSpan span{(r.row - 1) * window::kCellHeight, window::kCellHeight,
-                       (r.first_col - 1) * window::kCellWidth,
-                       (r.last_col - r.first_col + 1) * window::kCellWidth};
-    for (int y = span.first; y < span.first + span.count; ++y) {
+std::vector<window::PixelRect> WebFrame::Update(const Grid& grid, BlinkPhase phase,
+                                                const window::CodePageFont& font) {
+  const std::vector<window::PixelRect> changed = window::ChangedRects(
+      raster_.Update(grid, phase, font, std::span<std::uint32_t, window::kFramePixels>(argb_)));
+  for (const window::PixelRect& rect : changed) {
+    for (int y = rect.y; y < rect.y + rect.height; ++y) {
       const auto from =
-          static_cast<std::size_t>(y) * window::kFrameWidth + static_cast<std::size_t>(span.x);
-      for (std::size_t i = from; i < from + static_cast<std::size_t>(span.width); ++i) {
+          static_cast<std::size_t>(y) * window::kFrameWidth + static_cast<std::size_t>(rect.x);
+      for (std::size_t i = from; i < from + static_cast<std::size_t>(rect.width); ++i) {
         rgba_[i] = ToRgba(argb_[i]);
       }
     }
-    changed.push_back(span);
   }
   return changed;
 }

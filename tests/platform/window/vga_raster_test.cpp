@@ -152,28 +152,6 @@ TEST_F(VgaRaster, CursorIsAnUnderlineThatBlinksOnItsOwnPhase) {
   EXPECT_EQ(GlyphMismatches(22, 20, '5', kVgaPalette[15], kRed), 0);
 }
 
-TEST(BlinkPhase, FollowsTheHalfPeriodAndNamesTheNextFlip) {
-  const double h = kBlinkHalfPeriodSeconds, q = h / 2;
-  struct {
-    double t;
-    bool glyphs_on, cursor_on;
-    double next_glyph_flip, next_any_flip;
-  } cases[] = {
-      {0.0, true, true, h, q},
-      {q * 0.5, true, true, h, q},
-      {q * 1.5, true, false, h, h},
-      {h * 1.01, false, true, 2 * h, h + q},
-      {h * 2.5, true, false, 3 * h, 3 * h},
-      {h * 3.01, false, true, 4 * h, 3 * h + q},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(BlinkPhaseAt(c.t), (BlinkPhase{c.glyphs_on, c.cursor_on})) << "t " << c.t;
-    EXPECT_NEAR(NextBlinkFlip(c.t, false), c.next_glyph_flip, 1e-9) << "t " << c.t;
-    EXPECT_NEAR(NextBlinkFlip(c.t, true), c.next_any_flip, 1e-9) << "t " << c.t;
-    EXPECT_GT(NextBlinkFlip(c.t, true), c.t) << "t " << c.t;
-  }
-}
-
 TEST(FramePlacement, WholeMultiplesCentredWithBlackBars) {
   struct {
     int width, height;
