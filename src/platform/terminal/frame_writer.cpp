@@ -4,9 +4,15 @@
 namespace quintaro::terminal {
 namespace {
 
-// Unchanged cells between two runs of a row are written again, instead of moving the cursor
-// over them, when that costs fewer bytes; only short gaps are worth looking at.
-constexpr int kLongestGapRewritten = 8;
+// Two codes that both set graphic rendition (CSI ... m) go as one, their parameters joined.
+std::string JoinedSgr(const std::string& first, const std::string& second) {
+  const auto is_sgr = [](const std::string& code) {
+    return code.size() > 3 && code.compare(0, 2, "\x1b[") == 0 && code.back() == 'm' &&
+           code.find_first_not_of("0123456789;:", 2) == code.size() - 1;
+  };
+  if (!is_sgr(first) || !is_sgr(second)) return first + second;
+  return first.substr(0, first.size() - 1) + ";" + second.substr(2);
+}
 
 }  // namespace
 
@@ -28,22 +34,27 @@ void AppendUtf8(std::string& out, char32_t ch) {
   }
 }
 
-// Sets the pen for `cell` where it differs, then writes the glyph.
-void FrameWriter::Cell(std::string& out, Pen& pen, const TermCell& cell) const {
-  int fg = kOwnColour, bg = kOwnColour;
-  bool bold = false;
+FrameWriter::Pen FrameWriter::PenFor(const TermCell& cell) const {
+  Pen pen{kOwnColour, kOwnColour, false};
   if (cell.fg != kTerminalDefault) {
     const TermColor colour = ForegroundColor(cell.fg, depth_);
-    fg = colour.index;
-    bold = colour.bold;
+    pen.fg = colour.index;
+    pen.bold = colour.bold;
   }
-  if (cell.bg != kTerminalDefault) bg = BackgroundColor(cell.bg, depth_);
+  if (cell.bg != kTerminalDefault) pen.bg = BackgroundColor(cell.bg, depth_);
+  return pen;
+}
+
+// Sets the pen to `want` where it differs.
+void FrameWriter::SetPen(std::string& out, Pen& pen, const Pen& want) const {
+  if (want == pen) return;
   // Bold has no code of its own to end it: only the reset does, and it ends the colours too.
-  if (pen.fg == kUnknown || pen.bg == kUnknown || (pen.bold && !bold)) {
+  if (pen.fg == kUnknown || pen.bg == kUnknown || (pen.bold && !want.bold)) {
     out += codes_.reset;
     pen = {kOwnColour, kOwnColour, false};
   }
-  if ((fg == kOwnColour && pen.fg != kOwnColour) || (bg == kOwnColour && pen.bg != kOwnColour)) {
+  if ((want.fg == kOwnColour && pen.fg != kOwnColour) ||
+      (want.bg == kOwnColour && pen.bg != kOwnColour)) {
     if (codes_.default_colours.empty()) {
       out += codes_.reset;
       pen = {kOwnColour, kOwnColour, false};
@@ -52,19 +63,20 @@ void FrameWriter::Cell(std::string& out, Pen& pen, const TermCell& cell) const {
       pen.fg = pen.bg = kOwnColour;
     }
   }
-  if (bold && !pen.bold) {
+  if (want.bold && !pen.bold) {
     out += codes_.bold;
     pen.bold = true;
   }
-  if (fg != pen.fg) {
-    out += codes_.foreground(fg);
-    pen.fg = fg;
+  std::string colours;
+  if (want.fg != pen.fg) {
+    colours = codes_.foreground(want.fg);
+    pen.fg = want.fg;
   }
-  if (bg != pen.bg) {
-    out += codes_.background(bg);
-    pen.bg = bg;
+  if (want.bg != pen.bg) {
+    colours = JoinedSgr(colours, codes_.background(want.bg));
+    pen.bg = want.bg;
   }
-  AppendUtf8(out, cell.ch);
+  out += colours;
 }
 
 std::string FrameWriter::MoveBytes(int row, int col) const {
@@ -99,33 +111,53 @@ std::string FrameWriter::Update(const Frame& drawn, const Frame& next, bool whol
     blank.cells.assign(next.cells.size(), TermCell{});
   }
   const Frame& before = whole || !same_size ? blank : drawn;
+
+  // The changed cells, as runs of a row that one pen can write.
+  std::vector<Run> runs;
   for (int row = 0; row < next.rows; ++row) {
-    int col = 0;
-    while (col < next.cols) {
-      if (next.at(row, col) == before.at(row, col)) {
-        ++col;
-        continue;
-      }
-      if (row == row_ && col > col_ && col - col_ <= kLongestGapRewritten) {
-        // Rewriting the unchanged cells up to here may cost less than a move.
-        std::string gap;
-        Pen pen = pen_;
-        for (int c = col_; c < col; ++c) Cell(gap, pen, next.at(row, c));
-        if (gap.size() <= MoveBytes(row, col).size()) {
-          out += gap;
-          pen_ = pen;
-          col_ = col;
-        }
-      }
+    for (int col = 0; col < next.cols; ++col) {
+      const TermCell& cell = next.at(row, col);
       const bool last_cell = row == next.rows - 1 && col == next.cols - 1;
-      if (last_cell && codes_.last_cell_scrolls) break;
-      MoveTo(out, row, col);
-      Cell(out, pen_, next.at(row, col));
-      ++col;
-      col_ = col;
-      if (col == next.cols) row_ = col_ = -1;  // the wrap is pending: where it stands is not known
+      if (cell == before.at(row, col) || (last_cell && codes_.last_cell_scrolls)) continue;
+      const Pen pen = PenFor(cell);
+      Run* run = runs.empty() ? nullptr : &runs.back();
+      if (run != nullptr && run->row == row && run->col + run->length == col && run->pen == pen) {
+        ++run->length;
+      } else {
+        runs.push_back({row, col, 1, pen});
+      }
     }
   }
+
+  // In reading order, except that runs the pen already suits go first when moving to them
+  // costs less than changing the colours: long colour codes are then sent once per colour.
+  std::vector<bool> written(runs.size(), false);
+  std::size_t first = 0;
+  for (;;) {
+    while (first < runs.size() && written[first]) ++first;
+    if (first == runs.size()) break;
+    std::size_t pick = first;
+    if (runs[first].pen != pen_) {
+      for (std::size_t i = first + 1; i < runs.size(); ++i) {
+        if (written[i] || runs[i].pen != pen_) continue;
+        std::string colours;
+        Pen pen = pen_;
+        SetPen(colours, pen, runs[first].pen);
+        if (MoveBytes(runs[i].row, runs[i].col).size() < colours.size()) pick = i;
+        break;
+      }
+    }
+    const Run& run = runs[pick];
+    written[pick] = true;
+    MoveTo(out, run.row, run.col);
+    SetPen(out, pen_, run.pen);
+    for (int col = run.col; col < run.col + run.length; ++col) {
+      AppendUtf8(out, next.at(run.row, col).ch);
+    }
+    col_ = run.col + run.length;
+    if (col_ == next.cols) row_ = col_ = -1;  // the wrap is pending: where it stands is not known
+  }
+
   if (next.cursor_shown) {
     MoveTo(out, next.cursor_row, next.cursor_col);
     if (cursor_shown_ != 1) out += codes_.cursor_shown;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/terminal/frame.h"
 #include "platform/terminal/palette.h"
@@ -47,9 +48,16 @@ class FrameWriter {
     int fg = kUnknown;
     int bg = kUnknown;
     bool bold = false;
+    friend bool operator==(const Pen&, const Pen&) = default;
+  };
+  // Changed cells of one row, side by side, in one pen.
+  struct Run {
+    int row, col, length;
+    Pen pen;
   };
 
-  void Cell(std::string& out, Pen& pen, const TermCell& cell) const;
+  Pen PenFor(const TermCell& cell) const;
+  void SetPen(std::string& out, Pen& pen, const Pen& want) const;
   // The shortest move from where the cursor stands.
   std::string MoveBytes(int row, int col) const;
   void MoveTo(std::string& out, int row, int col);
