@@ -186,7 +186,8 @@ void GameFigures() {
     return;
   }
   Report("game's table screen as drawn step by step", table);
-  const auto floor = static_cast<double>(FloorBytes(before_table, after_table, pty.rows(), pty.cols()));
+  const auto floor =
+      static_cast<double>(FloorBytes(before_table, after_table, pty.rows(), pty.cols()));
   Report("terminal: game's table screen, floor (changed glyphs and moves)", floor, "bytes", "-",
          -1);
   const double ratio = static_cast<double>(table.bytes) / floor;
@@ -255,8 +256,8 @@ void FirstByteLatency() {
     programs.push_back(peer);
   }
   if (std::filesystem::exists("/usr/games/ttysolitaire")) {
-    KeyedProgram peer{"ttysolitaire (cursor steps)", {}, {{"Welcome to tty-solitaire", " "}}, "",
-                      {"l", "h"}};
+    KeyedProgram peer{
+        "ttysolitaire (cursor steps)", {}, {{"Welcome to tty-solitaire", " "}}, "", {"l", "h"}};
     peer.options.argv = {"/usr/games/ttysolitaire"};
     peer.options.rows = 30;  // it needs 28 rows
     programs.push_back(peer);

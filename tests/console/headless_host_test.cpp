@@ -39,9 +39,11 @@ TEST(HeadlessHost, SleepsAdvanceTheVirtualClock) {
 TEST(HeadlessHost, SleepingForEverWithNoKeyLeftStopsTheSession) {
   HeadlessHost host;
   TypeAhead queue;
-  EXPECT_THROW(WaitShowing(Grid{}, kForever, WakeOnKey::kYes, host, host, host, queue), KeysExhausted);
+  EXPECT_THROW(WaitShowing(Grid{}, kForever, WakeOnKey::kYes, host, host, host, queue),
+               KeysExhausted);
   host.PushKey("a");
-  EXPECT_THROW(WaitShowing(Grid{}, kForever, WakeOnKey::kNo, host, host, host, queue), KeysExhausted);
+  EXPECT_THROW(WaitShowing(Grid{}, kForever, WakeOnKey::kNo, host, host, host, queue),
+               KeysExhausted);
 }
 
 TEST(HeadlessHost, ScriptedKeysArriveInOrder) {

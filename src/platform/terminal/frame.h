@@ -1,5 +1,6 @@
 // What the terminal should show for a grid: the grid centred in the terminal with its blink
-// phase applied (the terminal blinks its own cursor) and its glyphs chosen, or a notice when the terminal is too small for it.
+// phase applied (the terminal blinks its own cursor) and its glyphs chosen, or a notice when the
+// terminal is too small for it.
 #pragma once
 
 #include <cstdint>

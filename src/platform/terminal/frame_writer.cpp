@@ -14,6 +14,9 @@ std::string JoinedSgr(const std::string& first, const std::string& second) {
   return first.substr(0, first.size() - 1) + ";" + second.substr(2);
 }
 
+// Blanks fewer than this are cheaper written than erased and stepped over.
+constexpr int kShortestErase = 8;
+
 }  // namespace
 
 void AppendUtf8(std::string& out, char32_t ch) {
@@ -95,6 +98,26 @@ void FrameWriter::MoveTo(std::string& out, int row, int col) {
   col_ = col;
 }
 
+// Writes the run's glyphs; a long stretch of blanks is erased instead where the terminal can.
+void FrameWriter::WriteCells(std::string& out, const Frame& next, const Run& run) {
+  const int end = run.col + run.length;
+  for (int col = run.col; col < end;) {
+    int blanks = 0;
+    while (col + blanks < end && next.at(run.row, col + blanks).ch == U' ') ++blanks;
+    if (codes_.erase && blanks >= kShortestErase) {
+      MoveTo(out, run.row, col);
+      out += codes_.erase(blanks);
+      col += blanks;
+      continue;
+    }
+    const int stop = blanks > 0 ? col + blanks : col + 1;
+    MoveTo(out, run.row, col);
+    for (; col < stop; ++col) AppendUtf8(out, next.at(run.row, col).ch);
+    col_ = col;
+    if (col_ == next.cols) row_ = col_ = -1;  // the wrap is pending: where it stands is not known
+  }
+}
+
 std::string FrameWriter::Update(const Frame& drawn, const Frame& next, bool whole) {
   std::string out;
   const bool same_size = drawn.rows == next.rows && drawn.cols == next.cols;
@@ -151,11 +174,7 @@ std::string FrameWriter::Update(const Frame& drawn, const Frame& next, bool whol
     written[pick] = true;
     MoveTo(out, run.row, run.col);
     SetPen(out, pen_, run.pen);
-    for (int col = run.col; col < run.col + run.length; ++col) {
-      AppendUtf8(out, next.at(run.row, col).ch);
-    }
-    col_ = run.col + run.length;
-    if (col_ == next.cols) row_ = col_ = -1;  // the wrap is pending: where it stands is not known
+    WriteCells(out, next, run);
   }
 
   if (next.cursor_shown) {

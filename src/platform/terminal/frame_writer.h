@@ -22,9 +22,12 @@ struct TermCodes {
   std::string default_colours;                        // op
   std::string reset;                                  // sgr0: colours and bold off
   std::string bold;
-  std::string clear;                                  // clear: whole screen, cursor home
-  std::string cursor_shown;                           // cnorm
-  std::string cursor_hidden;                          // civis
+  std::string clear;          // clear: whole screen, cursor home
+  std::string cursor_shown;   // cnorm
+  std::string cursor_hidden;  // civis
+  // ech: erases `count` cells from the cursor, which stays; empty unless the terminal erases in
+  // the pen's background (bce).
+  std::function<std::string(int count)> erase;
   // The terminal scrolls when its bottom-right cell is written (auto margins without the
   // wrap held back): that cell is then left alone.
   bool last_cell_scrolls = false;
@@ -58,6 +61,7 @@ class FrameWriter {
 
   Pen PenFor(const TermCell& cell) const;
   void SetPen(std::string& out, Pen& pen, const Pen& want) const;
+  void WriteCells(std::string& out, const Frame& next, const Run& run);
   // The shortest move from where the cursor stands.
   std::string MoveBytes(int row, int col) const;
   void MoveTo(std::string& out, int row, int col);

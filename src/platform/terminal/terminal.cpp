@@ -111,6 +111,9 @@ terminal::TermCodes TerminfoCodes() {
   codes.cursor_shown = Capability("cnorm");
   codes.cursor_hidden = Capability("civis");
   codes.last_cell_scrolls = Flag("am") && !Flag("xenl");
+  if (Flag("bce") && !Capability("ech").empty()) {
+    codes.erase = [](int n) { return Parametrised("ech", n); };
+  }
   return codes;
 }
 

@@ -105,10 +105,10 @@ struct WindowFrontEnd::Impl {
   CodePageFont font;
   std::function<void()> toggle_sound;
   SDL_Window* window = nullptr;
-  SDL_Surface* surface = nullptr;  // the window's pixels, as last painted
+  SDL_Surface* surface = nullptr;        // the window's pixels, as last painted
   ShownGrid shown{CursorBlink::kDrawn};  // as last shown by the game
-  bool repaint = true;       // the whole window needs painting: new, exposed or resized
-  ChangedCellRaster raster;  // keeps `frame` up to date with the grid shown
+  bool repaint = true;                   // the whole window needs painting: new, exposed or resized
+  ChangedCellRaster raster;              // keeps `frame` up to date with the grid shown
   std::vector<std::uint32_t> frame;
   std::vector<std::uint32_t> scaled;  // an area of `frame` scaled for the window
   bool closed = false;                // closed by the player, or destroyed

@@ -59,8 +59,7 @@ TEST(FrameTest, TooSmallShowsTheSizesAndNothingOfTheGrid) {
     const char* has;
   } cases[] = {{23, 80, "has 80 x 23"}, {24, 79, "has 79 x 24"}, {10, 30, "has 30 x 10"}};
   for (const Case& c : cases) {
-    const Frame frame =
-        ComposeFrame(MarkedGrid(), c.rows, c.cols, kShown, GlyphSet::kUnicode);
+    const Frame frame = ComposeFrame(MarkedGrid(), c.rows, c.cols, kShown, GlyphSet::kUnicode);
     EXPECT_TRUE(frame.too_small) << "case " << c.has;
     std::string all;
     for (int row = 0; row < frame.rows; ++row) all += RowText(frame, row) + "|";

@@ -1,6 +1,6 @@
 // The frame writer on ANSI codes: only what changed, the shortest moves, colours only where they
-// change and grouped when that is cheaper, bold ended by the reset, the pending wrap and the
-// bottom-right cell, the cursor.
+// change and grouped when that is cheaper, bold ended by the reset, long blanks erased, the
+// pending wrap and the bottom-right cell, the cursor.
 #include "platform/terminal/frame_writer.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +135,27 @@ TEST(FrameWriter, AfterTheLastColumnTheCursorIsMovedInFullAndTheLastCellMayBeLef
     after.cells[3].ch = U'x';
     after.cells[4].ch = U'y';
     after.cells[7].ch = U'z';
+    EXPECT_EQ(Shown(writer.Update(before, after, false)), Shown(c.want)) << "case " << c.name;
+  }
+}
+
+TEST(FrameWriter, LongBlanksAreErasedWhereTheTerminalErasesInThePensColour) {
+  Frame before = Blank(1, 20);
+  Frame after = before;
+  Put(after, 0, 0, U"a" + std::u32string(10, U' ') + U"b   c", 15, 1);
+  struct {
+    const char* name;
+    bool erases;
+    std::string want;
+  } cases[] = {
+      {"erased, then stepped over", true, "\x1b[38;5;231;48;5;19ma\x1b[10X\x1b[10Cb   c"},
+      {"no erase: written", false, "\x1b[38;5;231;48;5;19ma" + std::string(10, ' ') + "b   c"},
+  };
+  for (const auto& c : cases) {
+    TermCodes codes = AnsiCodes();
+    if (c.erases) codes.erase = [](int n) { return "\x1b[" + std::to_string(n) + "X"; };
+    FrameWriter writer(codes, ColorDepth::k256);
+    writer.Update(Frame{}, before, true);
     EXPECT_EQ(Shown(writer.Update(before, after, false)), Shown(c.want)) << "case " << c.name;
   }
 }

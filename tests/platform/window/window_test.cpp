@@ -215,7 +215,8 @@ TEST_F(Window, RedrawsOnlyForAChangeABlinkFlipOrAnExposure) {
   exposed.type = SDL_WINDOWEVENT;
   exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
   SDL_PushEvent(&exposed);
-  WaitShowing(grid, clock.MonotonicSeconds() + 0.01, WakeOnKey::kNo, *window, *window, clock, idle_);
+  WaitShowing(grid, clock.MonotonicSeconds() + 0.01, WakeOnKey::kNo, *window, *window, clock,
+              idle_);
   EXPECT_EQ(window->frames_presented(), 2u) << "exposed";
 
   grid.at(10, 10) = Cell{'*', 31 - 16, 4, true};
