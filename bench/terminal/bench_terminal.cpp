@@ -266,9 +266,9 @@ void FirstByteLatency() {
   for (KeyedProgram& program : programs) {
     auto pty = std::make_unique<PtyScreen>(program.options);
     bool ok = true;
-    for (const auto& [wait_for, key] : program.start) {
-      ok = ok && pty->WaitUntil([&] { return pty->Contains(wait_for); }, 20);
-      if (ok) pty->Send(key);
+    for (const auto& step : program.start) {
+      ok = ok && pty->WaitUntil([&] { return pty->Contains(step.first); }, 20);
+      if (ok) pty->Send(step.second);
     }
     ok = ok && pty->WaitUntil([&] { return pty->Contains(program.ready); }, 20) &&
          pty->WaitQuiet(0.3);

@@ -18,7 +18,7 @@ WebFrame::WebFrame() : argb_(window::kFramePixels), rgba_(window::kFramePixels) 
 
 std::vector<window::PixelRect> WebFrame::Update(const Grid& grid, BlinkPhase phase,
                                                 const window::CodePageFont& font) {
-  const std::vector<window::PixelRect> changed = window::ChangedRects(
+  std::vector<window::PixelRect> changed = window::ChangedRects(
       raster_.Update(grid, phase, font, std::span<std::uint32_t, window::kFramePixels>(argb_)));
   for (const window::PixelRect& rect : changed) {
     for (int y = rect.y; y < rect.y + rect.height; ++y) {
