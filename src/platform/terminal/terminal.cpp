@@ -343,19 +343,18 @@ void Terminal::Render() {
   const BlinkPhase phase = shown_.PhaseAt(now);
   Frame frame = terminal::ComposeFrame(shown_.grid(), rows_, cols_, phase, glyphs_);
   shown_.MarkDrawn(phase);
-  if (!full_redraw_ && frame == drawn_) return;
   Draw(frame);
   drawn_ = std::move(frame);
 }
 
 // The frame reaches the terminal in one write, inside the synchronized-output brackets where
-// the terminal has them.
+// the terminal has them; a frame that changes nothing on the screen writes nothing.
 void Terminal::Draw(const Frame& frame) {
-  std::string bytes = sync_output_ ? kBeginSync : "";
-  bytes += writer_.Update(drawn_, frame, full_redraw_);
-  if (sync_output_) bytes += kEndSync;
-  WriteAll(bytes.data(), bytes.size());
+  const std::string update = writer_.Update(drawn_, frame, full_redraw_);
   full_redraw_ = false;
+  if (update.empty()) return;
+  const std::string bytes = sync_output_ ? kBeginSync + update + kEndSync : update;
+  WriteAll(bytes.data(), bytes.size());
 }
 
 // The game waits, its state intact, until the terminal is large enough again. Ctrl-C ends the
