@@ -1,6 +1,6 @@
 // The SDL window: paints the rasterised grid, scaled by whole multiples, straight into the
 // window's pixels (only the cells that changed), queues the keys, and sleeps in SDL's event wait
-// until a key, a window event, the deadline or the next blink flip.
+// until a key, a window event or the time the console names.
 #include "platform/window/window_front_end.h"
 
 #include <SDL.h>
@@ -16,6 +16,8 @@
 #include <string_view>
 #include <utility>
 
+#include "console/shown_grid.h"
+#include "platform/window/changed_rects.h"
 #include "platform/window/key_mapping.h"
 #include "platform/window/sdl_key_event.h"
 #include "platform/window/vga_raster.h"
@@ -90,14 +92,12 @@ struct WindowFrontEnd::Impl {
   Impl& operator=(const Impl&) = delete;
 
   bool Open(const WindowOptions& options, std::string* error);
-  std::vector<SDL_Rect> RasteriseChanges();
-  SDL_Rect Paint(const SDL_Rect& area);
+  std::vector<PixelRect> RasteriseChanges();
+  SDL_Rect Paint(const PixelRect& area);
   void Present();
   void Refresh();
-  bool BlinkMatters() const { return has_blinking_cells || grid.cursor_shown; }
-  BlinkPhase PhaseNow();
   void Handle(const SDL_Event& event, TypeAhead& queue);
-  void Drain(TypeAhead& queue);
+  bool Drain(TypeAhead& queue);
   void Close();
   void ToggleFullScreen();
 
@@ -106,12 +106,10 @@ struct WindowFrontEnd::Impl {
   CodePageFont font;
   std::function<void()> toggle_sound;
   SDL_Window* window = nullptr;
-  SDL_Surface* surface = nullptr;  // the window's pixels, as last painted
-  Grid grid{};                     // as last shown by the game
-  bool has_blinking_cells = false;
-  bool dirty = true;         // the grid changed since the last frame
-  bool repaint = true;       // the whole window needs painting: new, exposed or resized
-  ChangedCellRaster raster;  // keeps `frame` up to date with `grid`
+  SDL_Surface* surface = nullptr;        // the window's pixels, as last painted
+  ShownGrid shown{CursorBlink::kDrawn};  // as last shown by the game
+  bool repaint = true;                   // the whole window needs painting: new, exposed or resized
+  ChangedCellRaster raster;              // keeps `frame` up to date with the grid shown
   std::vector<std::uint32_t> frame;
   std::vector<std::uint32_t> scaled;  // an area of `frame` scaled for the window
   bool closed = false;                // closed by the player, or destroyed
@@ -158,29 +156,23 @@ bool WindowFrontEnd::Impl::Open(const WindowOptions& options, std::string* error
   return true;
 }
 
-BlinkPhase WindowFrontEnd::Impl::PhaseNow() {
-  return ShownPhaseAt(grid, has_blinking_cells, clock.MonotonicSeconds());
-}
-
 // Rasterises only the cells whose picture changed (a blink flip redraws the blinking cells) and
-// returns the frame's changed area, one rectangle per row that changed.
-std::vector<SDL_Rect> WindowFrontEnd::Impl::RasteriseChanges() {
-  std::vector<SDL_Rect> changed;
-  for (const RowChange& r :
-       raster.Update(grid, PhaseNow(), font, std::span<std::uint32_t, kFramePixels>(frame))) {
-    changed.push_back({(r.first_col - 1) * kCellWidth, (r.row - 1) * kCellHeight,
-                       (r.last_col - r.first_col + 1) * kCellWidth, kCellHeight});
-  }
-  return changed;
+// returns the frame's changed area.
+std::vector<PixelRect> WindowFrontEnd::Impl::RasteriseChanges() {
+  const BlinkPhase phase = shown.PhaseAt(clock.MonotonicSeconds());
+  const std::vector<RowChange> rows =
+      raster.Update(shown.grid(), phase, font, std::span<std::uint32_t, kFramePixels>(frame));
+  shown.MarkDrawn(phase);
+  return ChangedRects(rows);
 }
 
 // Copies `area` of the frame into the window's pixels where the frame is placed, each pixel a
 // scale x scale block, and returns the window's rectangle that was written (clipped to it).
-SDL_Rect WindowFrontEnd::Impl::Paint(const SDL_Rect& area) {
+SDL_Rect WindowFrontEnd::Impl::Paint(const PixelRect& area) {
   const FramePlacement place = PlaceFrame(surface->w, surface->h);
   const int scale = place.scale;
-  const SDL_Rect wanted{place.x + area.x * scale, place.y + area.y * scale, area.w * scale,
-                        area.h * scale};
+  const SDL_Rect wanted{place.x + area.x * scale, place.y + area.y * scale, area.width * scale,
+                        area.height * scale};
   const SDL_Rect bounds{0, 0, surface->w, surface->h};
   SDL_Rect out{};
   if (!SDL_IntersectRect(&wanted, &bounds, &out)) return {};
@@ -207,8 +199,7 @@ SDL_Rect WindowFrontEnd::Impl::Paint(const SDL_Rect& area) {
 // Sends the display only what changed: the changed cells' rows, or the whole window when it is
 // new, exposed or resized (SDL makes new pixels for a new size).
 void WindowFrontEnd::Impl::Present() {
-  const std::vector<SDL_Rect> changed = RasteriseChanges();
-  dirty = false;
+  const std::vector<PixelRect> changed = RasteriseChanges();
   SDL_Surface* now = SDL_GetWindowSurface(window);
   if (!now) {
     repaint = true;  // once SDL can give the window pixels again, all of them
@@ -223,7 +214,7 @@ void WindowFrontEnd::Impl::Present() {
     repaint = false;
   } else {
     std::vector<SDL_Rect> painted;
-    for (const SDL_Rect& area : changed) {
+    for (const PixelRect& area : changed) {
       if (const SDL_Rect out = Paint(area); out.w > 0) painted.push_back(out);
     }
     if (painted.empty()) return;
@@ -234,7 +225,7 @@ void WindowFrontEnd::Impl::Present() {
 
 void WindowFrontEnd::Impl::Refresh() {
   if (closed || DisplayLost()) return;
-  if (dirty || repaint || PhaseNow() != raster.drawn_phase()) Present();
+  if (repaint || shown.NeedsDraw(clock.MonotonicSeconds())) Present();
 }
 
 void WindowFrontEnd::Impl::Close() {
@@ -289,54 +280,49 @@ void WindowFrontEnd::Impl::Handle(const SDL_Event& event, TypeAhead& queue) {
   if (mapped.command == WindowCommand::kToggleSound && toggle_sound) toggle_sound();
 }
 
-void WindowFrontEnd::Impl::Drain(TypeAhead& queue) {
+// Handles every event waiting; returns whether there was one.
+bool WindowFrontEnd::Impl::Drain(TypeAhead& queue) {
   SDL_Event event;
-  while (!DisplayLost() && SDL_PollEvent(&event)) Handle(event, queue);
+  bool any = false;
+  while (!DisplayLost() && SDL_PollEvent(&event)) {
+    Handle(event, queue);
+    any = true;
+  }
   // Closing the window is no key: it ends the game by the console's break.
   if (DisplayLost()) queue.RequestStop(Stop::kDisplayLost);
   if (closed) queue.RequestStop(Stop::kBreak);
   if (std::exchange(full_screen_asked, false) && queue.stop() == Stop::kNone) ToggleFullScreen();
+  return any;
 }
 
 WindowFrontEnd::WindowFrontEnd(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 WindowFrontEnd::~WindowFrontEnd() = default;
 
 void WindowFrontEnd::Show(const Grid& grid) {
-  if (grid != impl_->grid) {
-    impl_->grid = grid;
-    impl_->has_blinking_cells = HasBlinkingCells(grid);
-    impl_->dirty = true;
-  }
+  impl_->shown.Take(grid);
   impl_->Refresh();
+}
+
+double WindowFrontEnd::NextDraw(double now) const {
+  if (impl_->repaint && !impl_->closed) return now;  // exposed, resized or full screen toggled
+  return impl_->shown.NextFlip(now);
 }
 
 void WindowFrontEnd::Collect(TypeAhead& queue) {
   impl_->Drain(queue);
-  impl_->Refresh();
 }
 
-void WindowFrontEnd::SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) {
+void WindowFrontEnd::WaitForInput(double until, WakeOnKey /*wake*/, TypeAhead& queue) {
   Impl& w = *impl_;
-  for (;;) {
-    w.Drain(queue);
-    w.Refresh();
-    if (queue.stop() != Stop::kNone) return;
-    if (wake == WakeOnKey::kYes && !queue.empty()) return;
-    const double now = w.clock.MonotonicSeconds();
-    if (now >= deadline) return;
-    double until = deadline;
-    if (w.BlinkMatters()) until = std::min(until, NextBlinkFlip(now, w.grid.cursor_shown));
-    // No deadline and nothing blinking: wait for an event, but look up once a second, since a
-    // display lost during the wait is told only inside it and SDL would go on waiting.
-    int timeout_ms = kLongestWaitMs;
-    if (std::isfinite(until)) {
-      timeout_ms =
-          static_cast<int>(std::min(std::ceil((until - now) * 1000.0), double{kLongestWaitMs}));
-      timeout_ms = std::max(timeout_ms, 1);
-    }
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeout_ms)) w.Handle(event, queue);
+  if (w.Drain(queue) || queue.stop() != Stop::kNone) return;
+  int timeout_ms = kLongestWaitMs;
+  if (std::isfinite(until)) {
+    const double ms = std::ceil((until - w.clock.MonotonicSeconds()) * 1000.0);
+    timeout_ms = static_cast<int>(std::clamp(ms, 1.0, double{kLongestWaitMs}));
   }
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, timeout_ms)) w.Handle(event, queue);
+  w.Drain(queue);
 }
 
 std::uint64_t WindowFrontEnd::frames_presented() const {
