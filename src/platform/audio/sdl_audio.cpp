@@ -2,8 +2,6 @@
 // from the tone synthesiser.
 #include "platform/audio/sdl_audio.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <span>
@@ -11,6 +9,7 @@
 
 #include "platform/audio/band_limited_step.h"
 #include "platform/audio/library_messages.h"
+#include "platform/sdl/sdl_library.h"
 
 namespace quintaro {
 namespace {
@@ -54,10 +53,6 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(Clock& clock, bool muted) {
 
 void SdlAudio::Start() {
   if (keeper_.joinable()) return;
-  // Hints and hooks are set here, on the caller's thread, before the opening thread starts.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quintaro");
-  SilenceSdlMessages();
   keeper_ = std::thread([this] { Keep(); });
 }
 
@@ -113,6 +108,10 @@ bool SdlAudio::muted() const {
 
 bool SdlAudio::WaitForDevice() {
   std::unique_lock lock(mutex_);
+  if (!tried_ && !wanted_) {
+    wanted_ = true;
+    changed_.notify_all();
+  }
   changed_.wait(lock, [this] { return tried_; });
   return found_;
 }
@@ -125,13 +124,19 @@ bool SdlAudio::device_open() const {
 // The opening thread: opens the device when a tone waits for it, and closes it once the grace
 // after the last tone has passed, so that nothing runs while the game is silent.
 void SdlAudio::Keep() {
-  // Both are done here, beside the game: the table rather than in the first callback, and the
-  // hook's binding of the ALSA library's symbols.
-  BandLimitedStep::Get();
-  SilenceAlsaMessages();
-  if (options_.before_first_opening) options_.before_first_opening();
   std::unique_lock lock(mutex_);
-  KeepDevice(lock);
+  changed_.wait(lock, [this] { return stopping_ || wanted_; });
+  if (!stopping_) {
+    lock.unlock();
+    const bool loaded = LoadLibraries();
+    lock.lock();
+    if (loaded) {
+      KeepDevice(lock);
+    } else {
+      tried_ = true;  // no SDL: silent for the whole run
+      changed_.notify_all();
+    }
+  }
   ended_ = true;
   changed_.notify_all();
 }
@@ -169,8 +174,23 @@ void SdlAudio::KeepDevice(std::unique_lock<std::mutex>& lock) {
   }
 }
 
+// Done here, beside the game, when the first tone asks for the device: SDL loaded, its hints and
+// hooks set before its audio starts, the step table built rather than in the first callback,
+// and the ALSA hook's symbols bound.
+bool SdlAudio::LoadLibraries() {
+  sdl_ = sdl::Load();
+  if (sdl_ == nullptr) return false;
+  sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quintaro");
+  SilenceSdlMessages(*sdl_);
+  BandLimitedStep::Get();
+  SilenceAlsaMessages();
+  if (options_.before_first_opening) options_.before_first_opening();
+  return true;
+}
+
 bool SdlAudio::OpenDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
   want.freq = kRate;
   want.format = AUDIO_F32SYS;
@@ -179,23 +199,23 @@ bool SdlAudio::OpenDevice() {
   want.callback = &SdlAudio::Callback;
   want.userdata = this;
   SDL_AudioSpec have{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+  device_ = sdl_->OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
   if (device_ == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   synth_.SetDelay(RenderDelay(have.samples));
   synth_.Restart();
-  SDL_PauseAudioDevice(device_, 0);
+  sdl_->PauseAudioDevice(device_, 0);
   return true;
 }
 
 // The whole audio subsystem goes with the device: some drivers keep a thread polling for new
 // devices for as long as it is up.
 void SdlAudio::CloseDevice() {
-  SDL_CloseAudioDevice(device_);
+  sdl_->CloseAudioDevice(device_);
   device_ = 0;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::Callback(void* self, uint8_t* stream, int bytes) {
