@@ -11,16 +11,42 @@
 namespace quintaro::sdl {
 
 // Every SDL function the window and the sound call, without its SDL_ prefix.
-#define QUINTARO_SDL_FUNCTIONS(X)                                                             \
-  X(GetVersion)                                                                               \
-  X(GetError) X(SetHint) X(SetHintWithPriority) X(getenv) X(InitSubSystem) X(QuitSubSystem)   \
-      X(LogSetOutputFunction) X(OpenAudioDevice) X(PauseAudioDevice) X(CloseAudioDevice)      \
-          X(GetCurrentVideoDriver) X(GetDisplayUsableBounds) X(CreateWindow) X(DestroyWindow) \
-              X(SetWindowMinimumSize) X(SetWindowMaximumSize) X(GetWindowSurface)             \
-                  X(UpdateWindowSurface) X(UpdateWindowSurfaceRects) X(GetWindowFlags)        \
-                      X(SetWindowFullscreen) X(HideWindow) X(GetWindowWMInfo) X(EventState)   \
-                          X(StartTextInput) X(PollEvent) X(WaitEventTimeout) X(GetModState)   \
-                              X(FillRect) X(MapRGB) X(ConvertPixels) X(IntersectRect)
+// clang-format off
+#define QUINTARO_SDL_FUNCTIONS(X) \
+  X(GetVersion) \
+  X(GetError) \
+  X(SetHint) \
+  X(SetHintWithPriority) \
+  X(getenv) \
+  X(InitSubSystem) \
+  X(QuitSubSystem) \
+  X(LogSetOutputFunction) \
+  X(OpenAudioDevice) \
+  X(PauseAudioDevice) \
+  X(CloseAudioDevice) \
+  X(GetCurrentVideoDriver) \
+  X(GetDisplayUsableBounds) \
+  X(CreateWindow) \
+  X(DestroyWindow) \
+  X(SetWindowMinimumSize) \
+  X(SetWindowMaximumSize) \
+  X(GetWindowSurface) \
+  X(UpdateWindowSurface) \
+  X(UpdateWindowSurfaceRects) \
+  X(GetWindowFlags) \
+  X(SetWindowFullscreen) \
+  X(HideWindow) \
+  X(GetWindowWMInfo) \
+  X(EventState) \
+  X(StartTextInput) \
+  X(PollEvent) \
+  X(WaitEventTimeout) \
+  X(GetModState) \
+  X(FillRect) \
+  X(MapRGB) \
+  X(ConvertPixels) \
+  X(IntersectRect)
+// clang-format on
 
 struct Library {
 #define QUINTARO_SDL_POINTER(name) decltype(&::SDL_##name) name = nullptr;
