@@ -49,7 +49,9 @@ namespace quintaro::sdl {
 // clang-format on
 
 struct Library {
-#define QUINTARO_SDL_POINTER(name) decltype(&::SDL_##name) name = nullptr;
+// The member's name cannot stand in parentheses.
+#define QUINTARO_SDL_POINTER(name) \
+  decltype(&::SDL_##name) name = nullptr;  // NOLINT(bugprone-macro-parentheses)
   QUINTARO_SDL_FUNCTIONS(QUINTARO_SDL_POINTER)
 #undef QUINTARO_SDL_POINTER
 };
