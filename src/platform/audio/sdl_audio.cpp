@@ -52,15 +52,24 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(Clock& clock, bool muted) {
 }
 
 void SdlAudio::Start() {
-  if (keeper_.joinable()) return;
-  keeper_ = std::thread([this] { Keep(); });
+  std::lock_guard lock(mutex_);
+  started_ = true;
+}
+
+// With the lock held. The thread is made here, for the first tone, so that nothing of the sound
+// runs before it is needed.
+void SdlAudio::WantDevice() {
+  if (stopping_) return;
+  wanted_ = true;
+  if (started_ && !keeper_.joinable()) keeper_ = std::thread([this] { Keep(); });
+  changed_.notify_all();
 }
 
 bool SdlAudio::Stop(double seconds) {
-  if (!keeper_.joinable()) return true;
   {
     std::unique_lock lock(mutex_);
     stopping_ = true;
+    if (!keeper_.joinable()) return true;
     changed_.notify_all();
     if (!changed_.wait_for(lock, std::chrono::duration<double>(seconds),
                            [this] { return ended_; })) {
@@ -72,10 +81,10 @@ bool SdlAudio::Stop(double seconds) {
 }
 
 SdlAudio::~SdlAudio() {
-  if (!keeper_.joinable()) return;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    if (!keeper_.joinable()) return;
   }
   changed_.notify_all();
   keeper_.join();
@@ -89,10 +98,7 @@ void SdlAudio::Play(int hz, double start, double seconds) {
   if (muted_ && !open_) return;
   if (!synth_.Schedule(hz, start, seconds)) return;
   last_end_ = std::max(last_end_, start + seconds);
-  if (!open_ && !wanted_) {
-    wanted_ = true;
-    changed_.notify_all();
-  }
+  if (!open_ && !wanted_) WantDevice();
 }
 
 void SdlAudio::SetMuted(bool muted) {
@@ -108,10 +114,7 @@ bool SdlAudio::muted() const {
 
 bool SdlAudio::WaitForDevice() {
   std::unique_lock lock(mutex_);
-  if (!tried_ && !wanted_) {
-    wanted_ = true;
-    changed_.notify_all();
-  }
+  if (!tried_ && !wanted_) WantDevice();
   changed_.wait(lock, [this] { return tried_; });
   return found_;
 }

@@ -31,10 +31,10 @@ class SdlAudio final : public ToneSink {
   // The sink, touching no sound library yet; `clock` must tell the same monotonic time as the
   // console's and outlive the sink.
   static std::unique_ptr<SdlAudio> Create(Clock& clock, bool muted, Options options);
-  // Starts the sound's thread, which loads SDL and opens the default sound device when the first
-  // tone asks for it, and returns at once. Never fails and never prints: without a device (a
-  // server, an SSH session, no SDL audio driver, no SDL) the sink stays silent. Called once the
-  // front end is up, which may use SDL itself.
+  // Lets the sound's thread start when the first tone asks for the device: it loads SDL and
+  // opens the default sound device beside the game. Returns at once; never fails and never
+  // prints: without a device (a server, an SSH session, no SDL audio driver, no SDL) the sink
+  // stays silent. Called once the front end is up, which may use SDL itself.
   void Start();
   // Create and Start.
   static std::unique_ptr<SdlAudio> Open(Clock& clock, bool muted, Options options);
@@ -67,6 +67,7 @@ class SdlAudio final : public ToneSink {
   static void Callback(void* self, uint8_t* stream, int bytes);
   void Keep();
   void KeepDevice(std::unique_lock<std::mutex>& lock);
+  void WantDevice();
   bool LoadLibraries();
   bool OpenDevice();
   void CloseDevice();
@@ -80,6 +81,7 @@ class SdlAudio final : public ToneSink {
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   bool muted_;
+  bool started_ = false;  // Start has let the thread be made
   bool stopping_ = false;
   bool wanted_ = false;  // a tone waits for the device
   bool open_ = false;    // the device is open
