@@ -34,8 +34,6 @@ self.addEventListener("fetch", (event) => {
   if (url.pathname.endsWith("/")) url.pathname += "index.html";
   url.search = "";
   url.hash = "";
-  event.respondWith((async () => {
-    const cached = await (await caches.open(kCache)).match(url.href);
-    return cached || fetch(request);
-  })());
+  event.respondWith(caches.match(url.href, { cacheName: kCache })
+    .then((cached) => cached || fetch(request)));
 });
