@@ -5,7 +5,8 @@ set -euo pipefail
 build=$1
 mark=$(mktemp)
 trap 'rm -f "$mark"' EXIT
-touch -d '1 second ago' "$mark"
+touch "$mark"
+sleep 1  # what the build writes from now on is newer than the mark, however coarse the clock
 "$(dirname "$0")/../../scripts/build-web" "$build" >/dev/null
 changed=$(find "$build/web" "$build/web-test" -type f -newer "$mark")
 if [ -n "$changed" ]; then
