@@ -1,6 +1,7 @@
 // The whole game in one file: copied alone to a folder of its own and opened from the disk
 // (file://), it loads nothing beside itself, plays a whole session, and its canvas shows the
-// grid exactly as the native rasteriser draws it.
+// grid exactly as the native rasteriser draws it. The served page opened from a file says to
+// open that one instead, and its link plays.
 "use strict";
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
@@ -53,4 +54,19 @@ test("the one-file page plays a session from file://", async (t) => {
   assert.ok(requested.length > 0, "the page's own request is seen");
   assert.deepEqual(requested.filter((r) => !r.startsWith(address) && !r.startsWith("data:") &&
                                            !r.startsWith("blob:")), [], "requests beside the file");
+});
+
+test("the served page opened from a file says which file to open", async (t) => {
+  const browser = await web.launch();
+  t.after(async () => {
+    await browser.close();
+    fs.rmSync(browser.profile, { recursive: true, force: true });
+  });
+  const page = await browser.newPage();
+  await page.goto(url.pathToFileURL(path.join(web.siteRoot(), "index.html")).href);
+  const notice = await page.waitForSelector("#file-notice", { visible: true, timeout: 20000 });
+  assert.match(await notice.evaluate((n) => n.textContent), /open quintaro\.html, the whole game in one file/);
+  await Promise.all([page.waitForNavigation(), page.click("#file-notice a")]);
+  await page.waitForFunction(() => typeof quintaroPage !== "undefined" && quintaroPage.waitingForKey,
+                             { timeout: 20000 });
 });
