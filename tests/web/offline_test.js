@@ -1,6 +1,7 @@
 // Play offline: after one visit the service worker has kept the site, so with the file server
 // stopped the page opens from its cache and a whole session plays; a changed site, served
-// again, is taken on the next visit and its cache replaces the old one.
+// again, is taken on the next visit and its cache replaces the old one. Found while the player
+// is in a game, it waits for the next visit rather than reload the game away.
 "use strict";
 const assert = require("node:assert/strict");
 const childProcess = require("node:child_process");
@@ -40,8 +41,8 @@ async function playSession(page) {
   await page.waitForFunction(() => quintaroPage.ended !== null, { timeout: 10000 });
 }
 
-test("after one visit the game plays with the server stopped, and a changed site is taken on the next visit",
-     async (t) => {
+// A copy of the test site served from a server of its own, and a browser; both gone after `t`.
+async function siteAndBrowser(t) {
   const site = fs.mkdtempSync(path.join(os.tmpdir(), "quintaro-site-"));
   fs.cpSync(web.siteRoot(), site, { recursive: true });
   const server = await new SiteServer(site).start();
@@ -52,7 +53,14 @@ test("after one visit the game plays with the server stopped, and a changed site
     if (server.server) await server.stop();
     fs.rmSync(site, { recursive: true, force: true });
   });
+  return { site, server, browser };
+}
 
+const changed = () => document.querySelector('meta[name="quintaro-build"]') !== null;
+
+test("after one visit the game plays with the server stopped, and a changed site is taken on the next visit",
+     async (t) => {
+  const { site, server, browser } = await siteAndBrowser(t);
   const first = await web.open(browser, server.url);
   await first.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
   const before = stampedWorker(site);
@@ -76,9 +84,44 @@ test("after one visit the game plays with the server stopped, and a changed site
   await server.start();
   const next = await browser.newPage();
   await next.goto(server.url + "?cards=10:1,7:2,10:3,8:4");
-  await next.waitForFunction(() => document.querySelector('meta[name="quintaro-build"]') !== null,
-                             { timeout: 20000 });
+  await next.waitForFunction(changed, { timeout: 20000 });
   await web.waitForText(next, "P = PLAY THE GAME");
   assert.deepEqual(await next.evaluate(() => caches.keys()), [after.cache]);
   await next.close();
+});
+
+test("a new build found once the player has begun leaves the game be until the next visit", async (t) => {
+  const { site, server, browser } = await siteAndBrowser(t);
+  const first = await web.open(browser, server.url);
+  await first.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+  await first.close();
+  // A returning player's page, opened from the kept site.
+  const playing = await web.open(browser, server.url);
+  assert.equal(await playing.evaluate(() => navigator.serviceWorker.controller !== null), true);
+  await web.waitForText(playing, "P = PLAY THE GAME");
+  await playing.keyboard.press("P");
+  await web.waitForText(playing, "T H A N K   Y O U");
+
+  changeSite(site);
+  const after = stampedWorker(site);
+  await playing.evaluate(async () => {
+    const taken = new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
+    await (await navigator.serviceWorker.getRegistration()).update();
+    await taken;
+    // The page changes hands as the new worker starts to activate; its cache is the only one
+    // once it has.
+    const worker = navigator.serviceWorker.controller;
+    await new Promise((resolve) => {
+      if (worker.state === "activated") resolve();
+      worker.addEventListener("statechange", () => { if (worker.state === "activated") resolve(); });
+    });
+  });
+  assert.deepEqual(await playing.evaluate(() => caches.keys()), [after.cache]);
+  await playing.keyboard.press("x");
+  await web.waitForText(playing, "A=  $10,000  FOR  NOVICE GAMBLERS");
+  assert.equal(await playing.evaluate(changed), false, "the page was reloaded under the player");
+
+  const next = await browser.newPage();
+  await next.goto(server.url);
+  await next.waitForFunction(changed, { timeout: 20000 });
 });
