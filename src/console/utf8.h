@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace quintaro {
 
@@ -35,5 +36,8 @@ bool IsWellFormedUtf8(char32_t ch, int continuations);
 // The character that starts at `at` (which then moves past it), or nothing when the bytes there
 // are not a well-formed UTF-8 character (`at` is then left where it was).
 std::optional<char32_t> DecodeUtf8(std::span<const std::uint8_t> bytes, std::size_t& at);
+
+// Appends the UTF-8 bytes of `ch` to `out`.
+void AppendUtf8(std::string& out, char32_t ch);
 
 }  // namespace quintaro

@@ -42,5 +42,17 @@ TEST(Utf8, DecodesOneCharacterOrRefusesIt) {
   }
 }
 
+TEST(Utf8, EncodesEveryLength) {
+  struct {
+    char32_t ch;
+    const char* bytes;
+  } cases[] = {{U'A', "A"}, {U'é', "\xC3\xA9"}, {U'▓', "\xE2\x96\x93"}, {U'😀', "\xF0\x9F\x98\x80"}};
+  for (const auto& c : cases) {
+    std::string out;
+    AppendUtf8(out, c.ch);
+    EXPECT_EQ(out, c.bytes) << "case U+" << std::hex << static_cast<unsigned>(c.ch);
+  }
+}
+
 }  // namespace
 }  // namespace quintaro

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/utf8.h"
 #include "platform/terminal/frame.h"
 #include "platform/terminal/palette.h"
 
@@ -73,8 +74,5 @@ class FrameWriter {
   int col_ = -1;
   int cursor_shown_ = -1;  // 1 shown, 0 hidden, -1 not known
 };
-
-// The UTF-8 bytes of one character.
-void AppendUtf8(std::string& out, char32_t ch);
 
 }  // namespace quintaro::terminal
