@@ -46,4 +46,7 @@ void StopChild(pid_t pid, double grace = 2);
 // Everything readable from `fd` until its end.
 std::string ReadAll(int fd);
 
+// What a shell command prints on its standard output (empty when it cannot run).
+std::string ShellOutput(const std::string& command);
+
 }  // namespace quintaro::test

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "child_process/child_process.h"
 #include "modes_restored.h"
 #include "pty_screen.h"
 #include "pulse_server.h"
@@ -51,16 +52,6 @@ class FrozenSoundServer : public ::testing::Test {
   std::unique_ptr<PulseServer> server_;
 };
 
-std::string Shell(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-    pclose(pipe);
-  }
-  return text;
-}
-
 TEST_F(FrozenSoundServer, CtrlCEndsTheGameInTheTerminal) {
   for (Stopped stopped : {Stopped::kWhileItPlays, Stopped::kBeforeTheStart}) {
     const char* name =
@@ -82,21 +73,23 @@ TEST_F(FrozenSoundServer, CtrlCEndsTheGameInTheTerminal) {
 }
 
 TEST_F(FrozenSoundServer, ClosingTheWindowEndsTheGame) {
-  ASSERT_FALSE(Shell("command -v Xvfb xdotool").empty()) << "Xvfb and xdotool are needed";
+  ASSERT_FALSE(test::ShellOutput("command -v Xvfb xdotool").empty())
+      << "Xvfb and xdotool are needed";
   window::testing::XvfbServer x;
   ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
   PtyScreen::Options options = Game({"--window"});
   options.env.emplace_back("DISPLAY", x.display());
   options.env.emplace_back("SDL_VIDEODRIVER", "x11");
   PtyScreen pty(options);
-  std::string id = Shell("DISPLAY=" + x.display() + " timeout 10 xdotool search --sync --pid " +
-                         std::to_string(pty.pid()) + " 2>/dev/null");
+  std::string id =
+      test::ShellOutput("DISPLAY=" + x.display() + " timeout 10 xdotool search --sync --pid " +
+                        std::to_string(pty.pid()) + " 2>/dev/null");
   if (const auto end = id.find('\n'); end != std::string::npos) id.resize(end);
   ASSERT_FALSE(id.empty()) << "the window never showed";
-  Shell("DISPLAY=" + x.display() + " xdotool windowfocus --sync " + id + " key P 2>&1");
+  test::ShellOutput("DISPLAY=" + x.display() + " xdotool windowfocus --sync " + id + " key P 2>&1");
   pty.Drain(1.0);  // the limit screen's tones
   Freeze();
-  Shell("DISPLAY=" + x.display() + " xdotool windowclose " + id + " 2>&1");
+  test::ShellOutput("DISPLAY=" + x.display() + " xdotool windowclose " + id + " 2>&1");
   EXPECT_EQ(pty.WaitExit(kExitSeconds), 130);
   EXPECT_TRUE(pty.Contains("*Break*"));
 }

@@ -35,20 +35,11 @@ Child Spawn(const std::vector<std::string>& argv,
   return {pid, out[0]};
 }
 
-std::string Shell(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-    pclose(pipe);
-  }
-  return text;
-}
-
 class WindowOnX11 : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(Shell("command -v Xvfb xdotool").empty()) << "Xvfb and xdotool are needed";
+    ASSERT_FALSE(test::ShellOutput("command -v Xvfb xdotool").empty())
+        << "Xvfb and xdotool are needed";
     xvfb_ = std::make_unique<window::testing::XvfbServer>(
         "1280x800x24", window::testing::ServerReset::kWhenLastClientLeaves);
     ASSERT_FALSE(xvfb_->display().empty()) << "Xvfb did not start";
@@ -76,8 +67,9 @@ class WindowOnX11 : public ::testing::Test {
                    {"XDG_RUNTIME_DIR", "/tmp"},
                    {"LSAN_OPTIONS",
                     std::string(leak_options ? leak_options : "") + ":print_suppressions=0"}});
-    std::string id = Shell("DISPLAY=" + display_ + " timeout 10 xdotool search --sync --pid " +
-                           std::to_string(game_.pid) + " 2>/dev/null");
+    std::string id =
+        test::ShellOutput("DISPLAY=" + display_ + " timeout 10 xdotool search --sync --pid " +
+                          std::to_string(game_.pid) + " 2>/dev/null");
     if (const auto end = id.find('\n'); end != std::string::npos) id.resize(end);
     return id;
   }
@@ -97,7 +89,7 @@ class WindowOnX11 : public ::testing::Test {
 TEST_F(WindowOnX11, DestroyedUnderTheGameEndsItAsCtrlCDoes) {
   const std::string window = StartGame();
   ASSERT_FALSE(window.empty()) << "the window never showed";
-  Shell("DISPLAY=" + display_ + " xdotool windowclose " + window + " 2>&1");
+  test::ShellOutput("DISPLAY=" + display_ + " xdotool windowclose " + window + " 2>&1");
   EXPECT_EQ(GameExit(10), 130);
   EXPECT_EQ(test::ReadAll(game_.output), "*Break*\n");
 }
@@ -107,8 +99,8 @@ TEST_F(WindowOnX11, CtrlCAfterAFloodOfFullScreenToggles) {
   ASSERT_FALSE(window.empty()) << "the window never showed";
   std::string presses;
   for (int i = 0; i < 300; ++i) presses += " F11";
-  Shell("DISPLAY=" + display_ + " xdotool windowfocus --sync " + window + " key --delay 1" +
-        presses + " ctrl+c 2>&1");
+  test::ShellOutput("DISPLAY=" + display_ + " xdotool windowfocus --sync " + window +
+                    " key --delay 1" + presses + " ctrl+c 2>&1");
   EXPECT_EQ(GameExit(10), 130);
   EXPECT_EQ(test::ReadAll(game_.output), "*Break*\n");
 }
