@@ -1,11 +1,13 @@
 # The whole set-up: `make play` builds and starts the game, `make test` builds and runs the tests,
-# `make web` builds the web page into build/web and `make serve-web` serves it on localhost.
+# `make web` builds the web page into build/web and `make serve-web` serves it (on localhost, or
+# on WEB_HOST).
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR  ?= OFF
 CMAKE_FLAGS ?=
 
 PREFIX  ?= /usr/local
 WEB_PORT ?= 8000
+WEB_HOST ?= 127.0.0.1
 
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := fuzz_key_decoder fuzz_entry_line fuzz_parse_number fuzz_print_formatted
@@ -45,9 +47,12 @@ bench: deps-bench
 web: deps-web
 	JOBS=$(JOBS) scripts/build-web build
 
+# Serves build/web, built first (a build with nothing changed changes no file). WEB_HOST=0.0.0.0
+# serves every network the machine is on: a phone on the same network can play, but over plain
+# http the page is not a secure context there, so it cannot be installed or kept offline.
 serve-web: web
-	@echo "The game is on http://localhost:$(WEB_PORT)/ (Ctrl-C stops the server)"
-	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
+	@echo "The game is on http://$(if $(filter 127.0.0.1 localhost,$(WEB_HOST)),localhost,$(WEB_HOST)):$(WEB_PORT)/ (Ctrl-C stops the server)"
+	python3 -m http.server $(WEB_PORT) --bind $(WEB_HOST) --directory build/web
 
 fuzz:
 	@scripts/install-deps ci

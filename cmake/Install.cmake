@@ -8,7 +8,7 @@ option(QUINTARO_INSTALL_DOCS
 # The icons, quintaro-SIZE.png for each size in pixels (48, 64, 128, ...), drawn from the baked
 # glyphs. Without any, the desktop entry and the metadata name no icon. (scripts/check-install
 # looks for them in the same folder.)
-set(QUINTARO_ICON_DIR ${PROJECT_SOURCE_DIR}/packaging/icons)
+set(QUINTARO_ICON_DIR ${PROJECT_SOURCE_DIR}/data/icons)
 
 # A game's program goes where Debian keeps games, beside bin: /usr/games, /usr/local/games.
 if(TARGET quintaro)
@@ -18,7 +18,7 @@ endif()
 set(packaging ${PROJECT_BINARY_DIR}/packaging)
 set(QUINTARO_DESKTOP_ICON "")
 set(QUINTARO_METAINFO_ICON "")
-file(GLOB icons CONFIGURE_DEPENDS ${QUINTARO_ICON_DIR}/quintaro-*.png)
+file(GLOB icons CONFIGURE_DEPENDS ${QUINTARO_ICON_DIR}/quintaro-[0-9]*.png)
 foreach(icon IN LISTS icons)
   string(REGEX REPLACE ".*/quintaro-([0-9]+)\\.png$" "\\1" size ${icon})
   install(FILES ${icon} RENAME quintaro.png

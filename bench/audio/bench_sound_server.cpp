@@ -166,10 +166,10 @@ double GoneAfter(pid_t pid, double timeout) {
 }
 
 // When the sound server is frozen for an exit measurement.
-enum class Freeze { kNever, kAtTheTitle, kBeforeTheStart };
+enum class Freeze { kNever, kWhileItPlays, kBeforeTheStart };
 
-// Milliseconds from Ctrl-C, a second after the tones of the title, to the end of the process,
-// median of 5.
+// Milliseconds from Ctrl-C, a second after the tones of the limit screen, to the end of the
+// process, median of 5.
 double ExitMs(const PulseServer& server, Freeze freeze) {
   std::vector<double> runs;
   for (int i = 0; i < 5; ++i) {
@@ -178,9 +178,13 @@ double ExitMs(const PulseServer& server, Freeze freeze) {
     options.argv = {Game()};
     options.env = server.ClientEnv();
     PtyScreen pty(options);
-    const bool titled = pty.WaitUntil([&] { return pty.Contains(kTitleDone); }, 10);
-    if (titled) pty.Drain(1.0);
-    if (freeze == Freeze::kAtTheTitle) kill(server.pid(), SIGSTOP);
+    bool titled = pty.WaitUntil([&] { return pty.Contains(kTitleDone); }, 10);
+    if (titled) {
+      pty.Send("P");  // the limit screen, whose tones open the device
+      titled = pty.WaitUntil([&] { return pty.Contains("T H A N K   Y O U"); }, 10);
+      pty.Drain(1.0);
+    }
+    if (freeze == Freeze::kWhileItPlays) kill(server.pid(), SIGSTOP);
     const double start = Now();
     pty.Send("\x03");
     const double ms = (GoneAfter(pty.pid(), 30) - start) * 1000;
@@ -196,8 +200,8 @@ void ExitFigures(const PulseServer& server) {
   const double healthy = ExitMs(server, Freeze::kNever);
   Report("exit: Ctrl-C a second after a tone to the process gone, median of 5", healthy, "ms",
          "< 100", healthy >= 0 && healthy < 100);
-  const double frozen = ExitMs(server, Freeze::kAtTheTitle);
-  Report("exit: the same with the sound server stopped (SIGSTOP) at the title", frozen, "ms",
+  const double frozen = ExitMs(server, Freeze::kWhileItPlays);
+  Report("exit: the same with the sound server stopped (SIGSTOP) while it plays", frozen, "ms",
          "< 1000", frozen >= 0 && frozen < 1000);
   const double before = ExitMs(server, Freeze::kBeforeTheStart);
   Report("exit: the same with the sound server stopped before the start", before, "ms", "< 1000",

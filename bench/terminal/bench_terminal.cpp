@@ -1,7 +1,8 @@
 // Benchmarks of the terminal front end, each on a real program in a pseudo-terminal: the CPU
 // used idling at a wait, the bytes and write calls of a full-screen draw and of a message-panel
-// update, the time from a key to the screen written, and the exit behind a terminal that stopped
-// reading.
+// update, the game's table against the fewest bytes that could draw it, an echoed digit, the
+// time from a key to the screen written and to its first byte, beside two other terminal card
+// games measured in the same run, and the exit behind a terminal that stopped reading.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -11,10 +12,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "pty_screen.h"
+#include "session_steps.h"
 #include "write_counts.h"
 
 namespace quintaro {
@@ -124,6 +128,42 @@ void FrameFigures() {
   pty.WaitExit();
 }
 
+using Screen = std::vector<ScreenCell>;
+
+Screen Snapshot(const PtyScreen& pty) {
+  Screen cells;
+  for (int row = 0; row < pty.rows(); ++row) {
+    for (int col = 0; col < pty.cols(); ++col) cells.push_back(pty.Cell(row, col));
+  }
+  return cells;
+}
+
+bool SameCell(const ScreenCell& a, const ScreenCell& b) {
+  return a.ch == b.ch && a.fg == b.fg && a.bg == b.bg && a.bold == b.bold && a.blink == b.blink;
+}
+
+// The fewest bytes that take the screen from `before` to `after`: the changed cells' glyphs in
+// UTF-8 and one cursor move (CSI row ; col H) to each run of changed cells in a row.
+std::size_t FloorBytes(const Screen& before, const Screen& after, int rows, int cols) {
+  std::size_t bytes = 0;
+  for (int row = 0; row < rows; ++row) {
+    bool in_run = false;
+    for (int col = 0; col < cols; ++col) {
+      const auto i = static_cast<std::size_t>(row * cols + col);
+      if (SameCell(before[i], after[i])) {
+        in_run = false;
+        continue;
+      }
+      if (!in_run) {
+        bytes += ("\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H").size();
+      }
+      in_run = true;
+      bytes += Utf8(after[i].ch).size();
+    }
+  }
+  return bytes;
+}
+
 // The real game's steps, each drawn in several frames with its pauses and tones between them.
 void GameFigures() {
   Counter counter;
@@ -132,17 +172,30 @@ void GameFigures() {
   options.env = {{"QUINTARO_CARDS", "10:1,7:2,10:3,8:4"},
                  {"QUINTARO_WRITE_COUNTS", counter.path()}};
   PtyScreen pty(options);
-  WriteCounts table{}, panel{}, skipped{};
+  WriteCounts table{}, panel{}, skipped{}, digit{};
   bool ok = MeasureStep(pty, counter, "P = PLAY THE GAME", "P", "T H A N K", skipped);
   ok = ok && MeasureStep(pty, counter, "T H A N K", "x", "NOVICE GAMBLERS", skipped);
+  ok = ok && pty.WaitQuiet(0.3);
+  const Screen before_table = Snapshot(pty);
   ok = ok && MeasureStep(pty, counter, "NOVICE GAMBLERS", "A", "ENJOY QUINTARO", table);
+  const Screen after_table = Snapshot(pty);
   ok = ok && MeasureStep(pty, counter, "ENJOY QUINTARO", "x", "NOW & ENTER", panel);
+  ok = ok && MeasureStep(pty, counter, "NOW & ENTER", "1", "$ 1", digit);
   if (!ok) {
     Report("terminal: game figures could not be measured", 0, "-", "-", 0);
     return;
   }
   Report("game's table screen as drawn step by step", table);
+  const auto floor =
+      static_cast<double>(FloorBytes(before_table, after_table, pty.rows(), pty.cols()));
+  Report("terminal: game's table screen, floor (changed glyphs and moves)", floor, "bytes", "-",
+         -1);
+  const double ratio = static_cast<double>(table.bytes) / floor;
+  Report("terminal: game's table screen, bytes against its floor", ratio, "x", "<= 1.3",
+         ratio <= 1.3);
   Report("game's bet panel as drawn step by step", panel);
+  Report("terminal: echoed digit at the bet prompt, bytes", static_cast<double>(digit.bytes),
+         "bytes", "<= 20", digit.bytes <= 20);
   pty.Send("\x03");
   pty.WaitExit();
 }
@@ -211,6 +264,88 @@ void StalledExits() {
          ctrl_c >= 0 && ctrl_c < 1000);
 }
 
+// A program the first-byte figure times: the keys that bring it to a prompt, then keys that each
+// make it write (an echo and its erasure, or a cursor step each way), sent in turn.
+struct KeyedProgram {
+  const char* name;
+  PtyScreen::Options options;
+  std::vector<std::pair<const char*, const char*>> start;  // wait for text, then send a key
+  const char* ready;
+  std::vector<const char*> keys;
+};
+
+// The median time from a key to the first byte the program writes in answer, for each program,
+// their keys interleaved so that all are measured under the same load.
+void FirstByteLatency() {
+  std::vector<KeyedProgram> programs;
+  {
+    KeyedProgram game{"quintaro (bet prompt)", {}, {}, "NOW & ENTER: $", {"1", "\x7f"}};
+    game.options.argv = {QUINTARO_SCRIPTED_PATH};
+    game.options.env = {{"QUINTARO_CARDS", kAnyCards}};
+    game.start = {{"P = PLAY THE GAME", "P"},
+                  {"T H A N K   Y O U", "x"},
+                  {"A=  $10,000  FOR  NOVICE GAMBLERS", "A"},
+                  {"ENJOY QUINTARO", "x"}};
+    programs.push_back(game);
+  }
+  if (std::filesystem::exists("/usr/games/canfield")) {
+    KeyedProgram peer{"canfield (instructions prompt)", {}, {}, "y or n?", {"1", "\x7f"}};
+    peer.options.argv = {"/usr/games/canfield"};
+    programs.push_back(peer);
+  }
+  if (std::filesystem::exists("/usr/games/ttysolitaire")) {
+    KeyedProgram peer{
+        "ttysolitaire (cursor steps)", {}, {{"Welcome to tty-solitaire", " "}}, "", {"l", "h"}};
+    peer.options.argv = {"/usr/games/ttysolitaire"};
+    peer.options.rows = 30;  // it needs 28 rows
+    programs.push_back(peer);
+  }
+  std::vector<std::unique_ptr<PtyScreen>> ptys;
+  for (KeyedProgram& program : programs) {
+    auto pty = std::make_unique<PtyScreen>(program.options);
+    bool ok = true;
+    for (const auto& step : program.start) {
+      ok = ok && pty->WaitUntil([&] { return pty->Contains(step.first); }, 20);
+      if (ok) pty->Send(step.second);
+    }
+    ok = ok && pty->WaitUntil([&] { return pty->Contains(program.ready); }, 20) &&
+         pty->WaitQuiet(0.3);
+    if (!ok) {
+      Report((std::string("terminal: first byte of ") + program.name + " could not be measured")
+                 .c_str(),
+             0, "-", "-", 0);
+      return;
+    }
+    ptys.push_back(std::move(pty));
+  }
+  std::vector<std::vector<double>> samples(programs.size());
+  for (int i = 0; i < 200; ++i) {
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+      PtyScreen& pty = *ptys[p];
+      const std::size_t before = pty.output().size();
+      const double start = Now();
+      pty.Send(programs[p].keys[static_cast<std::size_t>(i) % programs[p].keys.size()]);
+      if (!pty.WaitUntil([&] { return pty.output().size() > before; }, 5)) continue;
+      samples[p].push_back((Now() - start) * 1000);
+      pty.WaitQuiet(0.02);
+    }
+  }
+  std::vector<double> medians;
+  for (auto& times : samples) {
+    std::sort(times.begin(), times.end());
+    medians.push_back(times.empty() ? -1 : times[times.size() / 2]);
+  }
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    const bool ours = p == 0;
+    const bool met = programs.size() > 1 && medians[p] >= 0 && medians[p] <= 1.1 * medians[1];
+    char target[32];
+    std::snprintf(target, sizeof target, "<= %.3f", programs.size() > 1 ? 1.1 * medians[1] : 0.0);
+    Report((std::string("terminal: key to first byte, median, ") + programs[p].name).c_str(),
+           medians[p], "ms", ours && programs.size() > 1 ? target : "-", ours ? met : -1);
+  }
+  for (auto& pty : ptys) kill(pty->pid(), SIGKILL);
+}
+
 }  // namespace
 }  // namespace quintaro
 
@@ -226,4 +361,5 @@ int main() {
   GameFigures();
   KeyLatency();
   StalledExits();
+  FirstByteLatency();
 }

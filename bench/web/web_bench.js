@@ -1,12 +1,14 @@
 // The web page's figures in headless Chromium: the weight of everything the page loads (raw
-// and gzip), the time from navigation to the title drawn, key to canvas updated, and the CPU
-// of all the browser's processes idle at a still screen after a tone and at a blinking screen,
-// each beside a bare page's floor. Prints BENCH lines for scripts/run-bench.
+// and gzip), on a first visit everything the server sends (the service worker's fetches for
+// play offline included), the time from navigation to the title drawn, key to canvas updated,
+// and the CPU of all the browser's processes idle at a still screen after a tone and at a
+// blinking screen, each beside a bare page's floor. Prints BENCH lines for scripts/run-bench.
 "use strict";
 const fs = require("fs");
 const path = require("path");
 const zlib = require("zlib");
 const web = require(path.join(__dirname, "../../tests/web/browser.js"));
+const { SiteServer } = require(path.join(__dirname, "../../tests/web/site_server.js"));
 
 function bench(figure, value, unit, target, met) {
   console.log(`BENCH|${figure}|${Number(value.toPrecision(3))}|${unit}|${target}|${met ? "yes" : "no"}`);
@@ -78,6 +80,40 @@ async function main() {
     bench("web page weight gzip", gzip / 1024, "KiB", "< 100", gzip < 100 * 1024);
     await page.close();
 
+    // A new player's first visit, in a fresh profile, from a server that answers "not modified"
+    // as real ones do: everything it sends until the service worker keeps the site (its own
+    // fetches included, and the icons), and what it had sent when the title was drawn.
+    const counting = await new SiteServer(root).start();
+    const context = await browser.createBrowserContext();
+    const visit = await context.newPage();
+    await visit.setViewport({ width: 740, height: 520, deviceScaleFactor: 1 });
+    await visit.goto(counting.url);
+    await visit.waitForFunction(() => Module.page.waitingForKey, { timeout: 20000 });
+    const atTitle = counting.sent.reduce((sum, answer) => sum + answer.bytes, 0);
+    await visit.waitForFunction(() => navigator.serviceWorker.controller !== null ||
+                                      !document.querySelector('script[src="offline.js"]'),
+                                { timeout: 20000 });
+    await new Promise((resolve) => setTimeout(resolve, 1000));  // icons the browser asks for late
+    let sentRaw = 0, sentGzip = 0;
+    for (const answer of counting.sent.filter((a) => a.status === 200)) {
+      sentRaw += answer.bytes;
+      sentGzip += zlib.gzipSync(fs.readFileSync(path.join(root, answer.file)), { level: 9 }).length;
+    }
+    bench(`web first visit, all the server sends (${counting.sent.length} answers)`, sentRaw / 1024,
+          "KiB", "< 300", sentRaw < 300 * 1024);
+    bench("web first visit, all the server sends, gzip", sentGzip / 1024, "KiB", "< 100",
+          sentGzip < 100 * 1024);
+    bench("web first visit, sent when the title is drawn", atTitle / 1024, "KiB", "-", true);
+    await context.close();
+    await counting.stop();
+    const oneFile = path.join(root, "quintaro.html");
+    if (fs.existsSync(oneFile)) {
+      const body = fs.readFileSync(oneFile);
+      bench("web one-file page for file://", body.length / 1024, "KiB", "-", true);
+      bench("web one-file page for file://, gzip", zlib.gzipSync(body, { level: 9 }).length / 1024,
+            "KiB", "-", true);
+    }
+
     // Navigation to the title drawn, and from the last file loaded to the title, over runs.
     const navigation = [], afterLoad = [];
     for (let run = 0; run < 7; ++run) {
@@ -87,7 +123,10 @@ async function main() {
       await p.goto(site.url + "?run=" + run);
       await p.waitForFunction(() => Module.page.waitingForKey, { timeout: 20000 });
       const times = await p.evaluate(() => {
-        const loaded = Math.max(...performance.getEntriesByType("resource").map((r) => r.responseEnd));
+        // The files the title needs; the icons and the offline files may come after it.
+        const needed = /\/(page\.css|page\.js|quintaro\.js|quintaro\.wasm)$/;
+        const loaded = Math.max(...performance.getEntriesByType("resource")
+          .filter((r) => needed.test(new URL(r.name).pathname)).map((r) => r.responseEnd));
         return { title: window.lastDraw, loaded };
       });
       navigation.push(times.title);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/wait_loop.h"
 #include "display/display.h"
 #include "platform/system_clock.h"
 #include "platform/window/window_front_end.h"
@@ -65,7 +66,8 @@ void Measure(const std::string& driver) {
   con.PollKey();
   auto frames = window->frames_presented();
   TypeAhead idle_keys;
-  window->SleepUntil(clock.MonotonicSeconds() + 1.0, WakeOnKey::kYes, idle_keys);
+  WaitShowing(con.grid(), clock.MonotonicSeconds() + 1.0, WakeOnKey::kYes, *window, *window, clock,
+              idle_keys);
   Report("window (" + driver + ") frames/s idle, nothing blinking",
          static_cast<double>(window->frames_presented() - frames), "1/s", "0",
          window->frames_presented() == frames ? "yes" : "no");
@@ -77,7 +79,8 @@ void Measure(const std::string& driver) {
   con.PollKey();
   frames = window->frames_presented();
   const double cpu_before = CpuSeconds(), wall_before = clock.MonotonicSeconds();
-  window->SleepUntil(wall_before + kIdleSeconds, WakeOnKey::kYes, idle_keys);
+  WaitShowing(con.grid(), wall_before + kIdleSeconds, WakeOnKey::kYes, *window, *window, clock,
+              idle_keys);
   const double wall = clock.MonotonicSeconds() - wall_before;
   const double fps = static_cast<double>(window->frames_presented() - frames) / wall;
   const double cpu = 100.0 * (CpuSeconds() - cpu_before) / wall;

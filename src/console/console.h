@@ -66,7 +66,7 @@ class Console {
   void Beep();
   // Shows the grid and takes in what was typed, for a read; a break asked for ends the program.
   void Refresh();
-  // Sleeps as KeySource::SleepUntil does; a break asked for meanwhile ends the program.
+  // Shows the grid and sleeps as WaitShowing does; a break asked for meanwhile ends the program.
   void Sleep(double deadline, WakeOnKey wake);
   // Shows the grid, then waits for a key.
   KeyText NextKey();

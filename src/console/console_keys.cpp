@@ -1,6 +1,7 @@
 // Reading the keyboard: the poll that never blocks, the wait that sleeps, and the break.
 #include "console/console.h"
 #include "console/program_end.h"
+#include "console/wait_loop.h"
 
 namespace quintaro {
 
@@ -20,7 +21,7 @@ void Console::Refresh() {
 }
 
 void Console::Sleep(double deadline, WakeOnKey wake) {
-  devices_.keys.SleepUntil(deadline, wake, type_ahead_);
+  WaitShowing(grid_, deadline, wake, devices_.display, devices_.keys, devices_.clock, type_ahead_);
   if (type_ahead_.stop() != Stop::kNone) Break();
 }
 

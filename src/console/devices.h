@@ -11,29 +11,35 @@ namespace quintaro {
 
 inline constexpr double kForever = std::numeric_limits<double>::infinity();
 
-// Shows the grid. The console calls it before every wait, pause, tone and poll, so everything
-// drawn in between reaches the player in one update.
+// Shows the grid. The console calls it before every wait, pause, tone and poll, and again at
+// every time the display names in NextDraw, so everything drawn in between reaches the player in
+// one update and a blinking picture flips while the game waits.
 class Display {
  public:
   virtual ~Display() = default;
+  // Draws what changed since the last call: in the grid, or in its blink phase by now.
   virtual void Show(const Grid& grid) = 0;
+  // When, after `now` (monotonic seconds), the last grid shown next looks different by itself
+  // (a blink or cursor flip); kForever when it never does.
+  virtual double NextDraw(double /*now*/) const { return kForever; }
 };
 
 // Whether a sleep ends early when a key is waiting in the queue.
 enum class WakeOnKey { kNo, kYes };
 
-// The keyboard as a front end reads it, and the one place where the program sleeps. What the
-// player types goes straight into the console's type-ahead queue, read promptly so that a flood
-// is taken in and dropped there instead of held.
+// The keyboard as a front end reads it. What the player types goes straight into the console's
+// type-ahead queue, read promptly so that a flood is taken in and dropped there instead of held.
+// The console's one wait loop (WaitShowing, console/wait_loop.h) sleeps through WaitForInput.
 class KeySource {
  public:
   virtual ~KeySource() = default;
   // Types into `queue` whatever has arrived since the last call. Never blocks.
   virtual void Collect(TypeAhead& queue) = 0;
-  // Sleeps in the kernel until the monotonic clock reaches `deadline` (kForever allowed), until
-  // `queue` is asked to stop or, with WakeOnKey::kYes, until it holds a key (at once when it
-  // already does). Keys typed meanwhile go into `queue` as they come.
-  virtual void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) = 0;
+  // Sleeps in the kernel until input comes or the monotonic clock reaches `until` (kForever
+  // allowed), and types into `queue` what came. It may return sooner (the caller looks again);
+  // `wake` says whether a key typed ends the caller's wait, so a source may sleep on through
+  // one it takes in.
+  virtual void WaitForInput(double until, WakeOnKey wake, TypeAhead& queue) = 0;
 };
 
 // How long a sink keeps its sound device open (or running) after the end of the last tone, so

@@ -61,20 +61,18 @@ void HeadlessHost::Collect(TypeAhead& queue) {
   }
 }
 
-void HeadlessHost::SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) {
-  for (;;) {
-    const double next = Type(queue);
-    if (queue.stop() != Stop::kNone) return;
-    if (wake == WakeOnKey::kYes && !queue.empty()) return;
-    if (next < deadline) {
-      now_ = std::max(now_, next);
-      continue;
-    }
-    if (std::isinf(deadline)) throw KeysExhausted();  // nothing would ever wake this sleep
-    if (deadline > now_) now_ = deadline;
-    Type(queue);
-    return;
+void HeadlessHost::WaitForInput(double until, WakeOnKey /*wake*/, TypeAhead& queue) {
+  const std::size_t before = queue.size();
+  const double next = Type(queue);
+  if (queue.size() != before || queue.stop() != Stop::kNone) return;  // input came at once
+  if (next < until) {
+    now_ = std::max(now_, next);
+  } else if (std::isinf(until)) {
+    throw KeysExhausted();  // nothing would ever wake this sleep
+  } else if (until > now_) {
+    now_ = until;
   }
+  Type(queue);
 }
 
 void HeadlessHost::Play(int hz, double start, double seconds) {

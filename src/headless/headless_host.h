@@ -69,7 +69,9 @@ class HeadlessHost final : public Display,
   void Show(const Grid& grid) override;
   // KeySource
   void Collect(TypeAhead& queue) override;
-  void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) override;
+  // Moves the virtual clock to the next scripted key's time or to `until`, whichever is first;
+  // with nothing to wake it, throws KeysExhausted.
+  void WaitForInput(double until, WakeOnKey wake, TypeAhead& queue) override;
   // ToneSink
   void Play(int hz, double start, double seconds) override;
   // Clock

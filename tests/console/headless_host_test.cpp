@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/wait_loop.h"
 #include "support/printers.h"
 
 namespace quintaro {
@@ -29,7 +30,7 @@ TEST(HeadlessHost, SleepsAdvanceTheVirtualClock) {
     HeadlessHost host;
     TypeAhead queue;
     if (c.key_at >= 0) host.PushKeyAt(c.key_at, "k");
-    host.SleepUntil(c.deadline, c.wake, queue);
+    WaitShowing(Grid{}, c.deadline, c.wake, host, host, host, queue);
     EXPECT_EQ(host.MonotonicSeconds(), c.want_now) << "case " << c.name;
     EXPECT_EQ(queue.Take(), c.want_key ? "k" : "") << "case " << c.name;
   }
@@ -38,9 +39,11 @@ TEST(HeadlessHost, SleepsAdvanceTheVirtualClock) {
 TEST(HeadlessHost, SleepingForEverWithNoKeyLeftStopsTheSession) {
   HeadlessHost host;
   TypeAhead queue;
-  EXPECT_THROW(host.SleepUntil(kForever, WakeOnKey::kYes, queue), KeysExhausted);
+  EXPECT_THROW(WaitShowing(Grid{}, kForever, WakeOnKey::kYes, host, host, host, queue),
+               KeysExhausted);
   host.PushKey("a");
-  EXPECT_THROW(host.SleepUntil(kForever, WakeOnKey::kNo, queue), KeysExhausted);
+  EXPECT_THROW(WaitShowing(Grid{}, kForever, WakeOnKey::kNo, host, host, host, queue),
+               KeysExhausted);
 }
 
 TEST(HeadlessHost, ScriptedKeysArriveInOrder) {

@@ -72,14 +72,13 @@ class RandomPlayer final : public Display, public KeySource {
     empty_polls_ = 0;
     TypeNext(keys);
   }
-  void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& keys) override {
-    if (wake == WakeOnKey::kYes && deadline == kForever) {
-      if (!keys.empty()) return;
+  void WaitForInput(double until, WakeOnKey wake, TypeAhead& keys) override {
+    if (wake == WakeOnKey::kYes && until == kForever) {
       if (queue_.empty()) Press();
       TypeNext(keys);
       return;
     }
-    host.SleepUntil(deadline, WakeOnKey::kNo, keys);
+    host.WaitForInput(until, WakeOnKey::kNo, keys);
   }
 
   // Checks the round just settled against the referee and starts the record of the next.

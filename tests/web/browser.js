@@ -237,5 +237,11 @@ function withBrowser(before, after, args = []) {
   return env;
 }
 
+// The test build of the site the browser tests play.
+function siteRoot() {
+  return path.resolve(process.env.QUINTARO_WEB_TEST_SITE);
+}
+
 module.exports = { serve, launch, close, open, grid, blinks, textOf, waitForText, decodePng,
-                   nativePicture, canvasShot, session, kBlinkingCards, toBlinkingScreen, withBrowser };
+                   nativePicture, canvasShot, session, kBlinkingCards, toBlinkingScreen, withBrowser,
+                   siteRoot };

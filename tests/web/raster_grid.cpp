@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int scale = std::stoi(argv[2]);
-  const window::BlinkPhase phase{std::string(argv[3]) == "1", std::string(argv[4]) == "1"};
+  const BlinkPhase phase{std::string(argv[3]) == "1", std::string(argv[4]) == "1"};
   const std::vector<char> in((std::istreambuf_iterator<char>(std::cin)), {});
   const std::vector<std::uint8_t> bytes(in.begin(), in.end());
   const auto grid = web::GridFromBytes(bytes);

@@ -1,8 +1,9 @@
 // The hooks that silence SDL's log and the ALSA library's error reports.
 #include "platform/audio/library_messages.h"
 
-#include <SDL.h>
 #include <dlfcn.h>
+
+#include "platform/sdl/sdl_library.h"
 
 namespace quintaro {
 namespace {
@@ -15,8 +16,8 @@ using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
 
 }  // namespace
 
-void SilenceSdlMessages() {
-  SDL_LogSetOutputFunction(&DropSdlMessage, nullptr);
+void SilenceSdlMessages(const sdl::Library& sdl) {
+  sdl.LogSetOutputFunction(&DropSdlMessage, nullptr);
 }
 
 void SilenceAlsaMessages() {

@@ -2,10 +2,13 @@
 #pragma once
 
 namespace quintaro {
+namespace sdl {
+struct Library;
+}
 
-// Points SDL's log at a handler that drops it, for the rest of the run. Call it before any
-// thread of the sound starts.
-void SilenceSdlMessages();
+// Points SDL's log at a handler that drops it, for the rest of the run. Call it before SDL's
+// audio starts.
+void SilenceSdlMessages(const sdl::Library& sdl);
 
 // Points the ALSA library's error reports, when that library is installed, at a handler that
 // drops them, for the rest of the run (an underrun while playing is reported too). ALSA is

@@ -2,8 +2,6 @@
 // from the tone synthesiser.
 #include "platform/audio/sdl_audio.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <span>
@@ -11,6 +9,7 @@
 
 #include "platform/audio/band_limited_step.h"
 #include "platform/audio/library_messages.h"
+#include "platform/sdl/sdl_library.h"
 
 namespace quintaro {
 namespace {
@@ -53,19 +52,24 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(Clock& clock, bool muted) {
 }
 
 void SdlAudio::Start() {
-  if (keeper_.joinable()) return;
-  // Hints and hooks are set here, on the caller's thread, before the opening thread starts.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quintaro");
-  SilenceSdlMessages();
-  keeper_ = std::thread([this] { Keep(); });
+  std::lock_guard lock(mutex_);
+  started_ = true;
+}
+
+// With the lock held. The thread is made here, for the first tone, so that nothing of the sound
+// runs before it is needed.
+void SdlAudio::WantDevice() {
+  if (stopping_) return;
+  wanted_ = true;
+  if (started_ && !keeper_.joinable()) keeper_ = std::thread([this] { Keep(); });
+  changed_.notify_all();
 }
 
 bool SdlAudio::Stop(double seconds) {
-  if (!keeper_.joinable()) return true;
   {
     std::unique_lock lock(mutex_);
     stopping_ = true;
+    if (!keeper_.joinable()) return true;
     changed_.notify_all();
     if (!changed_.wait_for(lock, std::chrono::duration<double>(seconds),
                            [this] { return ended_; })) {
@@ -77,10 +81,10 @@ bool SdlAudio::Stop(double seconds) {
 }
 
 SdlAudio::~SdlAudio() {
-  if (!keeper_.joinable()) return;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    if (!keeper_.joinable()) return;
   }
   changed_.notify_all();
   keeper_.join();
@@ -94,10 +98,7 @@ void SdlAudio::Play(int hz, double start, double seconds) {
   if (muted_ && !open_) return;
   if (!synth_.Schedule(hz, start, seconds)) return;
   last_end_ = std::max(last_end_, start + seconds);
-  if (!open_ && !wanted_) {
-    wanted_ = true;
-    changed_.notify_all();
-  }
+  if (!open_ && !wanted_) WantDevice();
 }
 
 void SdlAudio::SetMuted(bool muted) {
@@ -113,6 +114,7 @@ bool SdlAudio::muted() const {
 
 bool SdlAudio::WaitForDevice() {
   std::unique_lock lock(mutex_);
+  if (!tried_ && !wanted_) WantDevice();
   changed_.wait(lock, [this] { return tried_; });
   return found_;
 }
@@ -125,13 +127,19 @@ bool SdlAudio::device_open() const {
 // The opening thread: opens the device when a tone waits for it, and closes it once the grace
 // after the last tone has passed, so that nothing runs while the game is silent.
 void SdlAudio::Keep() {
-  // Both are done here, beside the game: the table rather than in the first callback, and the
-  // hook's binding of the ALSA library's symbols.
-  BandLimitedStep::Get();
-  SilenceAlsaMessages();
-  if (options_.before_first_opening) options_.before_first_opening();
   std::unique_lock lock(mutex_);
-  KeepDevice(lock);
+  changed_.wait(lock, [this] { return stopping_ || wanted_; });
+  if (!stopping_) {
+    lock.unlock();
+    const bool loaded = LoadLibraries();
+    lock.lock();
+    if (loaded) {
+      KeepDevice(lock);
+    } else {
+      tried_ = true;  // no SDL: silent for the whole run
+      changed_.notify_all();
+    }
+  }
   ended_ = true;
   changed_.notify_all();
 }
@@ -169,8 +177,23 @@ void SdlAudio::KeepDevice(std::unique_lock<std::mutex>& lock) {
   }
 }
 
+// Done here, beside the game, when the first tone asks for the device: SDL loaded, its hints and
+// hooks set before its audio starts, the step table built rather than in the first callback,
+// and the ALSA hook's symbols bound.
+bool SdlAudio::LoadLibraries() {
+  sdl_ = sdl::Load();
+  if (sdl_ == nullptr) return false;
+  sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quintaro");
+  SilenceSdlMessages(*sdl_);
+  BandLimitedStep::Get();
+  SilenceAlsaMessages();
+  if (options_.before_first_opening) options_.before_first_opening();
+  return true;
+}
+
 bool SdlAudio::OpenDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
   want.freq = kRate;
   want.format = AUDIO_F32SYS;
@@ -179,23 +202,23 @@ bool SdlAudio::OpenDevice() {
   want.callback = &SdlAudio::Callback;
   want.userdata = this;
   SDL_AudioSpec have{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+  device_ = sdl_->OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
   if (device_ == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   synth_.SetDelay(RenderDelay(have.samples));
   synth_.Restart();
-  SDL_PauseAudioDevice(device_, 0);
+  sdl_->PauseAudioDevice(device_, 0);
   return true;
 }
 
 // The whole audio subsystem goes with the device: some drivers keep a thread polling for new
 // devices for as long as it is up.
 void SdlAudio::CloseDevice() {
-  SDL_CloseAudioDevice(device_);
+  sdl_->CloseAudioDevice(device_);
   device_ = 0;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::Callback(void* self, uint8_t* stream, int bytes) {

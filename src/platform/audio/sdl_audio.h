@@ -1,5 +1,6 @@
 // The speaker through SDL2 audio: renders the console's tone timeline on the sound device, which
-// is opened beside the game and kept open only while tones sound.
+// is opened beside the game and kept open only while tones sound. SDL itself is loaded on the
+// sound's thread when the first tone asks for the device: never while the sound is off.
 #pragma once
 
 #include <condition_variable>
@@ -13,6 +14,9 @@
 #include "platform/audio/tone_synth.h"
 
 namespace quintaro {
+namespace sdl {
+struct Library;
+}
 
 class SdlAudio final : public ToneSink {
  public:
@@ -26,9 +30,10 @@ class SdlAudio final : public ToneSink {
   // The sink, touching no sound library yet; `clock` must tell the same monotonic time as the
   // console's and outlive the sink.
   static std::unique_ptr<SdlAudio> Create(Clock& clock, bool muted, Options options);
-  // Starts opening the default sound device on a thread of its own and returns at once. Never
-  // fails and never prints: without a device (a server, an SSH session, no SDL audio driver) the
-  // sink stays silent. Called once the front end is up, which may use SDL itself.
+  // Lets the sound's thread start when the first tone asks for the device: it loads SDL and
+  // opens the default sound device beside the game. Returns at once; never fails and never
+  // prints: without a device (a server, an SSH session, no SDL audio driver, no SDL) the sink
+  // stays silent. Called once the front end is up, which may use SDL itself.
   void Start();
   // Create and Start.
   static std::unique_ptr<SdlAudio> Open(Clock& clock, bool muted, Options options);
@@ -50,7 +55,8 @@ class SdlAudio final : public ToneSink {
   void SetMuted(bool muted);
   bool muted() const;
 
-  // Waits for the first opening to succeed or fail: whether there is a sound device.
+  // Asks for the device and waits for the first opening to succeed or fail: whether there is a
+  // sound device.
   bool WaitForDevice();
   bool device_open() const;  // at this moment
   int sample_rate() const { return synth_.sample_rate(); }
@@ -60,19 +66,23 @@ class SdlAudio final : public ToneSink {
   static void Callback(void* self, uint8_t* stream, int bytes);
   void Keep();
   void KeepDevice(std::unique_lock<std::mutex>& lock);
+  void WantDevice();
+  bool LoadLibraries();
   bool OpenDevice();
   void CloseDevice();
 
   Clock& clock_;
   const Options options_;
   ToneSynth synth_;
-  uint32_t device_ = 0;  // the opening thread's
+  const sdl::Library* sdl_ = nullptr;  // the opening thread's
+  uint32_t device_ = 0;                // the opening thread's
 
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   bool muted_;
+  bool started_ = false;  // Start has let the thread be made
   bool stopping_ = false;
-  bool wanted_ = true;   // a tone waits for the device
+  bool wanted_ = false;  // a tone waits for the device
   bool open_ = false;    // the device is open
   bool ended_ = false;   // the thread has closed everything and is about to return
   bool tried_ = false;   // the first opening has come to an end

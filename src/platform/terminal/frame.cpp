@@ -2,7 +2,6 @@
 #include "platform/terminal/frame.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "console/cp437.h"
@@ -32,15 +31,6 @@ void ComposeNotice(Frame& frame) {
 
 }  // namespace
 
-BlinkPhase BlinkPhaseAt(double seconds) {
-  const auto half_periods = static_cast<long long>(std::floor(seconds / kBlinkHalfPeriodSeconds));
-  return half_periods % 2 == 0 ? BlinkPhase::kShown : BlinkPhase::kHidden;
-}
-
-double NextBlinkFlip(double seconds) {
-  return (std::floor(seconds / kBlinkHalfPeriodSeconds) + 1) * kBlinkHalfPeriodSeconds;
-}
-
 Frame ComposeFrame(const Grid& grid, int rows, int cols, BlinkPhase phase, GlyphSet glyphs) {
   Frame frame;
   frame.rows = std::max(rows, 0);
@@ -61,7 +51,7 @@ Frame ComposeFrame(const Grid& grid, int rows, int cols, BlinkPhase phase, Glyph
           frame.cells[static_cast<std::size_t>((top + r - 1) * frame.cols + left + c - 1)];
       out.fg = cell.fg;
       out.bg = cell.bg;
-      if (cell.blink && phase == BlinkPhase::kHidden) continue;  // only the background shows
+      if (cell.blink && !phase.glyphs_on) continue;  // only the background shows
       out.ch = glyphs == GlyphSet::kUnicode ? Cp437ToShownUnicode(cell.code)
                                             : static_cast<char32_t>(Cp437ToAscii(cell.code));
     }

@@ -1,11 +1,13 @@
 // What the terminal should show for a grid: the grid centred in the terminal with its blink
-// phase applied and its glyphs chosen, or a notice when the terminal is too small for it.
+// phase applied (the terminal blinks its own cursor) and its glyphs chosen, or a notice when the
+// terminal is too small for it.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "console/screen_types.h"
+#include "console/shown_grid.h"
 
 namespace quintaro::terminal {
 
@@ -13,11 +15,6 @@ inline constexpr int kNeededRows = 24;  // the game never writes row 25
 inline constexpr int kNeededCols = kCols;
 
 enum class GlyphSet : std::uint8_t { kUnicode, kAscii };
-enum class BlinkPhase : std::uint8_t { kShown, kHidden };
-
-BlinkPhase BlinkPhaseAt(double seconds);
-double NextBlinkFlip(double seconds);
-
 // One terminal cell. Colours are the text screen's numbers; kTerminalDefault is the terminal's
 // own colour, used around the grid and for the notice.
 inline constexpr std::uint8_t kTerminalDefault = 0xFF;

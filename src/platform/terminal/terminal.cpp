@@ -1,6 +1,6 @@
-// The terminal front end: curses draws the composed frame, the key decoder reads the raw input,
-// and every wait is one ppoll on the input and the signal pipe.
-#define NCURSES_WIDECHAR 1
+// The terminal front end: each frame is written in one write from the terminal's own codes
+// (ncursesw's terminfo, without a curses screen), the key decoder reads the raw input, and every
+// wait is one ppoll on the input and the signal pipe.
 #include "platform/terminal/terminal.h"
 
 #include <curses.h>
@@ -8,11 +8,10 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <sys/mman.h>
+#include <term.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -22,14 +21,11 @@
 
 namespace quintaro {
 
-using terminal::BlinkPhase;
 using terminal::ColorDepth;
 using terminal::Frame;
 using terminal::GlyphSet;
 using terminal::KeyEvent;
 using terminal::KeySequence;
-using terminal::TermCell;
-using terminal::TermColor;
 
 namespace {
 
@@ -93,6 +89,37 @@ std::string RestoreBytes() {
          Capability("rmcup");
 }
 
+// A parametrised capability with its parameters put in, or nothing when the terminal lacks it.
+std::string Parametrised(const char* name, int first, int second = 0) {
+  const std::string code = Capability(name);
+  if (code.empty()) return {};
+  const char* bytes = tiparm(code.c_str(), first, second);
+  return bytes != nullptr ? bytes : "";
+}
+
+bool Flag(const char* name) {
+  return tigetflag(name) > 0;
+}
+
+terminal::TermCodes TerminfoCodes() {
+  terminal::TermCodes codes;
+  codes.move = [](int row, int col) { return Parametrised("cup", row, col); };
+  if (!Capability("cuf").empty()) codes.right = [](int n) { return Parametrised("cuf", n); };
+  codes.foreground = [](int index) { return Parametrised("setaf", index); };
+  codes.background = [](int index) { return Parametrised("setab", index); };
+  codes.default_colours = Capability("op");
+  codes.reset = Capability("sgr0");
+  codes.bold = Capability("bold");
+  codes.clear = Capability("clear");
+  codes.cursor_shown = Capability("cnorm");
+  codes.cursor_hidden = Capability("civis");
+  codes.last_cell_scrolls = Flag("am") && !Flag("xenl");
+  if (Flag("bce") && !Capability("ech").empty()) {
+    codes.erase = [](int n) { return Parametrised("ech", n); };
+  }
+  return codes;
+}
+
 bool LocaleIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
   return codeset != nullptr &&
@@ -116,130 +143,105 @@ Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
     : clock_(clock), toggle_sound_(std::move(toggle_sound)) {
   tcgetattr(kInputFd, &original_modes_);
   terminal_signals::Install();
-  use_tioctl(TRUE);
-  // Curses writes through a descriptor of its own, which Flush lends to the frame file.
-  tty_fd_ = fcntl(kOutputFd, F_DUPFD_CLOEXEC, 3);
-  write_fd_ = OpenOwnOutput();
-  const int curses_fd = fcntl(kOutputFd, F_DUPFD_CLOEXEC, 3);
-  curses_out_ = curses_fd >= 0 ? fdopen(curses_fd, "w") : nullptr;
-  if (curses_out_ == nullptr && curses_fd >= 0) close(curses_fd);
-  screen_ = newterm(nullptr, curses_out_ != nullptr ? curses_out_ : stdout, stdin);
-  if (screen_ == nullptr) {
+  int error = 0;
+  if (setupterm(nullptr, kOutputFd, &error) != OK) {
     terminal_signals::Uninstall();
-    CloseOutput();
     throw std::runtime_error("cannot take over the terminal");
   }
-  set_term(screen_);
-  start_color();
-  use_default_colors();
-  depth_ = terminal::DepthForColors(COLORS).value_or(ColorDepth::k8);
+  depth_ = terminal::DepthForColors(tigetnum("colors")).value_or(ColorDepth::k8);
   glyphs_ = LocaleIsUtf8() ? GlyphSet::kUnicode : GlyphSet::kAscii;
-  cbreak();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  typeahead(-1);
-  leaveok(stdscr, TRUE);
-  curs_set(0);
 
-  // Ctrl-C and Ctrl-\ arrive as keys; Ctrl-Z still suspends; Ctrl-S and Ctrl-V are plain keys.
-  termios modes{};
-  tcgetattr(kInputFd, &modes);
-  modes.c_cc[VINTR] = _POSIX_VDISABLE;
-  modes.c_cc[VQUIT] = _POSIX_VDISABLE;
-  modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
-  modes.c_lflag &= ~static_cast<tcflag_t>(IEXTEN);
-  modes.c_lflag |= ISIG;
-  tcsetattr(kInputFd, TCSANOW, &modes);
-  def_prog_mode();
+  // Keys one at a time, unechoed, Enter as a carriage return. Ctrl-C and Ctrl-\ arrive as
+  // keys; Ctrl-Z still suspends; Ctrl-S and Ctrl-V are plain keys.
+  game_modes_ = original_modes_;
+  game_modes_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+  game_modes_.c_lflag |= ISIG;
+  game_modes_.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL);
+  game_modes_.c_cc[VMIN] = 1;
+  game_modes_.c_cc[VTIME] = 0;
+  game_modes_.c_cc[VINTR] = _POSIX_VDISABLE;
+  game_modes_.c_cc[VQUIT] = _POSIX_VDISABLE;
 
   alternate_screen_ = !Capability("smcup").empty();
   decoder_ = terminal::KeyDecoder(TerminfoSequences(),
                                   terminal::EscapeDelaySeconds(std::getenv("ESCDELAY")));
-  frame_fd_ =
-      tty_fd_ >= 0 && curses_out_ != nullptr ? memfd_create("quintaro-frame", MFD_CLOEXEC) : -1;
-  terminal_signals::PrepareCrashRestore(tty_fd_ >= 0 ? tty_fd_ : kOutputFd, original_modes_,
-                                        RestoreBytes());
+  writer_ = terminal::FrameWriter(TerminfoCodes(), depth_);
+  write_fd_ = OpenOwnOutput();
+  terminal_signals::PrepareCrashRestore(kOutputFd, original_modes_, RestoreBytes());
+  TakeOver();
+  KeypadOn();
   WriteAll(kAskSync, sizeof kAskSync - 1);
-  rows_ = LINES;
-  cols_ = COLS;
+  UpdateSize();
 }
 
 Terminal::~Terminal() {
   Restore();
 }
 
-// Bounded however the terminal reads: curses' bytes are caught and written with a deadline, its
-// own mode change (which would wait for the output to drain) goes to the frame file instead of
-// the terminal, and the modes are set back at once.
+// Bounded however the terminal reads: the restore's bytes are written with a deadline and the
+// modes are set back at once, without waiting for the output to drain.
 void Terminal::Restore() {
-  if (restored_ || screen_ == nullptr) return;
+  if (restored_) return;
   restored_ = true;
   restore_deadline_ = clock_.MonotonicSeconds() + kRestoreWriteSeconds;
-  Flush([] {
-    keypad(stdscr, FALSE);
-    curs_set(1);
-    endwin();
-  });
-  tcsetattr(kInputFd, TCSANOW, &original_modes_);
+  GiveBack();
   terminal_signals::Uninstall();
-  delscreen(screen_);
-  screen_ = nullptr;
-  CloseOutput();
+  del_curterm(cur_term);
+  if (write_fd_ >= 0) close(write_fd_);
+  write_fd_ = -1;
 }
 
-void Terminal::CloseOutput() {
-  if (curses_out_ != nullptr) std::fclose(curses_out_);
-  curses_out_ = nullptr;
-  for (int* fd : {&frame_fd_, &tty_fd_, &write_fd_}) {
-    if (*fd >= 0) close(*fd);
-    *fd = -1;
-  }
+// The game's modes, and its own screen unless it is on it already (entering twice would keep
+// the game's hidden cursor for the shell).
+void Terminal::TakeOver() {
+  tcsetattr(kInputFd, TCSANOW, &game_modes_);
+  if (!given_back_) return;
+  given_back_ = false;
+  const std::string enter = Capability("smcup");
+  WriteAll(enter.data(), enter.size());
+}
+
+// The terminal as it was. Without an alternate screen the game's last picture stays, and the
+// shell goes on below it from the bottom line.
+void Terminal::GiveBack() {
+  std::string bytes = alternate_screen_ ? "" : Parametrised("cup", rows_ - 1, 0);
+  bytes += RestoreBytes();
+  WriteAll(bytes.data(), bytes.size());
+  tcsetattr(kInputFd, TCSANOW, &original_modes_);
+  given_back_ = true;
 }
 
 void Terminal::Show(const Grid& grid) {
-  if (!(grid == grid_)) {
-    grid_ = grid;
-    grid_blinks_ = HasBlinkingCells(grid_);
-    dirty_ = true;
-  }
+  shown_.Take(grid);
   Render();
 }
 
 void Terminal::ShowLast(const Grid& grid) {
-  if (restored_ || screen_ == nullptr) return;
-  if (!(grid == grid_)) {
-    grid_ = grid;
-    grid_blinks_ = HasBlinkingCells(grid_);
-    dirty_ = true;
-  }
-  Render();
+  if (restored_) return;
+  Show(grid);
+}
+
+double Terminal::NextDraw(double now) const {
+  if (full_redraw_) return now;  // resized or continued: drawn anew at once
+  return drawn_.too_small ? kForever : shown_.NextFlip(now);
 }
 
 void Terminal::Collect(TypeAhead& queue) {
   Pump(clock_.MonotonicSeconds(), queue);
-  Render();
   HoldWhileTooSmall(queue);
 }
 
-void Terminal::SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) {
-  while (true) {
-    HoldWhileTooSmall(queue);
-    if (queue.stop() != Stop::kNone) return;
-    if (wake == WakeOnKey::kYes && !queue.empty()) return;
-    if (clock_.MonotonicSeconds() >= deadline) return;
-    Pump(deadline, queue);
-    Render();
-  }
+void Terminal::WaitForInput(double until, WakeOnKey /*wake*/, TypeAhead& queue) {
+  // What came during a hold is for the caller to look at before any further wait.
+  if (HoldWhileTooSmall(queue) || queue.stop() != Stop::kNone) return;
+  Pump(until, queue);
 }
 
-// Sleeps until input, a signal, `until`, the next blink flip or the decoder's deadline, and
-// handles whatever came.
+// Sleeps until input, a signal, `until` or the decoder's deadline (a lone Esc told from a key
+// sequence), and handles whatever came.
 void Terminal::Pump(double until, TypeAhead& queue) {
   double now = clock_.MonotonicSeconds();
-  double wake = std::min(until, decoder_.Deadline());
-  if (grid_blinks_ && !drawn_.too_small) wake = std::min(wake, terminal::NextBlinkFlip(now));
+  const double wake = std::min(until, decoder_.Deadline());
   timespec timeout{};
   timespec* timeout_ptr = nullptr;
   if (wake != kForever) {
@@ -303,7 +305,7 @@ void Terminal::HandleSignals() {
         Suspend();
         break;
       case SIGCONT:
-        reset_prog_mode();
+        TakeOver();
         KeypadOn();
         UpdateSize();
         break;
@@ -313,17 +315,19 @@ void Terminal::HandleSignals() {
   }
 }
 
-// Curses leaves the keypad's application mode off once the shell has had the terminal; the
-// decoder's table is read with it on.
+// The keypad's application mode is off once the shell has had the terminal; the decoder's table
+// is read with it on.
 void Terminal::KeypadOn() {
   const std::string bytes = Capability("smkx");
   WriteAll(bytes.data(), bytes.size());
 }
 
 void Terminal::Suspend() {
-  endwin();
+  GiveBack();
   terminal_signals::StopSelf();
-  // Continued: the next update takes the terminal over again and draws everything.
+  // Continued: the terminal is the game's again, and everything is drawn anew.
+  TakeOver();
+  KeypadOn();
   UpdateSize();
 }
 
@@ -335,78 +339,33 @@ void Terminal::EndBySignal(int signo) {
 void Terminal::UpdateSize() {
   winsize size{};
   if (ioctl(kOutputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    resize_term(size.ws_row, size.ws_col);
+    rows_ = size.ws_row;
+    cols_ = size.ws_col;
+  } else if (rows_ == 0) {
+    rows_ = std::max(tigetnum("lines"), 0);
+    cols_ = std::max(tigetnum("cols"), 0);
   }
-  rows_ = LINES;
-  cols_ = COLS;
   full_redraw_ = true;
-  dirty_ = true;
 }
 
 void Terminal::Render() {
   const double now = clock_.MonotonicSeconds();
-  const BlinkPhase phase = grid_blinks_ ? terminal::BlinkPhaseAt(now) : BlinkPhase::kShown;
-  if (!dirty_ && !full_redraw_ && phase == drawn_phase_) return;
-  Frame frame = terminal::ComposeFrame(grid_, rows_, cols_, phase, glyphs_);
-  drawn_phase_ = phase;
-  dirty_ = false;
-  if (!full_redraw_ && frame == drawn_) return;
+  if (!full_redraw_ && !shown_.NeedsDraw(now)) return;
+  const BlinkPhase phase = shown_.PhaseAt(now);
+  Frame frame = terminal::ComposeFrame(shown_.grid(), rows_, cols_, phase, glyphs_);
+  shown_.MarkDrawn(phase);
   Draw(frame);
   drawn_ = std::move(frame);
 }
 
+// The frame reaches the terminal in one write, inside the synchronized-output brackets where
+// the terminal has them; a frame that changes nothing on the screen writes nothing.
 void Terminal::Draw(const Frame& frame) {
-  const bool full = full_redraw_ || frame.rows != drawn_.rows || frame.cols != drawn_.cols;
-  if (full) clearok(curscr, TRUE);
-  for (int row = 0; row < frame.rows; ++row) {
-    for (int col = 0; col < frame.cols; ++col) {
-      const TermCell& cell = frame.at(row, col);
-      if (!full && cell == drawn_.at(row, col)) continue;
-      int attrs = A_NORMAL;
-      const short pair = PairFor(cell, attrs);
-      const wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
-      cchar_t cc{};
-      setcchar(&cc, text, static_cast<attr_t>(attrs), pair, nullptr);
-      mvwadd_wch(stdscr, row, col, &cc);
-    }
-  }
-  if (frame.cursor_shown) {
-    leaveok(stdscr, FALSE);
-    wmove(stdscr, frame.cursor_row, frame.cursor_col);
-  } else {
-    leaveok(stdscr, TRUE);
-  }
-  wnoutrefresh(stdscr);
-  const bool cursor_changed = frame.cursor_shown != drawn_.cursor_shown || full;
-  Flush([&] {
-    if (cursor_changed) curs_set(frame.cursor_shown ? 1 : 0);
-    doupdate();
-  });
+  const std::string update = writer_.Update(drawn_, frame, full_redraw_);
   full_redraw_ = false;
-}
-
-// Curses writes a frame in many pieces (it flushes at every cursor jump), so the frame is caught
-// in a memory file and reaches the terminal in one write, inside the synchronized-output
-// brackets where the terminal has them. Only curses' own descriptor is moved, never the
-// process's standard output, which the sound's thread may be using meanwhile.
-void Terminal::Flush(const std::function<void()>& update) {
-  const int curses_fd = frame_fd_ >= 0 ? fileno(curses_out_) : -1;
-  if (curses_fd < 0 || dup3(frame_fd_, curses_fd, O_CLOEXEC) < 0) {
-    update();
-    return;
-  }
-  update();
-  dup3(tty_fd_, curses_fd, O_CLOEXEC);
-  const off_t length = lseek(frame_fd_, 0, SEEK_CUR);
-  std::string bytes = sync_output_ ? kBeginSync : "";
-  const std::size_t start = bytes.size();
-  bytes.resize(start + static_cast<std::size_t>(std::max<off_t>(length, 0)));
-  const ssize_t n = pread(frame_fd_, bytes.data() + start, bytes.size() - start, 0);
-  bytes.resize(start + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
-  if (sync_output_) bytes += kEndSync;
-  lseek(frame_fd_, 0, SEEK_SET);
-  [[maybe_unused]] int truncated = ftruncate(frame_fd_, 0);
-  if (bytes.size() > start) WriteAll(bytes.data(), bytes.size());
+  if (update.empty()) return;
+  const std::string bytes = sync_output_ ? kBeginSync + update + kEndSync : update;
+  WriteAll(bytes.data(), bytes.size());
 }
 
 // Never blocks in the kernel: while the terminal takes no more (its reader has stopped), the
@@ -471,27 +430,17 @@ bool Terminal::WaitUntilWritable(int fd) {
   return writable;
 }
 
-short Terminal::PairFor(const TermCell& cell, int& attrs) {
-  if (cell.fg == terminal::kTerminalDefault) return 0;
-  const TermColor fg = terminal::ForegroundColor(cell.fg, depth_);
-  const int bg = terminal::BackgroundColor(cell.bg, depth_);
-  if (fg.bold) attrs |= static_cast<int>(A_BOLD);
-  const int key = fg.index << 8 | bg;
-  if (auto found = pairs_.find(key); found != pairs_.end()) return found->second;
-  if (next_pair_ >= COLOR_PAIRS) return 0;
-  const short pair = next_pair_++;
-  init_pair(pair, static_cast<short>(fg.index), static_cast<short>(bg));
-  pairs_.emplace(key, pair);
-  return pair;
-}
-
 // The game waits, its state intact, until the terminal is large enough again. Ctrl-C ends the
-// hold, and the console then ends the game.
-void Terminal::HoldWhileTooSmall(TypeAhead& queue) {
+// hold, and the console then ends the game. Returns whether it held.
+bool Terminal::HoldWhileTooSmall(TypeAhead& queue) {
+  Render();
+  bool held = false;
   while (drawn_.too_small && queue.stop() == Stop::kNone) {
+    held = true;
     Pump(kForever, queue);
     Render();
   }
+  return held;
 }
 
 }  // namespace quintaro

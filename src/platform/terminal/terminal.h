@@ -1,21 +1,19 @@
-// The real terminal: shows the grid through ncursesw and reads the keyboard, sleeping in the
-// kernel between keys, blink phases and signals.
+// The real terminal: shows the grid in the terminal's own codes (ncursesw's terminfo) and reads
+// the keyboard, sleeping in the kernel between keys, blink phases and signals.
 #pragma once
 
 #include <termios.h>
 
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "console/devices.h"
+#include "console/shown_grid.h"
 #include "platform/terminal/frame.h"
+#include "platform/terminal/frame_writer.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/palette.h"
-
-struct screen;  // curses' SCREEN
 
 namespace quintaro {
 
@@ -42,8 +40,11 @@ class Terminal final : public Display, public KeySource {
   bool KeepsScreen() const { return !alternate_screen_; }
 
   void Show(const Grid& grid) override;
+  double NextDraw(double now) const override;
+  // Both hold the game while the terminal is too small for it, until it is resized or the
+  // queue is asked to stop.
   void Collect(TypeAhead& queue) override;
-  void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) override;
+  void WaitForInput(double until, WakeOnKey wake, TypeAhead& queue) override;
 
  private:
   void Pump(double until, TypeAhead& queue);
@@ -51,45 +52,38 @@ class Terminal final : public Display, public KeySource {
   void TakeEvents(TypeAhead& queue);
   void HandleSignals();
   void Suspend();
+  void TakeOver();
+  void GiveBack();
   void KeypadOn();
   [[noreturn]] void EndBySignal(int signo);
   void UpdateSize();
   void Render();
   void Draw(const terminal::Frame& frame);
-  void Flush(const std::function<void()>& update);
-  void HoldWhileTooSmall(TypeAhead& queue);
-  short PairFor(const terminal::TermCell& cell, int& attrs);
-  void CloseOutput();
+  bool HoldWhileTooSmall(TypeAhead& queue);
   void WriteAll(const char* bytes, std::size_t length);
   bool WaitUntilWritable(int fd);
 
   Clock& clock_;
   std::function<void()> toggle_sound_;
   termios original_modes_{};
-  screen* screen_ = nullptr;
+  termios game_modes_{};
   terminal::ColorDepth depth_ = terminal::ColorDepth::k8;
   terminal::GlyphSet glyphs_ = terminal::GlyphSet::kAscii;
   terminal::KeyDecoder decoder_;
+  terminal::FrameWriter writer_;
 
-  Grid grid_{};
-  bool grid_blinks_ = false;
+  ShownGrid shown_{CursorBlink::kTerminal};
   terminal::Frame drawn_;
-  terminal::BlinkPhase drawn_phase_ = terminal::BlinkPhase::kShown;
-  bool dirty_ = true;
   bool full_redraw_ = true;
   int rows_ = 0;
   int cols_ = 0;
   bool sync_output_ = false;
   bool restored_ = false;
   bool alternate_screen_ = false;
-  std::unordered_map<int, short> pairs_;
-  short next_pair_ = 1;
-  int tty_fd_ = -1;                  // the terminal, for curses' descriptor between frames
-  std::FILE* curses_out_ = nullptr;  // what curses writes to: its own descriptor
-  int frame_fd_ = -1;                // where curses writes a frame
-  int write_fd_ = -1;                // where frames are written, never blocking
-  double restore_deadline_ = 0;      // when the restore stops waiting for the terminal
-  bool break_typed_ = false;         // Ctrl-C came while the terminal was not reading
+  bool given_back_ = true;       // the terminal is as the game found it
+  int write_fd_ = -1;            // where frames are written, never blocking
+  double restore_deadline_ = 0;  // when the restore stops waiting for the terminal
+  bool break_typed_ = false;     // Ctrl-C came while the terminal was not reading
 };
 
 }  // namespace quintaro

@@ -171,13 +171,9 @@ void WordsFrontEnd::Collect(TypeAhead& queue) {
   Pump(clock_.MonotonicSeconds(), queue);
 }
 
-void WordsFrontEnd::SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) {
-  while (true) {
-    if (queue.stop() != Stop::kNone) return;
-    if (wake == WakeOnKey::kYes && !queue.empty()) return;
-    if (clock_.MonotonicSeconds() >= deadline) return;
-    Pump(deadline, queue);
-  }
+void WordsFrontEnd::WaitForInput(double until, WakeOnKey /*wake*/, TypeAhead& queue) {
+  if (queue.stop() != Stop::kNone) return;
+  Pump(until, queue);
 }
 
 // Sleeps until input, a signal, `until` or the decoder's deadline, and handles what came.

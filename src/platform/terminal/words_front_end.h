@@ -50,7 +50,7 @@ class WordsFrontEnd final : public Display, public KeySource, public Narration {
   void Show(const Grid& grid) override;
   // KeySource
   void Collect(TypeAhead& queue) override;
-  void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) override;
+  void WaitForInput(double until, WakeOnKey wake, TypeAhead& queue) override;
   // Narration
   void Tell(const NarrationEvent& event) override;
 

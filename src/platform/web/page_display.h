@@ -15,6 +15,7 @@ class PageDisplay final : public Display {
   PageDisplay(WebFrontEnd& front_end, WebWords& words) : front_end_(front_end), words_(words) {}
 
   void Show(const Grid& grid) override;
+  double NextDraw(double now) const override { return front_end_.NextDraw(now); }
   // The page's setting, which holds for every session of the page: the screen is shown again
   // at once.
   void SetBlinking(Blinking blinking);

@@ -5,25 +5,18 @@
 #include <vector>
 
 #include "console/screen_types.h"
+#include "console/shown_grid.h"
+#include "platform/window/changed_rects.h"
 #include "platform/window/vga_raster.h"
 
 namespace quintaro::web {
 
-// Pixel rows [first, first + count) of the frame, between the pixel columns [x, x + width).
-struct RowSpan {
-  int first;
-  int count;
-  int x;
-  int width;
-};
-
 class WebFrame {
  public:
   WebFrame();
-  // Brings the frame to `grid` in `phase`; returns what changed, one span per text row from its
-  // first changed cell to its last, top to bottom.
-  std::vector<RowSpan> Update(const Grid& grid, window::BlinkPhase phase,
-                              const window::CodePageFont& font);
+  // Brings the frame to `grid` in `phase`; returns the frame's rectangles that changed.
+  std::vector<window::PixelRect> Update(const Grid& grid, BlinkPhase phase,
+                                        const window::CodePageFont& font);
   // The frame as bytes red, green, blue, alpha, as a canvas takes them.
   const std::vector<std::uint32_t>& rgba() const { return rgba_; }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/devices.h"
+#include "console/shown_grid.h"
 #include "platform/web/web_frame.h"
 #include "platform/window/code_page_font.h"
 
@@ -15,12 +16,13 @@ class WebFrontEnd final : public Display, public KeySource, public ToneSink, pub
   explicit WebFrontEnd(const window::CodePageFont& font);
 
   void Show(const Grid& grid) override;
+  double NextDraw(double now) const override;
   // The page's keys are typed into the session's queue as they come (the program only ever
   // runs between two of the page's events), so collecting only notes which queue that is.
   void Collect(TypeAhead& queue) override;
-  // Suspends the program (the page's event loop runs on) until a key, a stop or the deadline,
-  // waking only for the blink flips on the way.
-  void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) override;
+  // Suspends the program (the page's event loop runs on) until the page's timer reaches
+  // `until` or, with WakeOnKey::kYes, a key comes.
+  void WaitForInput(double until, WakeOnKey wake, TypeAhead& queue) override;
   void Play(int hz, double start, double seconds) override;
   double MonotonicSeconds() override;
   double TimeOfDaySeconds() override;
@@ -33,18 +35,12 @@ class WebFrontEnd final : public Display, public KeySource, public ToneSink, pub
   bool AwaitsAnyKey() const { return queue_ != nullptr && queue_->awaits_any_key(); }
   // The session's queue is gone with it: keys typed before the next one are not kept.
   void EndSession() { queue_ = nullptr; }
-  const Grid& grid() const { return grid_; }
+  const Grid& grid() const { return shown_.grid(); }
 
  private:
-  void Refresh();
-  window::BlinkPhase PhaseNow();
-
   const window::CodePageFont& font_;
   WebFrame frame_;
-  Grid grid_{};
-  bool has_blinking_cells_ = false;
-  bool dirty_ = true;
-  window::BlinkPhase drawn_phase_{};
+  ShownGrid shown_{CursorBlink::kDrawn};
   TypeAhead* queue_ = nullptr;  // the running session's type-ahead
 };
 

@@ -70,11 +70,9 @@ std::uint16_t ModifiersFromSdl(std::uint16_t sdl_mod) {
   return static_cast<std::uint16_t>(out);
 }
 
-KeyEvent KeyEventFromSdl(const SDL_Event& event) {
+KeyEvent KeyEventFromSdl(const SDL_Event& event, std::uint16_t held) {
   if (event.type == SDL_TEXTINPUT) {
-    return {KeyEvent::Kind::kText, Key::kOther,
-            ModifiersFromSdl(static_cast<std::uint16_t>(SDL_GetModState())), false,
-            event.text.text};
+    return {KeyEvent::Kind::kText, Key::kOther, ModifiersFromSdl(held), false, event.text.text};
   }
   if (event.type != SDL_KEYDOWN) return {};
   return {KeyEvent::Kind::kKeyDown,

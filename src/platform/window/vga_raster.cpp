@@ -2,12 +2,9 @@
 #include "platform/window/vga_raster.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace quintaro::window {
 namespace {
-
-constexpr double kCursorHalfPeriodSeconds = kBlinkHalfPeriodSeconds / 2;
 
 // Line-drawing codes carry their eighth pixel column into the ninth so that lines join.
 bool ExtendsIntoNinthColumn(std::uint8_t code) {
@@ -18,23 +15,7 @@ bool ExtendsIntoNinthColumn(std::uint8_t code) {
 // entry types in.
 constexpr int kCursorTop = 13, kCursorBottom = 14;
 
-bool EvenHalfPeriod(double seconds, double half_period) {
-  return static_cast<long long>(std::floor(seconds / half_period)) % 2 == 0;
-}
-
 }  // namespace
-
-BlinkPhase BlinkPhaseAt(double seconds) {
-  return {EvenHalfPeriod(seconds, kBlinkHalfPeriodSeconds),
-          EvenHalfPeriod(seconds, kCursorHalfPeriodSeconds)};
-}
-
-double NextBlinkFlip(double seconds, bool cursor) {
-  const double period = cursor ? kCursorHalfPeriodSeconds : kBlinkHalfPeriodSeconds;
-  double next = (std::floor(seconds / period) + 1) * period;
-  if (next <= seconds) next += period;
-  return next;
-}
 
 FramePlacement PlaceFrame(int width, int height) {
   const int scale = std::max(1, std::min(width / kFrameWidth, height / kFrameHeight));
@@ -72,11 +53,6 @@ void RasteriseGrid(const Grid& grid, const CodePageFont& font, BlinkPhase phase,
       RasteriseCell(grid, row, col, font, phase, pixels, palette);
     }
   }
-}
-
-BlinkPhase ShownPhaseAt(const Grid& grid, bool blinks, double seconds) {
-  const BlinkPhase now = BlinkPhaseAt(seconds);
-  return {blinks ? now.glyphs_on : true, grid.cursor_shown ? now.cursor_on : true};
 }
 
 std::vector<RowChange> ChangedCellRaster::Update(const Grid& grid, BlinkPhase phase,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/screen_types.h"
+#include "console/shown_grid.h"
 #include "console/vga_palette.h"
 #include "platform/window/code_page_font.h"
 
@@ -37,21 +38,6 @@ inline constexpr PixelPalette kVgaPaletteRgbaBytes = [] {
   }
   return rgba;
 }();
-
-// What blinks is shown in this frame: blinking glyphs, and the cursor, which blinks twice as fast.
-struct BlinkPhase {
-  bool glyphs_on = true;
-  bool cursor_on = true;
-  friend bool operator==(const BlinkPhase&, const BlinkPhase&) = default;
-};
-
-// The phase at `seconds` on the monotonic clock.
-BlinkPhase BlinkPhaseAt(double seconds);
-// When the phase after `seconds` next changes; with `cursor`, the cursor's flips count too.
-double NextBlinkFlip(double seconds, bool cursor);
-// The phase at `seconds` as `grid` shows it (`blinks`: it has blinking cells). A phase that
-// shows nothing on the grid is held, so its flips cost no frame.
-BlinkPhase ShownPhaseAt(const Grid& grid, bool blinks, double seconds);
 
 // Where the frame goes in an output of width x height pixels: scaled by the largest whole
 // multiple that fits (at least 1), centred, black bars around it.
@@ -86,7 +72,6 @@ class ChangedCellRaster {
   // changed, top to bottom.
   std::vector<RowChange> Update(const Grid& grid, BlinkPhase phase, const CodePageFont& font,
                                 std::span<std::uint32_t, kFramePixels> pixels);
-  BlinkPhase drawn_phase() const { return drawn_phase_; }
 
  private:
   const PixelPalette* palette_;

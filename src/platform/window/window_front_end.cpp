@@ -1,9 +1,8 @@
 // The SDL window: paints the rasterised grid, scaled by whole multiples, straight into the
 // window's pixels (only the cells that changed), queues the keys, and sleeps in SDL's event wait
-// until a key, a window event, the deadline or the next blink flip.
+// until a key, a window event or the time the console names.
 #include "platform/window/window_front_end.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,6 +15,9 @@
 #include <string_view>
 #include <utility>
 
+#include "console/shown_grid.h"
+#include "platform/sdl/sdl_library.h"
+#include "platform/window/changed_rects.h"
 #include "platform/window/key_mapping.h"
 #include "platform/window/sdl_key_event.h"
 #include "platform/window/vga_raster.h"
@@ -30,12 +32,12 @@ constexpr std::string_view kPlainFramebufferDrivers[] = {"x11", "offscreen", "du
 // Starts SDL's video with stderr muted: the display libraries SDL tries in turn print their own
 // complaints (a Wayland library without XDG_RUNTIME_DIR, for one), and the game says in one line
 // of its own why it has no window.
-bool QuietlyInitVideo() {
+bool QuietlyInitVideo(const sdl::Library& sdl) {
   std::fflush(stderr);
   const int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
   const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-  const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  const bool ok = sdl.InitSubSystem(SDL_INIT_VIDEO) == 0;
   std::fflush(stderr);
   if (saved >= 0 && null >= 0) dup2(saved, STDERR_FILENO);
   for (int fd : {saved, null}) {
@@ -46,24 +48,25 @@ bool QuietlyInitVideo() {
 
 // The video subsystem, counted by SDL apart from audio, so either can come and go first.
 struct VideoSubsystem {
+  const sdl::Library& sdl;
   bool ok = false;
-  VideoSubsystem() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    ok = QuietlyInitVideo();
+  explicit VideoSubsystem(const sdl::Library& library) : sdl(library) {
+    sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    ok = QuietlyInitVideo(sdl);
     if (!ok) return;
     // A frame changes a few cells: painted into the window's own pixels and sent to the
     // display as small rectangles, it costs a fraction of a millisecond, where a GPU texture in
     // between (a software GL stack, without a GPU) redraws the whole window. Drivers with no
     // such pixels of their own present them through a texture, as SDL chooses; the
     // environment (SDL_FRAMEBUFFER_ACCELERATION) still decides when set.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = sdl.GetCurrentVideoDriver();
     if (std::find(std::begin(kPlainFramebufferDrivers), std::end(kPlainFramebufferDrivers),
                   driver) != std::end(kPlainFramebufferDrivers)) {
-      SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+      sdl.SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     }
   }
   ~VideoSubsystem() {
-    if (ok && !X11Gone()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (ok && !X11Gone()) sdl.QuitSubSystem(SDL_INIT_VIDEO);
   }
   VideoSubsystem(const VideoSubsystem&) = delete;
   VideoSubsystem& operator=(const VideoSubsystem&) = delete;
@@ -81,37 +84,39 @@ constexpr Uint32 kIgnoredEvents[] = {
 }  // namespace
 
 struct WindowFrontEnd::Impl {
-  Impl(Clock& c, CodePageFont f, std::function<void()> sound)
-      : clock(c), font(std::move(f)), toggle_sound(std::move(sound)), frame(kFramePixels) {}
+  Impl(const sdl::Library& library, Clock& c, CodePageFont f, std::function<void()> sound)
+      : sdl(library),
+        video(library),
+        clock(c),
+        font(std::move(f)),
+        toggle_sound(std::move(sound)),
+        frame(kFramePixels) {}
   ~Impl() {
-    if (window && !X11Gone()) SDL_DestroyWindow(window);
+    if (window && !X11Gone()) sdl.DestroyWindow(window);
   }
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
 
   bool Open(const WindowOptions& options, std::string* error);
-  std::vector<SDL_Rect> RasteriseChanges();
-  SDL_Rect Paint(const SDL_Rect& area);
+  std::vector<PixelRect> RasteriseChanges();
+  SDL_Rect Paint(const PixelRect& area);
   void Present();
   void Refresh();
-  bool BlinkMatters() const { return has_blinking_cells || grid.cursor_shown; }
-  BlinkPhase PhaseNow();
   void Handle(const SDL_Event& event, TypeAhead& queue);
-  void Drain(TypeAhead& queue);
+  bool Drain(TypeAhead& queue);
   void Close();
   void ToggleFullScreen();
 
+  const sdl::Library& sdl;
   VideoSubsystem video;
   Clock& clock;
   CodePageFont font;
   std::function<void()> toggle_sound;
   SDL_Window* window = nullptr;
-  SDL_Surface* surface = nullptr;  // the window's pixels, as last painted
-  Grid grid{};                     // as last shown by the game
-  bool has_blinking_cells = false;
-  bool dirty = true;         // the grid changed since the last frame
-  bool repaint = true;       // the whole window needs painting: new, exposed or resized
-  ChangedCellRaster raster;  // keeps `frame` up to date with `grid`
+  SDL_Surface* surface = nullptr;        // the window's pixels, as last painted
+  ShownGrid shown{CursorBlink::kDrawn};  // as last shown by the game
+  bool repaint = true;                   // the whole window needs painting: new, exposed or resized
+  ChangedCellRaster raster;              // keeps `frame` up to date with the grid shown
   std::vector<std::uint32_t> frame;
   std::vector<std::uint32_t> scaled;  // an area of `frame` scaled for the window
   bool closed = false;                // closed by the player, or destroyed
@@ -124,21 +129,21 @@ struct WindowFrontEnd::Impl {
 
 bool WindowFrontEnd::Impl::Open(const WindowOptions& options, std::string* error) {
   auto fail = [&](const char* what) {
-    if (error) *error = std::string(what) + ": " + SDL_GetError();
+    if (error) *error = std::string(what) + ": " + sdl.GetError();
     return false;
   };
   if (!video.ok) return fail("cannot start the video system");
   // Without a display SDL falls back to a driver that shows nothing; the game would wait
   // unseen. Such a driver serves only when asked for by name (tests, benchmarks).
-  const std::string driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+  const std::string driver = sdl.GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !sdl.getenv("SDL_VIDEODRIVER")) {
     if (error) *error = "cannot open a window: no display to show it on";
     return false;
   }
   int scale = options.scale;
   if (scale <= 0) {
     SDL_Rect usable;
-    scale = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? PlaceFrame(usable.w, usable.h).scale : 1;
+    scale = sdl.GetDisplayUsableBounds(0, &usable) == 0 ? PlaceFrame(usable.w, usable.h).scale : 1;
   }
   // SDL's window pixels overflow their size for a window far larger than any screen: the size
   // asked for, and the largest the window may be given, stay within the largest screens.
@@ -146,44 +151,38 @@ bool WindowFrontEnd::Impl::Open(const WindowOptions& options, std::string* error
   scale = std::min(scale, kLargestScale);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.full_screen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window = SDL_CreateWindow("Quintaro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  window = sdl.CreateWindow("Quintaro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             kFrameWidth * scale, kFrameHeight * scale, flags);
   if (!window) return fail("cannot open a window");
-  SDL_SetWindowMinimumSize(window, kFrameWidth, kFrameHeight);
-  SDL_SetWindowMaximumSize(window, kFrameWidth * kLargestScale, kFrameHeight * kLargestScale);
-  if (!SDL_GetWindowSurface(window)) return fail("cannot draw in the window");
-  for (Uint32 type : kIgnoredEvents) SDL_EventState(type, SDL_IGNORE);
-  SDL_StartTextInput();
-  WatchX11Window(window);
+  sdl.SetWindowMinimumSize(window, kFrameWidth, kFrameHeight);
+  sdl.SetWindowMaximumSize(window, kFrameWidth * kLargestScale, kFrameHeight * kLargestScale);
+  if (!sdl.GetWindowSurface(window)) return fail("cannot draw in the window");
+  for (Uint32 type : kIgnoredEvents) sdl.EventState(type, SDL_IGNORE);
+  sdl.StartTextInput();
+  WatchX11Window(sdl, window);
   return true;
 }
 
-BlinkPhase WindowFrontEnd::Impl::PhaseNow() {
-  return ShownPhaseAt(grid, has_blinking_cells, clock.MonotonicSeconds());
-}
-
 // Rasterises only the cells whose picture changed (a blink flip redraws the blinking cells) and
-// returns the frame's changed area, one rectangle per row that changed.
-std::vector<SDL_Rect> WindowFrontEnd::Impl::RasteriseChanges() {
-  std::vector<SDL_Rect> changed;
-  for (const RowChange& r :
-       raster.Update(grid, PhaseNow(), font, std::span<std::uint32_t, kFramePixels>(frame))) {
-    changed.push_back({(r.first_col - 1) * kCellWidth, (r.row - 1) * kCellHeight,
-                       (r.last_col - r.first_col + 1) * kCellWidth, kCellHeight});
-  }
-  return changed;
+// returns the frame's changed area.
+std::vector<PixelRect> WindowFrontEnd::Impl::RasteriseChanges() {
+  const BlinkPhase phase = shown.PhaseAt(clock.MonotonicSeconds());
+  const std::vector<RowChange> rows =
+      raster.Update(shown.grid(), phase, font, std::span<std::uint32_t, kFramePixels>(frame));
+  shown.MarkDrawn(phase);
+  return ChangedRects(rows);
 }
 
 // Copies `area` of the frame into the window's pixels where the frame is placed, each pixel a
 // scale x scale block, and returns the window's rectangle that was written (clipped to it).
-SDL_Rect WindowFrontEnd::Impl::Paint(const SDL_Rect& area) {
+SDL_Rect WindowFrontEnd::Impl::Paint(const PixelRect& area) {
   const FramePlacement place = PlaceFrame(surface->w, surface->h);
   const int scale = place.scale;
-  const SDL_Rect wanted{place.x + area.x * scale, place.y + area.y * scale, area.w * scale,
-                        area.h * scale};
+  const SDL_Rect wanted{place.x + area.x * scale, place.y + area.y * scale, area.width * scale,
+                        area.height * scale};
   const SDL_Rect bounds{0, 0, surface->w, surface->h};
   SDL_Rect out{};
-  if (!SDL_IntersectRect(&wanted, &bounds, &out)) return {};
+  if (!sdl.IntersectRect(&wanted, &bounds, &out)) return {};
   const auto width = static_cast<std::size_t>(out.w);
   scaled.resize(width * static_cast<std::size_t>(out.h));
   for (int y = 0; y < out.h; ++y) {
@@ -199,7 +198,7 @@ SDL_Rect WindowFrontEnd::Impl::Paint(const SDL_Rect& area) {
   auto* target = static_cast<std::uint8_t*>(surface->pixels) +
                  static_cast<std::ptrdiff_t>(out.y) * surface->pitch +
                  static_cast<std::ptrdiff_t>(out.x) * surface->format->BytesPerPixel;
-  SDL_ConvertPixels(out.w, out.h, SDL_PIXELFORMAT_ARGB8888, scaled.data(), out.w * 4,
+  sdl.ConvertPixels(out.w, out.h, SDL_PIXELFORMAT_ARGB8888, scaled.data(), out.w * 4,
                     surface->format->format, target, surface->pitch);
   return out;
 }
@@ -207,9 +206,8 @@ SDL_Rect WindowFrontEnd::Impl::Paint(const SDL_Rect& area) {
 // Sends the display only what changed: the changed cells' rows, or the whole window when it is
 // new, exposed or resized (SDL makes new pixels for a new size).
 void WindowFrontEnd::Impl::Present() {
-  const std::vector<SDL_Rect> changed = RasteriseChanges();
-  dirty = false;
-  SDL_Surface* now = SDL_GetWindowSurface(window);
+  const std::vector<PixelRect> changed = RasteriseChanges();
+  SDL_Surface* now = sdl.GetWindowSurface(window);
   if (!now) {
     repaint = true;  // once SDL can give the window pixels again, all of them
     return;
@@ -217,28 +215,28 @@ void WindowFrontEnd::Impl::Present() {
   if (now != surface) repaint = true;
   surface = now;
   if (repaint) {
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    sdl.FillRect(surface, nullptr, sdl.MapRGB(surface->format, 0, 0, 0));
     Paint({0, 0, kFrameWidth, kFrameHeight});
-    SDL_UpdateWindowSurface(window);
+    sdl.UpdateWindowSurface(window);
     repaint = false;
   } else {
     std::vector<SDL_Rect> painted;
-    for (const SDL_Rect& area : changed) {
+    for (const PixelRect& area : changed) {
       if (const SDL_Rect out = Paint(area); out.w > 0) painted.push_back(out);
     }
     if (painted.empty()) return;
-    SDL_UpdateWindowSurfaceRects(window, painted.data(), static_cast<int>(painted.size()));
+    sdl.UpdateWindowSurfaceRects(window, painted.data(), static_cast<int>(painted.size()));
   }
   ++frames_presented;
 }
 
 void WindowFrontEnd::Impl::Refresh() {
   if (closed || DisplayLost()) return;
-  if (dirty || repaint || PhaseNow() != raster.drawn_phase()) Present();
+  if (repaint || shown.NeedsDraw(clock.MonotonicSeconds())) Present();
 }
 
 void WindowFrontEnd::Impl::Close() {
-  if (!closed && !destroyed) SDL_HideWindow(window);
+  if (!closed && !destroyed) sdl.HideWindow(window);
   closed = true;
 }
 
@@ -248,8 +246,8 @@ void WindowFrontEnd::Impl::Close() {
 void WindowFrontEnd::Impl::ToggleFullScreen() {
   constexpr double kSwitchGapSeconds = 0.3;
   if (clock.MonotonicSeconds() < last_full_screen + kSwitchGapSeconds) return;
-  const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  const bool full = sdl.GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  sdl.SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   last_full_screen = clock.MonotonicSeconds();
   ++full_screen_switches;
   repaint = true;
@@ -277,7 +275,7 @@ void WindowFrontEnd::Impl::Handle(const SDL_Event& event, TypeAhead& queue) {
       return;
     case SDL_KEYDOWN:
     case SDL_TEXTINPUT:
-      key = KeyEventFromSdl(event);
+      key = KeyEventFromSdl(event, static_cast<std::uint16_t>(sdl.GetModState()));
       break;
     default:
       return;
@@ -289,54 +287,49 @@ void WindowFrontEnd::Impl::Handle(const SDL_Event& event, TypeAhead& queue) {
   if (mapped.command == WindowCommand::kToggleSound && toggle_sound) toggle_sound();
 }
 
-void WindowFrontEnd::Impl::Drain(TypeAhead& queue) {
+// Handles every event waiting; returns whether there was one.
+bool WindowFrontEnd::Impl::Drain(TypeAhead& queue) {
   SDL_Event event;
-  while (!DisplayLost() && SDL_PollEvent(&event)) Handle(event, queue);
+  bool any = false;
+  while (!DisplayLost() && sdl.PollEvent(&event)) {
+    Handle(event, queue);
+    any = true;
+  }
   // Closing the window is no key: it ends the game by the console's break.
   if (DisplayLost()) queue.RequestStop(Stop::kDisplayLost);
   if (closed) queue.RequestStop(Stop::kBreak);
   if (std::exchange(full_screen_asked, false) && queue.stop() == Stop::kNone) ToggleFullScreen();
+  return any;
 }
 
 WindowFrontEnd::WindowFrontEnd(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 WindowFrontEnd::~WindowFrontEnd() = default;
 
 void WindowFrontEnd::Show(const Grid& grid) {
-  if (grid != impl_->grid) {
-    impl_->grid = grid;
-    impl_->has_blinking_cells = HasBlinkingCells(grid);
-    impl_->dirty = true;
-  }
+  impl_->shown.Take(grid);
   impl_->Refresh();
+}
+
+double WindowFrontEnd::NextDraw(double now) const {
+  if (impl_->repaint && !impl_->closed) return now;  // exposed, resized or full screen toggled
+  return impl_->shown.NextFlip(now);
 }
 
 void WindowFrontEnd::Collect(TypeAhead& queue) {
   impl_->Drain(queue);
-  impl_->Refresh();
 }
 
-void WindowFrontEnd::SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) {
+void WindowFrontEnd::WaitForInput(double until, WakeOnKey /*wake*/, TypeAhead& queue) {
   Impl& w = *impl_;
-  for (;;) {
-    w.Drain(queue);
-    w.Refresh();
-    if (queue.stop() != Stop::kNone) return;
-    if (wake == WakeOnKey::kYes && !queue.empty()) return;
-    const double now = w.clock.MonotonicSeconds();
-    if (now >= deadline) return;
-    double until = deadline;
-    if (w.BlinkMatters()) until = std::min(until, NextBlinkFlip(now, w.grid.cursor_shown));
-    // No deadline and nothing blinking: wait for an event, but look up once a second, since a
-    // display lost during the wait is told only inside it and SDL would go on waiting.
-    int timeout_ms = kLongestWaitMs;
-    if (std::isfinite(until)) {
-      timeout_ms =
-          static_cast<int>(std::min(std::ceil((until - now) * 1000.0), double{kLongestWaitMs}));
-      timeout_ms = std::max(timeout_ms, 1);
-    }
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeout_ms)) w.Handle(event, queue);
+  if (w.Drain(queue) || queue.stop() != Stop::kNone) return;
+  int timeout_ms = kLongestWaitMs;
+  if (std::isfinite(until)) {
+    const double ms = std::ceil((until - w.clock.MonotonicSeconds()) * 1000.0);
+    timeout_ms = static_cast<int>(std::clamp(ms, 1.0, double{kLongestWaitMs}));
   }
+  SDL_Event event;
+  if (w.sdl.WaitEventTimeout(&event, timeout_ms)) w.Handle(event, queue);
+  w.Drain(queue);
 }
 
 std::uint64_t WindowFrontEnd::frames_presented() const {
@@ -350,11 +343,12 @@ std::uint64_t WindowFrontEnd::full_screen_switches() const {
 bool WindowFrontEnd::ReadWindowPixels(std::vector<std::uint32_t>& pixels, int& width, int& height) {
   // Only the pixels last painted and presented count: a window resized since has new ones.
   const SDL_Surface* surface = impl_->surface;
-  if (!surface || SDL_GetWindowSurface(impl_->window) != surface) return false;
+  const sdl::Library& sdl = impl_->sdl;
+  if (!surface || sdl.GetWindowSurface(impl_->window) != surface) return false;
   width = surface->w;
   height = surface->h;
   pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-  return SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
+  return sdl.ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
                            SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
 }
 
@@ -362,7 +356,14 @@ std::unique_ptr<WindowFrontEnd> OpenWindow(const WindowOptions& options, Clock& 
                                            std::string* error) {
   auto font = LoadWindowFont(options.font_path, error);
   if (!font) return nullptr;
-  auto impl = std::make_unique<WindowFrontEnd::Impl>(clock, std::move(*font), options.toggle_sound);
+  std::string why;
+  const sdl::Library* library = sdl::Load(&why);
+  if (library == nullptr) {
+    if (error) *error = "cannot open a window: " + why;
+    return nullptr;
+  }
+  auto impl = std::make_unique<WindowFrontEnd::Impl>(*library, clock, std::move(*font),
+                                                     options.toggle_sound);
   if (!impl->Open(options, error)) return nullptr;
   return std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd(std::move(impl)));
 }

@@ -27,10 +27,13 @@ class WindowFrontEnd final : public Display, public KeySource {
   WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
   void Show(const Grid& grid) override;
+  double NextDraw(double now) const override;
   // Once the window has been closed, every call asks the queue for the break, so the game ends
   // as Ctrl-C ends it.
   void Collect(TypeAhead& queue) override;
-  void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) override;
+  // Waits in SDL's event wait, but looks up at least once a second: a display lost during the
+  // wait is told only inside it, and SDL would go on waiting.
+  void WaitForInput(double until, WakeOnKey wake, TypeAhead& queue) override;
 
   // For tests and benchmarks: frames presented so far, and the window's picture read back
   // (output width x height pixels, 0xAARRGGBB).

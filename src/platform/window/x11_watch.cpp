@@ -2,10 +2,39 @@
 // that neither print nor end the process, so the game ends its own way with one line of ours.
 #include "platform/window/x11_watch.h"
 
-#include <SDL_syswm.h>
+#include <dlfcn.h>
+
+#include "platform/sdl/sdl_library.h"
 
 namespace quintaro::window {
 namespace {
+
+// The Xlib functions the watch sets its handlers with.
+struct Xlib {
+  decltype(&::XSetErrorHandler) set_error_handler = nullptr;
+  decltype(&::XSetIOErrorHandler) set_io_error_handler = nullptr;
+  decltype(&::XSetIOErrorExitHandler) set_io_error_exit_handler = nullptr;
+};
+
+// Null when Xlib cannot be had; then the watch is not set up. Never unloaded.
+const Xlib* LoadXlib() {
+  static const Xlib* const loaded = []() -> const Xlib* {
+    void* const handle = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) return nullptr;
+    static Xlib xlib;
+    xlib.set_error_handler =
+        reinterpret_cast<decltype(xlib.set_error_handler)>(dlsym(handle, "XSetErrorHandler"));
+    xlib.set_io_error_handler =
+        reinterpret_cast<decltype(xlib.set_io_error_handler)>(dlsym(handle, "XSetIOErrorHandler"));
+    xlib.set_io_error_exit_handler = reinterpret_cast<decltype(xlib.set_io_error_exit_handler)>(
+        dlsym(handle, "XSetIOErrorExitHandler"));
+    const bool complete = xlib.set_error_handler != nullptr &&
+                          xlib.set_io_error_handler != nullptr &&
+                          xlib.set_io_error_exit_handler != nullptr;
+    return complete ? &xlib : nullptr;
+  }();
+  return loaded;
+}
 
 Window g_watched = 0;
 bool g_window_gone = false;
@@ -29,17 +58,19 @@ void KeepRunning(Display*, void*) {
 
 }  // namespace
 
-void WatchX11Window(SDL_Window* window) {
+void WatchX11Window(const sdl::Library& sdl, SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  if (!sdl.GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  const Xlib* xlib = LoadXlib();
+  if (xlib == nullptr) return;
   g_watched = info.info.x11.window;
   g_window_gone = false;
   g_display_lost = false;
-  XSetErrorHandler(IgnoreError);
-  XSetIOErrorHandler(NoteLostDisplay);
-  XSetIOErrorExitHandler(info.info.x11.display, KeepRunning, nullptr);
-  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  xlib->set_error_handler(IgnoreError);
+  xlib->set_io_error_handler(NoteLostDisplay);
+  xlib->set_io_error_exit_handler(info.info.x11.display, KeepRunning, nullptr);
+  sdl.EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 bool IsWindowDestroyed(const SDL_Event& event) {

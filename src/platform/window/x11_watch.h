@@ -2,12 +2,13 @@
 // tool that destroys instead of asking to close), and the display's connection gone.
 #pragma once
 
-#include <SDL.h>
+#include "platform/sdl/sdl_library.h"
 
 namespace quintaro::window {
 
-// Starts watching `window` when it is shown on X11; does nothing on other video drivers.
-void WatchX11Window(SDL_Window* window);
+// Starts watching `window` when it is shown on X11; does nothing on other video drivers. Xlib is
+// reached at run time (SDL's X11 driver has loaded it already).
+void WatchX11Window(const sdl::Library& sdl, SDL_Window* window);
 // Whether `event` tells that the watched window has been destroyed.
 bool IsWindowDestroyed(const SDL_Event& event);
 // Whether the display's connection has been lost. Once it has, nothing more is drawn.

@@ -19,10 +19,11 @@ namespace {
 
 constexpr int kRate = 48000;
 constexpr char kTitleDone[] = "I = READ INSTRUCTIONS";
+constexpr char kLimitScreen[] = "T H A N K   Y O U";  // its tones open the device
 // Generous: the goal (well under a second) is the exit benchmark's; this is the ending not hanging.
 constexpr double kExitSeconds = 5;
 
-enum class Stopped { kAtTheTitle, kBeforeTheStart };
+enum class Stopped { kWhileItPlays, kBeforeTheStart };
 
 class FrozenSoundServer : public ::testing::Test {
  protected:
@@ -61,14 +62,17 @@ std::string Shell(const std::string& command) {
 }
 
 TEST_F(FrozenSoundServer, CtrlCEndsTheGameInTheTerminal) {
-  for (Stopped stopped : {Stopped::kAtTheTitle, Stopped::kBeforeTheStart}) {
-    const char* name = stopped == Stopped::kAtTheTitle ? "stopped at the title" : "stopped first";
+  for (Stopped stopped : {Stopped::kWhileItPlays, Stopped::kBeforeTheStart}) {
+    const char* name =
+        stopped == Stopped::kWhileItPlays ? "stopped while it plays" : "stopped first";
     if (stopped == Stopped::kBeforeTheStart) Freeze();
     PtyScreen pty(Game({}));
     ASSERT_TRUE(pty.WaitUntil([&] { return pty.Contains(kTitleDone); })) << name;
+    pty.Send("P");
+    ASSERT_TRUE(pty.WaitUntil([&] { return pty.Contains(kLimitScreen); })) << name;
     pty.Drain(0.5);
-    // The title's tones have the device open: its close now waits on the stopped server.
-    if (stopped == Stopped::kAtTheTitle) Freeze();
+    // The limit screen's tones have the device open: its close now waits on the stopped server.
+    if (stopped == Stopped::kWhileItPlays) Freeze();
     pty.Send("\x03");
     EXPECT_EQ(pty.WaitExit(kExitSeconds), 130) << name;
     ExpectModesRestored(pty);
@@ -89,7 +93,8 @@ TEST_F(FrozenSoundServer, ClosingTheWindowEndsTheGame) {
                          std::to_string(pty.pid()) + " 2>/dev/null");
   if (const auto end = id.find('\n'); end != std::string::npos) id.resize(end);
   ASSERT_FALSE(id.empty()) << "the window never showed";
-  pty.Drain(0.5);  // the title's tones
+  Shell("DISPLAY=" + x.display() + " xdotool windowfocus --sync " + id + " key P 2>&1");
+  pty.Drain(1.0);  // the limit screen's tones
   Freeze();
   Shell("DISPLAY=" + x.display() + " xdotool windowclose " + id + " 2>&1");
   EXPECT_EQ(pty.WaitExit(kExitSeconds), 130);

@@ -8,6 +8,9 @@
 namespace quintaro::terminal {
 namespace {
 
+constexpr BlinkPhase kShown{};
+constexpr BlinkPhase kHidden{.glyphs_on = false, .cursor_on = true};
+
 Grid MarkedGrid() {
   Grid grid;
   grid.at(1, 1) = Cell{201, 14, 1, false};
@@ -35,7 +38,7 @@ TEST(FrameTest, GridIsCentredAndRowTwentyFiveNeedsRoom) {
   };
   const Grid grid = MarkedGrid();
   for (const Case& c : cases) {
-    const Frame frame = ComposeFrame(grid, c.rows, c.cols, BlinkPhase::kShown, GlyphSet::kUnicode);
+    const Frame frame = ComposeFrame(grid, c.rows, c.cols, kShown, GlyphSet::kUnicode);
     ASSERT_FALSE(frame.too_small) << "case " << c.rows << "x" << c.cols;
     EXPECT_EQ(frame.at(c.top, c.left), (TermCell{U'╔', 14, 1}))
         << "case " << c.rows << "x" << c.cols;
@@ -56,8 +59,7 @@ TEST(FrameTest, TooSmallShowsTheSizesAndNothingOfTheGrid) {
     const char* has;
   } cases[] = {{23, 80, "has 80 x 23"}, {24, 79, "has 79 x 24"}, {10, 30, "has 30 x 10"}};
   for (const Case& c : cases) {
-    const Frame frame =
-        ComposeFrame(MarkedGrid(), c.rows, c.cols, BlinkPhase::kShown, GlyphSet::kUnicode);
+    const Frame frame = ComposeFrame(MarkedGrid(), c.rows, c.cols, kShown, GlyphSet::kUnicode);
     EXPECT_TRUE(frame.too_small) << "case " << c.has;
     std::string all;
     for (int row = 0; row < frame.rows; ++row) all += RowText(frame, row) + "|";
@@ -67,15 +69,15 @@ TEST(FrameTest, TooSmallShowsTheSizesAndNothingOfTheGrid) {
     EXPECT_FALSE(frame.cursor_shown);
   }
   // A terminal narrower than the notice gets as much of it as fits, and nothing breaks.
-  const Frame tiny = ComposeFrame(MarkedGrid(), 2, 5, BlinkPhase::kShown, GlyphSet::kUnicode);
+  const Frame tiny = ComposeFrame(MarkedGrid(), 2, 5, kShown, GlyphSet::kUnicode);
   EXPECT_EQ(RowText(tiny, 0), "Termi");
   EXPECT_EQ(RowText(tiny, 1), "needs");
 }
 
 TEST(FrameTest, BlinkHidesOnlyTheGlyph) {
   const Grid grid = MarkedGrid();
-  const Frame shown = ComposeFrame(grid, 25, 80, BlinkPhase::kShown, GlyphSet::kUnicode);
-  const Frame hidden = ComposeFrame(grid, 25, 80, BlinkPhase::kHidden, GlyphSet::kUnicode);
+  const Frame shown = ComposeFrame(grid, 25, 80, kShown, GlyphSet::kUnicode);
+  const Frame hidden = ComposeFrame(grid, 25, 80, kHidden, GlyphSet::kUnicode);
   EXPECT_EQ(shown.at(9, 4), (TermCell{U'♥', 4, 7}));
   EXPECT_EQ(hidden.at(9, 4), (TermCell{U' ', 4, 7}));
   EXPECT_EQ(hidden.at(0, 0), shown.at(0, 0)) << "cells that do not blink stay";
@@ -83,24 +85,8 @@ TEST(FrameTest, BlinkHidesOnlyTheGlyph) {
   EXPECT_FALSE(HasBlinkingCells(Grid{}));
 }
 
-TEST(FrameTest, BlinkPhaseFlipsEveryHalfPeriod) {
-  struct Case {
-    double at;
-    BlinkPhase phase;
-    double next_flip;
-  } cases[] = {
-      {0.0, BlinkPhase::kShown, 0.229},       {0.228, BlinkPhase::kShown, 0.229},
-      {0.2291, BlinkPhase::kHidden, 0.458},   {0.5, BlinkPhase::kShown, 0.687},
-      {1000.0, BlinkPhase::kShown, 1000.043}, {1000.05, BlinkPhase::kHidden, 1000.272},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(BlinkPhaseAt(c.at), c.phase) << "case " << c.at;
-    EXPECT_NEAR(NextBlinkFlip(c.at), c.next_flip, 1e-6) << "case " << c.at;
-  }
-}
-
 TEST(FrameTest, AsciiStandIns) {
-  const Frame frame = ComposeFrame(MarkedGrid(), 25, 80, BlinkPhase::kShown, GlyphSet::kAscii);
+  const Frame frame = ComposeFrame(MarkedGrid(), 25, 80, kShown, GlyphSet::kAscii);
   EXPECT_EQ(frame.at(0, 0).ch, U'+');
   EXPECT_EQ(frame.at(9, 4).ch, U'H');
   EXPECT_EQ(frame.at(1, 1).ch, U' ');
@@ -110,16 +96,16 @@ TEST(FrameTest, CursorOnlyWhileShownAndMovedWithTheGrid) {
   Grid grid;
   grid.cursor_row = 22;
   grid.cursor_col = 20;
-  EXPECT_FALSE(ComposeFrame(grid, 25, 80, BlinkPhase::kShown, GlyphSet::kUnicode).cursor_shown);
+  EXPECT_FALSE(ComposeFrame(grid, 25, 80, kShown, GlyphSet::kUnicode).cursor_shown);
   grid.cursor_shown = true;
-  const Frame frame = ComposeFrame(grid, 35, 100, BlinkPhase::kShown, GlyphSet::kUnicode);
+  const Frame frame = ComposeFrame(grid, 35, 100, kShown, GlyphSet::kUnicode);
   EXPECT_TRUE(frame.cursor_shown);
   EXPECT_EQ(frame.cursor_row, 5 + 21);
   EXPECT_EQ(frame.cursor_col, 10 + 19);
   grid.cursor_col = 81;  // a full line: the cursor stays on the last column
-  EXPECT_EQ(ComposeFrame(grid, 25, 80, BlinkPhase::kShown, GlyphSet::kUnicode).cursor_col, 79);
+  EXPECT_EQ(ComposeFrame(grid, 25, 80, kShown, GlyphSet::kUnicode).cursor_col, 79);
   grid.cursor_row = 25;  // not on a 24-row terminal
-  EXPECT_FALSE(ComposeFrame(grid, 24, 80, BlinkPhase::kShown, GlyphSet::kUnicode).cursor_shown);
+  EXPECT_FALSE(ComposeFrame(grid, 24, 80, kShown, GlyphSet::kUnicode).cursor_shown);
 }
 
 }  // namespace

@@ -25,8 +25,12 @@ TEST(StartUpEndToEnd, TitleIsShownWhileTheSoundDeviceIsStillOpening) {
     PtyScreen pty(options);
     ASSERT_TRUE(pty.WaitUntil([&] { return pty.Contains("P = PLAY THE GAME"); }))
         << "no title while the sound device waits";
+    pty.Send("P");
+    EXPECT_TRUE(pty.WaitUntil([&] { return pty.Contains("T H A N K   Y O U"); }))
+        << "the next screen waited for the sound device";
     // No byte has gone through the gate, so no device can be open yet. The sound's thread comes
-    // to the gate (the pipe gets its reader) and is let through.
+    // to the gate (the pipe gets its reader) once a tone asks for the device, and is let
+    // through.
     int fd = -1;
     for (int i = 0; i < 500 && fd < 0; ++i) {
       fd = open(gate.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -35,8 +39,6 @@ TEST(StartUpEndToEnd, TitleIsShownWhileTheSoundDeviceIsStillOpening) {
     ASSERT_GE(fd, 0) << "nothing ever came to the gate";
     ASSERT_EQ(write(fd, "x", 1), 1);
     close(fd);
-    pty.Send("P");
-    EXPECT_TRUE(pty.WaitUntil([&] { return pty.Contains("T H A N K   Y O U"); }));
     pty.Send("\x03");
     EXPECT_EQ(pty.WaitExit(), 130);
   }

@@ -6,7 +6,7 @@
 namespace quintaro::web {
 namespace {
 
-using window::BlinkPhase;
+using window::PixelRect;
 
 // A font whose every glyph is a full block, so a cell's foreground always shows.
 window::CodePageFont SolidFont() {
@@ -15,12 +15,15 @@ window::CodePageFont SolidFont() {
   return font;
 }
 
-std::vector<int> TextRows(const std::vector<RowSpan>& spans) {
+// The text rows the rectangles cover, top to bottom.
+std::vector<int> TextRows(const std::vector<PixelRect>& rects) {
   std::vector<int> rows;
-  for (const RowSpan& span : spans) {
-    EXPECT_EQ(span.count, window::kCellHeight);
-    EXPECT_EQ(span.first % window::kCellHeight, 0);
-    rows.push_back(span.first / window::kCellHeight + 1);
+  for (const PixelRect& rect : rects) {
+    EXPECT_EQ(rect.y % window::kCellHeight, 0);
+    EXPECT_EQ(rect.height % window::kCellHeight, 0);
+    for (int y = rect.y; y < rect.y + rect.height; y += window::kCellHeight) {
+      rows.push_back(y / window::kCellHeight + 1);
+    }
   }
   return rows;
 }
@@ -30,13 +33,14 @@ TEST(WebFrame, RedrawsOnlyWhatChanged) {
   WebFrame frame;
   Grid grid;
   const BlinkPhase on{true, true}, off{false, true};
-  EXPECT_EQ(frame.Update(grid, on, font).size(), std::size_t{kRows}) << "the first draw is whole";
+  EXPECT_EQ(frame.Update(grid, on, font), (std::vector<PixelRect>{{0, 0, 720, 400}}))
+      << "the first draw is whole";
   EXPECT_TRUE(frame.Update(grid, on, font).empty());
 
   grid.at(3, 10).code = 'A';
   grid.at(3, 12).code = 'B';
   grid.at(7, 1).blink = true;
-  const std::vector<RowSpan> spans = frame.Update(grid, on, font);
+  const std::vector<PixelRect> spans = frame.Update(grid, on, font);
   EXPECT_EQ(TextRows(spans), (std::vector<int>{3, 7}));
   ASSERT_EQ(spans.size(), 2u);
   EXPECT_EQ(spans[0].x, 9 * 9) << "from the first changed cell";

@@ -1,10 +1,10 @@
-// Virtual time for whole game runs on a window: every sleep lets the window take its events and
-// redraw, then jumps to its deadline. A wait for a key that finds none calls `idle`, which may
-// type on (through the window's events) or end the run (KeysExhausted, the default).
+// Virtual time for whole game runs on a window: every wait lets the window take its events, then
+// jumps to the time named; a wait for a key calls `idle` instead. A wait for a key that finds none
+// calls `idle`, which may type on (through the window's events) or end the run (KeysExhausted, the
+// default).
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include "console/devices.h"
@@ -18,14 +18,15 @@ class SteppedTime final : public Clock, public KeySource {
   double MonotonicSeconds() override { return now; }
   double TimeOfDaySeconds() override { return 12 * 3600.0 + now; }
   void Collect(TypeAhead& queue) override { window->Collect(queue); }
-  void SleepUntil(double deadline, WakeOnKey wake, TypeAhead& queue) override {
-    window->SleepUntil(now, wake, queue);  // events and redraw only: the deadline has come
-    if (queue.stop() != Stop::kNone || (wake == WakeOnKey::kYes && !queue.empty())) return;
-    if (std::isinf(deadline)) {
-      idle();
+  void WaitForInput(double until, WakeOnKey wake, TypeAhead& queue) override {
+    const std::size_t before = queue.size();
+    window->Collect(queue);  // events only: no time passes in them
+    if (queue.stop() != Stop::kNone || queue.size() > before) return;
+    if (wake == WakeOnKey::kYes) {
+      idle();  // the game waits for a key: the typist's turn, at this moment
       return;
     }
-    now = std::max(now, deadline);
+    now = std::max(now, until);
   }
 
   WindowFrontEnd* window = nullptr;

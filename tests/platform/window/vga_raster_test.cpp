@@ -152,66 +152,6 @@ TEST_F(VgaRaster, CursorIsAnUnderlineThatBlinksOnItsOwnPhase) {
   EXPECT_EQ(GlyphMismatches(22, 20, '5', kVgaPalette[15], kRed), 0);
 }
 
-TEST(BlinkPhase, FollowsTheHalfPeriodAndNamesTheNextFlip) {
-  const double h = kBlinkHalfPeriodSeconds, q = h / 2;
-  struct {
-    double t;
-    bool glyphs_on, cursor_on;
-    double next_glyph_flip, next_any_flip;
-  } cases[] = {
-      {0.0, true, true, h, q},
-      {q * 0.5, true, true, h, q},
-      {q * 1.5, true, false, h, h},
-      {h * 1.01, false, true, 2 * h, h + q},
-      {h * 2.5, true, false, 3 * h, 3 * h},
-      {h * 3.01, false, true, 4 * h, 3 * h + q},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(BlinkPhaseAt(c.t), (BlinkPhase{c.glyphs_on, c.cursor_on})) << "t " << c.t;
-    EXPECT_NEAR(NextBlinkFlip(c.t, false), c.next_glyph_flip, 1e-9) << "t " << c.t;
-    EXPECT_NEAR(NextBlinkFlip(c.t, true), c.next_any_flip, 1e-9) << "t " << c.t;
-    EXPECT_GT(NextBlinkFlip(c.t, true), c.t) << "t " << c.t;
-  }
-}
-
-// At these multiples of the half period the division rounds down a whole period: the next flip
-// is still after them, and no later than a half period on.
-TEST(BlinkPhase, TheNextFlipIsAfterATimeThatFallsOnAFlip) {
-  for (double cursor_half : {kBlinkHalfPeriodSeconds, kBlinkHalfPeriodSeconds / 2}) {
-    for (int k : {27, 43, 54}) {
-      const double t = k * cursor_half;
-      const double next = NextBlinkFlip(t, cursor_half < kBlinkHalfPeriodSeconds);
-      EXPECT_GT(next, t) << "half period " << cursor_half << ", flip " << k;
-      EXPECT_LE(next, t + cursor_half + 1e-9) << "half period " << cursor_half << ", flip " << k;
-    }
-  }
-}
-
-// A grid without blinking cells holds its glyphs shown, and one without a cursor holds the
-// cursor's phase, so their flips change nothing on it.
-TEST(BlinkPhase, AGridShowsOnlyThePhasesOfWhatItHolds) {
-  const double h = kBlinkHalfPeriodSeconds, q = h / 2;
-  struct {
-    bool blinks, cursor_shown;
-    double t;
-    BlinkPhase shown;
-  } cases[] = {
-      {.blinks = true, .cursor_shown = true, .t = q * 1.5, .shown = {true, false}},
-      {.blinks = true, .cursor_shown = true, .t = h * 1.01, .shown = {false, true}},
-      {.blinks = true, .cursor_shown = false, .t = q * 1.5, .shown = {true, true}},
-      {.blinks = true, .cursor_shown = false, .t = h * 1.5, .shown = {false, true}},
-      {.blinks = false, .cursor_shown = true, .t = h * 1.01, .shown = {true, true}},
-      {.blinks = false, .cursor_shown = true, .t = h * 1.6, .shown = {true, false}},
-      {.blinks = false, .cursor_shown = false, .t = h * 1.6, .shown = {true, true}},
-  };
-  for (const auto& c : cases) {
-    Grid grid;
-    grid.cursor_shown = c.cursor_shown;
-    EXPECT_EQ(ShownPhaseAt(grid, c.blinks, c.t), c.shown)
-        << "case blinks " << c.blinks << ", cursor " << c.cursor_shown << ", t " << c.t;
-  }
-}
-
 TEST(FramePlacement, WholeMultiplesCentredWithBlackBars) {
   struct {
     int width, height;

@@ -13,6 +13,7 @@
 
 #include "console/console.h"
 #include "console/program_end.h"
+#include "console/wait_loop.h"
 #include "display/display.h"
 #include "game/game.h"
 #include "game/scripted_cards.h"
@@ -207,14 +208,15 @@ TEST_F(Window, RedrawsOnlyForAChangeABlinkFlipOrAnExposure) {
   window->Show(grid);
   window->Show(grid);
   EXPECT_EQ(window->frames_presented(), 1u) << "the same grid twice";
-  window->SleepUntil(clock.MonotonicSeconds() + 0.1, WakeOnKey::kNo, idle_);
+  WaitShowing(grid, clock.MonotonicSeconds() + 0.1, WakeOnKey::kNo, *window, *window, clock, idle_);
   EXPECT_EQ(window->frames_presented(), 1u) << "nothing blinks: waiting draws nothing";
 
   SDL_Event exposed{};
   exposed.type = SDL_WINDOWEVENT;
   exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
   SDL_PushEvent(&exposed);
-  window->SleepUntil(clock.MonotonicSeconds() + 0.01, WakeOnKey::kNo, idle_);
+  WaitShowing(grid, clock.MonotonicSeconds() + 0.01, WakeOnKey::kNo, *window, *window, clock,
+              idle_);
   EXPECT_EQ(window->frames_presented(), 2u) << "exposed";
 
   grid.at(10, 10) = Cell{'*', 31 - 16, 4, true};
@@ -224,7 +226,7 @@ TEST_F(Window, RedrawsOnlyForAChangeABlinkFlipOrAnExposure) {
   // (the next, at 0.687 s, lies well past the deadline).
   const double from = clock.MonotonicSeconds();
   ASSERT_LT(from, kBlinkHalfPeriodSeconds) << "the test machine stalled";
-  window->SleepUntil(0.5, WakeOnKey::kNo, idle_);
+  WaitShowing(grid, 0.5, WakeOnKey::kNo, *window, *window, clock, idle_);
   EXPECT_EQ(window->frames_presented(), 3u + 2u);
   EXPECT_EQ(Mismatches(*window, grid, BlinkPhaseAt(clock.MonotonicSeconds())), 0);
 }
@@ -249,6 +251,11 @@ TEST_F(Window, FramesPaintedInPartsMatchAWholeRender) {
     grid.cursor_shown = true;
     grid.cursor_row = 24;
     grid.cursor_col = 3;
+    // The window takes its events and redraws for the time now, as at the end of a wait.
+    const auto settle = [&] {
+      window->Collect(idle_);
+      window->Show(grid);
+    };
     const auto check = [&](const char* step) {
       EXPECT_EQ(Mismatches(*window, grid, BlinkPhaseAt(clock.now)), 0)
           << step << ", scale " << scale;
@@ -258,10 +265,10 @@ TEST_F(Window, FramesPaintedInPartsMatchAWholeRender) {
     const std::uint64_t first = window->frames_presented();
 
     clock.now = cursor_half * 1.5;
-    window->SleepUntil(clock.now, WakeOnKey::kNo, idle_);
+    settle();
     check("cursor off");
     clock.now = cursor_half * 2.5;
-    window->SleepUntil(clock.now, WakeOnKey::kNo, idle_);
+    settle();
     check("blinking glyphs off, cursor on");
     grid.at(1, 1) = Cell{0xC9, 14, 1, false};
     grid.at(1, 80) = Cell{0xBB, 14, 1, true};
@@ -275,7 +282,7 @@ TEST_F(Window, FramesPaintedInPartsMatchAWholeRender) {
     EXPECT_EQ(window->frames_presented(), first + 3) << "scale " << scale;
 
     testing::PushKeyDown(SDLK_F11);
-    window->SleepUntil(clock.now, WakeOnKey::kNo, idle_);
+    settle();
     std::vector<std::uint32_t> pixels;
     int width = 0, height = 0;
     ASSERT_TRUE(window->ReadWindowPixels(pixels, width, height)) << SDL_GetError();
@@ -283,7 +290,7 @@ TEST_F(Window, FramesPaintedInPartsMatchAWholeRender) {
         << "full screen has a size of its own, scale " << scale;
     check("full screen");
     clock.now = cursor_half * 3.5;
-    window->SleepUntil(clock.now, WakeOnKey::kNo, idle_);
+    settle();
     check("full screen, cursor off");
   }
 }
@@ -329,18 +336,19 @@ TEST_F(Window, KeyWakesTheWaitAndArrivesOnce) {
   SystemClock clock;
   auto window = Open(clock);
   ASSERT_TRUE(window);
-  window->Show(Grid{});
+  const Grid grid;
+  window->Show(grid);
   testing::PushKeyDown(SDLK_a);
   testing::PushText("a");
   testing::PushKeyDown(SDLK_LEFT);
   TypeAhead queue;
-  window->SleepUntil(kForever, WakeOnKey::kYes, queue);
+  WaitShowing(grid, kForever, WakeOnKey::kYes, *window, *window, clock, queue);
   window->Collect(queue);
   EXPECT_EQ(queue.Take(), "a");
   EXPECT_EQ(queue.Take(), ScanKey(scan::kLeft));
   EXPECT_EQ(queue.Take(), "");
   const double before = clock.MonotonicSeconds();
-  window->SleepUntil(before + 0.02, WakeOnKey::kYes, queue);
+  WaitShowing(grid, before + 0.02, WakeOnKey::kYes, *window, *window, clock, queue);
   EXPECT_GE(clock.MonotonicSeconds(), before + 0.02) << "no key: sleeps to the deadline";
 }
 

@@ -101,7 +101,8 @@ class WindowOnXServer : public ::testing::Test {
     double at = (std::floor(time_.now / half) + 1.5) * half;
     if (BlinkPhaseAt(at).cursor_on != cursor_on) at += half;
     time_.now = at;
-    window_->SleepUntil(at, WakeOnKey::kNo, settle_queue_);
+    window_->Collect(settle_queue_);
+    window_->Show(con_->grid());
   }
 
   testing::XvfbServer xvfb_;

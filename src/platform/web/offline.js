@@ -1,0 +1,33 @@
+// Keeps the site for play offline: registers the service worker where the browser allows one
+// (over https, or on this machine). A new build that takes over while the page still waits on
+// its first screen, before any key or tap, is shown at once; once the player has begun, the
+// game goes on and the new build opens on the next visit.
+// Opened from a disk, the page cannot load its WebAssembly, so it says where the game is.
+"use strict";
+(() => {
+  if (location.protocol === "file:") {
+    const notice = document.createElement("p");
+    notice.id = "file-notice";
+    notice.append("Opened from a file, this page cannot load the game: open ");
+    const link = document.createElement("a");
+    link.href = "quintaro.html";
+    link.textContent = "quintaro.html";
+    notice.append(link, ", the whole game in one file, instead.");
+    document.body.prepend(notice);
+    return;
+  }
+  if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
+  let begun = false;
+  for (const type of ["keydown", "pointerdown"]) {
+    window.addEventListener(type, () => { begun = true; }, { capture: true, once: true });
+  }
+  const returning = navigator.serviceWorker.controller !== null;
+  navigator.serviceWorker.addEventListener("controllerchange", () => {
+    if (returning && !begun) location.reload();
+  });
+  window.addEventListener("load", () => {
+    navigator.serviceWorker.register("service_worker.js").catch((error) => {
+      console.warn("The game cannot be kept for play offline:", error.message);
+    });
+  });
+})();

@@ -1,0 +1,37 @@
+# cmake -DPAGE=index.html -DSTYLE=page.css -DSCRIPT=page.js -DGAME=game.js -DOUT=file.html
+#       [-DEXTRA=more.js;...] -P single_file_page.cmake
+# The page as one file, to open from a disk (file://), where the browser fetches nothing: the
+# style, the page's script and the game (built with its WebAssembly inside) written into the
+# page; the manifest, icons and service worker, which need a server, left out.
+foreach(part PAGE STYLE SCRIPT GAME)
+  file(READ "${${part}}" ${part}_TEXT)
+endforeach()
+foreach(part SCRIPT GAME)
+  string(FIND "${${part}_TEXT}" "</script" closing)
+  if(NOT closing EQUAL -1)
+    message(FATAL_ERROR "${${part}} holds </script, which would end its script in the page")
+  endif()
+endforeach()
+
+# Left out, as what a server gives: every line of the page that names the manifest, an icon or
+# the offline script.
+string(REGEX REPLACE "[^\n]*(rel=\"manifest\"|rel=\"icon\"|rel=\"apple-touch-icon\"|src=\"offline.js\")[^\n]*\n"
+       "" html "${PAGE_TEXT}")
+function(replace_once from to)
+  string(FIND "${html}" "${from}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${PAGE} has no ${from}")
+  endif()
+  string(REPLACE "${from}" "${to}" html "${html}")
+  set(html "${html}" PARENT_SCOPE)
+endfunction()
+replace_once("<link rel=\"stylesheet\" href=\"page.css\">" "<style>\n${STYLE_TEXT}</style>")
+replace_once("<script src=\"page.js\"></script>" "<script>\n${SCRIPT_TEXT}</script>")
+replace_once("<script src=\"quintaro.js\"></script>" "<script>\n${GAME_TEXT}</script>")
+# The scripts between the page's and the game's (the page's words, the test site's probes).
+foreach(extra IN LISTS EXTRA)
+  file(READ "${extra}" extra_text)
+  get_filename_component(name "${extra}" NAME)
+  replace_once("<script src=\"${name}\"></script>" "<script>\n${extra_text}</script>")
+endforeach()
+file(WRITE "${OUT}" "${html}")

@@ -1,0 +1,127 @@
+// Play offline: after one visit the service worker has kept the site, so with the file server
+// stopped the page opens from its cache and a whole session plays; a changed site, served
+// again, is taken on the next visit and its cache replaces the old one. Found while the player
+// is in a game, it waits for the next visit rather than reload the game away.
+"use strict";
+const assert = require("node:assert/strict");
+const childProcess = require("node:child_process");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const { test } = require("node:test");
+const web = require("./browser.js");
+const { SiteServer } = require("./site_server.js");
+
+const kWorkerTemplate = path.join(__dirname, "../../src/platform/web/service_worker.js");
+const kStamp = path.join(__dirname, "../../src/platform/web/stamp_service_worker.cmake");
+
+// The cache the site's worker names, and the files it keeps, as the build stamped them.
+function stampedWorker(site) {
+  const text = fs.readFileSync(path.join(site, "service_worker.js"), "utf8");
+  return { cache: /const kCache = "([^"]+)";/.exec(text)[1],
+           files: JSON.parse(/const kFiles = (\[[^\]]*\]);/.exec(text)[1]) };
+}
+
+// Changes the site's page and stamps its worker again, as a new build would.
+function changeSite(site) {
+  const index = path.join(site, "index.html");
+  fs.writeFileSync(index, fs.readFileSync(index, "utf8").replace(
+    "<title>", '<meta name="quintaro-build" content="changed">\n<title>'));
+  childProcess.execFileSync("cmake", [`-DSITE=${site}`, `-DTEMPLATE=${kWorkerTemplate}`,
+                                      `-DFILES=${stampedWorker(site).files.join(";")}`, "-P", kStamp]);
+  const later = new Date(Date.now() + 10000);
+  for (const file of ["index.html", "service_worker.js"]) fs.utimesSync(path.join(site, file), later, later);
+}
+
+async function playSession(page) {
+  for (const [shown, key] of web.session) {
+    await web.waitForText(page, shown);
+    await page.keyboard.press(key);
+  }
+  await page.waitForFunction(() => Module.page.ended !== null, { timeout: 10000 });
+}
+
+// A copy of the test site served from a server of its own, and a browser; both gone after `t`.
+async function siteAndBrowser(t) {
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), "quintaro-site-"));
+  fs.cpSync(web.siteRoot(), site, { recursive: true });
+  const server = await new SiteServer(site).start();
+  const browser = await web.launch();
+  t.after(async () => {
+    await browser.close();
+    fs.rmSync(browser.profile, { recursive: true, force: true });
+    if (server.server) await server.stop();
+    fs.rmSync(site, { recursive: true, force: true });
+  });
+  return { site, server, browser };
+}
+
+const changed = () => document.querySelector('meta[name="quintaro-build"]') !== null;
+
+test("after one visit the game plays with the server stopped, and a changed site is taken on the next visit",
+     async (t) => {
+  const { site, server, browser } = await siteAndBrowser(t);
+  const first = await web.open(browser, server.url);
+  await first.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+  const before = stampedWorker(site);
+  assert.deepEqual(await first.evaluate(() => caches.keys()), [before.cache]);
+  const kept = await first.evaluate(async (name) => (await (await caches.open(name)).keys())
+    .map((request) => new URL(request.url).pathname.slice(1)), before.cache);
+  assert.deepEqual(kept.sort(), before.files.slice().sort());
+  await first.close();
+
+  await server.stop();
+  await assert.rejects(fetch(server.url), "the server still answers");
+  const offline = await web.open(browser, server.url);
+  await web.waitForText(offline, "P = PLAY THE GAME");
+  await playSession(offline);
+  assert.deepEqual(offline.errors, []);
+  await offline.close();
+
+  changeSite(site);
+  const after = stampedWorker(site);
+  assert.notEqual(after.cache, before.cache, "a changed site's worker names a new cache");
+  await server.start();
+  const next = await browser.newPage();
+  await next.goto(server.url + "?cards=10:1,7:2,10:3,8:4");
+  await next.waitForFunction(changed, { timeout: 20000 });
+  await web.waitForText(next, "P = PLAY THE GAME");
+  assert.deepEqual(await next.evaluate(() => caches.keys()), [after.cache]);
+  await next.close();
+});
+
+test("a new build found once the player has begun leaves the game be until the next visit", async (t) => {
+  const { site, server, browser } = await siteAndBrowser(t);
+  const first = await web.open(browser, server.url);
+  await first.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+  await first.close();
+  // A returning player's page, opened from the kept site.
+  const playing = await web.open(browser, server.url);
+  assert.equal(await playing.evaluate(() => navigator.serviceWorker.controller !== null), true);
+  await web.waitForText(playing, "P = PLAY THE GAME");
+  await playing.keyboard.press("P");
+  await web.waitForText(playing, "T H A N K   Y O U");
+
+  changeSite(site);
+  const after = stampedWorker(site);
+  await playing.evaluate(async () => {
+    const taken = new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve));
+    await (await navigator.serviceWorker.getRegistration()).update();
+    await taken;
+    // The page changes hands as the new worker starts to activate; its cache is the only one
+    // once it has.
+    const worker = navigator.serviceWorker.controller;
+    await new Promise((resolve) => {
+      if (worker.state === "activated") resolve();
+      worker.addEventListener("statechange", () => { if (worker.state === "activated") resolve(); });
+    });
+  });
+  assert.deepEqual(await playing.evaluate(() => caches.keys()), [after.cache]);
+  await playing.keyboard.press("x");
+  await web.waitForText(playing, "A=  $10,000  FOR  NOVICE GAMBLERS");
+  assert.equal(await playing.evaluate(changed), false, "the page was reloaded under the player");
+
+  const next = await browser.newPage();
+  await next.goto(server.url);
+  await next.waitForFunction(changed, { timeout: 20000 });
+});
