@@ -206,10 +206,12 @@ var Module = (() => {
   }
   // The keyboard's focus is on the game (the picture, or nothing) or on one of the page's
   // controls. F6 goes from one to the other, as it moves the focus between a browser's parts;
-  // so does Tab, wherever the game does not take it.
-  const onControl = () => controls.contains(document.activeElement);
+  // so does Tab, wherever the game does not take it. A key button disabled under the focus (its
+  // key has no use on the new screen) leaves the keys to the game.
+  const inControls = () => controls.contains(document.activeElement);
+  const onControl = () => inControls() && !document.activeElement.disabled;
   function switchFocus() {
-    if (onControl()) {
+    if (inControls()) {
       canvas.focus();
       return;
     }
