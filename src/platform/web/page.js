@@ -1,6 +1,7 @@
 // The page around the game: the canvas, keys and taps, the keyboard's focus, Web Audio, full
-// screen, the sound and blinking switches and the endings. It is the page's one global, emscripten's `Module`, whose `page` the game
-// reaches through page_library.js; the numbers both sides share come from the game at start.
+// screen, the sound and blinking switches and the endings. It is the page's one global,
+// emscripten's `Module`, whose `page` the game reaches through page_library.js; the numbers both
+// sides share come from the game at start.
 "use strict";
 
 var Module = (() => {
