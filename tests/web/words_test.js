@@ -220,6 +220,27 @@ describe("the page in words and by keys", () => {
     await page.close();
   });
 
+  it("leaves the game's keys to the game while a key button has the focus", async () => {
+    const page = await web.open(env.browser, env.url);
+    await page.keyboard.press("P");
+    await web.waitForText(page, "T H A N K   Y O U");
+    await page.keyboard.press("Tab");
+    assert.equal(await focused(page), "P: any key");
+    // Letters typed with the focus on a key button are the game's: on to the bet entry, where
+    // that button has no use, and whose Enter is the game's too.
+    for (const [shown, key] of [["T H A N K   Y O U", "x"], ["A=  $10,000  FOR  NOVICE GAMBLERS", "A"],
+                                ["ENJOY QUINTARO", "x"]]) {
+      await web.waitForText(page, shown);
+      await page.keyboard.press(key);
+    }
+    await web.waitForText(page, "NOW & ENTER: $");
+    assert.ok(await page.$eval('#keys button[data-key="P"]', (b) => b.disabled), "P at the bet entry");
+    for (const key of ["5", "0", "Enter"]) await page.keyboard.press(key);
+    await web.waitForText(page, "YOUR BET WAS $ 50");
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   it("passes an automated audit at the title, the options and the end", async () => {
     const page = await web.open(env.browser, env.url);
     assert.deepEqual(await audit(page), [], "at the title");
