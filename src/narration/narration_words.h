@@ -34,5 +34,15 @@ inline constexpr std::string_view kNoCards = "No cards are dealt.";
 inline constexpr std::string_view kNothingAsked = "Nothing is asked yet.";
 inline constexpr std::string_view kBetSoFar = "Your bet so far: ";
 inline constexpr std::string_view kNoMoneyLine = "No bet or bankroll is shown yet.";
+inline constexpr std::string_view kNothingTyped = "nothing";  // "Your bet so far: nothing."
+
+// The names of a picture and of a key row's buttons.
+inline constexpr std::string_view kScreenLabel = "The game's screen: ";
+inline constexpr std::string_view kTable = "the table";
+inline constexpr std::string_view kGoOn = "go on";  // what any key does when the prompt says not
+inline constexpr std::string_view kSameAsAnyKey = "any key";
+inline constexpr std::string_view kNoUse = "no use here";
+inline constexpr std::string_view kEraseLast = "erase the last character";
+inline constexpr std::string_view kPlaceBet = "place the bet";
 
 }  // namespace quintaro::words

@@ -1,5 +1,6 @@
 // At a screen with blinking text, between two keys: every draw changes only blinking cells, and
-// there are at most as many draws as half-periods elapsed plus one.
+// there are at most as many draws as half-periods elapsed plus one; with the page's blinking
+// stopped, the blinking cells stand shown and nothing is drawn.
 "use strict";
 const assert = require("node:assert/strict");
 const { after, before, describe, it } = require("node:test");
@@ -30,6 +31,33 @@ describe("the page at a blinking screen", () => {
         assert.ok(blinking.has(cell), `a draw changed the steady cell ${cell}\n` + rows.join("\n"));
       }
     }
+    await page.close();
+  });
+
+  it("draws nothing with the blinking stopped, and blinks again when it is started", async () => {
+    const page = await web.open(env.browser, env.url, { cards: web.kBlinkingCards, query: "&record" });
+    await page.click("#blinking");
+    assert.equal(await page.$eval("#blinking", (b) => b.textContent), "Blinking: off");
+    const gridBytes = await web.toBlinkingScreen(page);
+    assert.ok(gridBytes !== null, "no screen of the session blinks");
+    const drawsIn = async (ms) => {
+      await page.evaluate(() => { Module.probes.draws.length = 0; });
+      await new Promise((resolve) => setTimeout(resolve, ms));
+      return page.evaluate(() => Module.probes.draws.length);
+    };
+    assert.equal(await drawsIn(1500), 0, "draws at a blinking screen with the blinking stopped");
+    // The blinking cells stand as they show in the blink's visible half.
+    const shot = await web.canvasShot(page);
+    const native = web.nativePicture(gridBytes, 1, true, true);
+    let differing = 0;
+    for (let i = 0; i < native.length; i += 4) {
+      if (native[i] !== shot.pixels[i] || native[i + 1] !== shot.pixels[i + 1] ||
+          native[i + 2] !== shot.pixels[i + 2]) ++differing;
+    }
+    assert.equal(differing, 0, "pixels differing from the blinking cells shown");
+    await page.click("#blinking");
+    assert.ok(await drawsIn(1500) >= 2, "the blinking did not start again");
+    assert.ok(await page.evaluate(() => Module.page.waitingForKey), "the game went on without a key");
     await page.close();
   });
 });

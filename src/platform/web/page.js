@@ -1,6 +1,7 @@
-// The page around the game: the canvas, keys and taps, Web Audio, full screen, the sound switch
-// and the endings. It is the page's one global, emscripten's `Module`, whose `page` the game
-// reaches through page_library.js; the numbers both sides share come from the game at start.
+// The page around the game: the canvas, keys and taps, the keyboard's focus, Web Audio, full
+// screen, the sound and blinking switches and the endings. It is the page's one global,
+// emscripten's `Module`, whose `page` the game reaches through page_library.js; the numbers both
+// sides share come from the game at start.
 "use strict";
 
 var Module = (() => {
@@ -9,6 +10,8 @@ var Module = (() => {
   const playAgain = document.getElementById("play-again");
   const soundButton = document.getElementById("sound");
   const fullScreenButton = document.getElementById("full-screen");
+  const blinkingButton = document.getElementById("blinking");
+  const controls = document.getElementById("controls");
   // A touch screen: big keys (page.css), labels without the F-keys it lacks.
   const touch = window.matchMedia("(pointer: coarse)");
   let game = null;  // the game's entry points, once it started
@@ -16,6 +19,7 @@ var Module = (() => {
     numbers: null,        // the numbers shared with the game, once it started
     waitingForKey: false,
     muted: false,
+    blinkingStopped: false,  // the page's setting, kept from session to session
     sessions: 0,
     ended: null,          // the last session's exit status once it ended
     scale: 0,             // device pixels per pixel of the frame
@@ -177,10 +181,19 @@ var Module = (() => {
     if (document.fullscreenElement) document.exitFullscreen();
     else if (canFullScreen) document.documentElement.requestFullscreen();
   }
+  // Blinking cells shown steady, or blinking as the game draws them; the game shows its screen
+  // again at once, and a wait for a key starts over to follow the change.
+  function toggleBlinking() {
+    page.blinkingStopped = !page.blinkingStopped;
+    if (game) game.stopBlinking(page.blinkingStopped);
+    if (waking) waking();
+    label();
+  }
   function label() {
     const keyName = (name) => (touch.matches ? "" : ` (${name})`);
     soundButton.textContent = "Sound: " + (page.muted ? "off" : "on") + keyName("F12");
     fullScreenButton.textContent = "Full screen" + keyName("F11");
+    blinkingButton.textContent = "Blinking: " + (page.blinkingStopped ? "off" : "on");
   }
   touch.addEventListener("change", label);
   label();
@@ -192,10 +205,25 @@ var Module = (() => {
     if (waking) waking();
     return true;
   }
-  // The page's own keys: F11 or Alt-Enter for full screen, F12 for the sound.
+  // The keyboard's focus is on the game (the picture, or nothing) or on one of the page's
+  // controls. F6 goes from one to the other, as it moves the focus between a browser's parts;
+  // so does Tab, wherever the game does not take it. A key button disabled under the focus (its
+  // key has no use on the new screen) leaves the keys to the game.
+  const inControls = () => controls.contains(document.activeElement);
+  const onControl = () => inControls() && !document.activeElement.disabled;
+  function switchFocus() {
+    if (inControls()) {
+      canvas.focus();
+      return;
+    }
+    const first = controls.querySelector("button:not([disabled]):not([hidden]), a");
+    if (first) first.focus();
+  }
+  // The page's own keys: F11 or Alt-Enter for full screen, F12 for the sound, F6 the focus.
   function pageKey(event) {
     if (event.key === "F11" || (event.key === "Enter" && event.altKey)) toggleFullScreen();
     else if (event.key === "F12") toggleSound();
+    else if (event.key === "F6") switchFocus();
     else return false;
     return true;
   }
@@ -205,6 +233,9 @@ var Module = (() => {
       event.preventDefault();
       return;
     }
+    // A focused control takes Tab, Enter and Space itself; the game takes Tab only at the bet.
+    if (onControl() && (event.key === "Tab" || event.key === "Enter" || event.key === " ")) return;
+    if (event.key === "Tab" && !(game && game.takesTab())) return;
     if (page.ended !== null || !page.numbers) return;
     const bits = page.numbers.modifiers;
     const altGraph = event.getModifierState && event.getModifierState("AltGraph");
@@ -218,10 +249,17 @@ var Module = (() => {
     button.addEventListener("pointerdown", (event) => event.preventDefault());  // keeps focus away
     button.addEventListener("click", () => { if (page.ended === null) key(button.dataset.key, 0, false); });
   }
+  // A click leaves the focus where it was: on the game, for a player who plays by keys.
+  for (const button of [soundButton, fullScreenButton, blinkingButton]) {
+    button.addEventListener("pointerdown", (event) => event.preventDefault());
+  }
   soundButton.addEventListener("click", toggleSound);
   fullScreenButton.addEventListener("click", toggleFullScreen);
-  // A tap on the picture is a key only where the game waits for any key at all.
+  blinkingButton.addEventListener("click", toggleBlinking);
+  // A click or tap on the picture gives the game the keyboard's focus; it is a key only where
+  // the game waits for any key at all.
   canvas.addEventListener("click", () => {
+    canvas.focus();
     if (page.ended === null && page.waitingForKey && game && game.awaitsAnyKey()) key(" ", 0, false);
   });
 

@@ -24,4 +24,12 @@ char* page_cards();
 // Suspends the program until the page starts the next session.
 void page_session_ended(int status);
 
+// The game in words: a sentence for the page's live region; the picture's label, naming the
+// screen shown; and the names of the key row's keys at a prompt, `listed` one "key\tname" line
+// each ("" for any key), every other key named after itself with `others` and taken only when
+// `others_taken`.
+void page_say(const char* sentence);
+void page_screen(const char* label);
+void page_key_names(const char* listed, const char* others, int others_taken);
+
 }  // extern "C"

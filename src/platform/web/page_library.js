@@ -20,6 +20,10 @@ mergeInto(LibraryManager.library, {
       },
       // Whether the game waits for any key, so that a tap on the picture may be one.
       awaitsAnyKey: function () { return _quintaro_awaits_any_key() !== 0; },
+      // Whether the game takes Tab now (at the bet entry); elsewhere it moves the page's focus.
+      takesTab: function () { return _quintaro_takes_tab() !== 0; },
+      // The page's setting: blinking cells shown steady, or blinking.
+      stopBlinking: function (stopped) { _quintaro_stop_blinking(stopped ? 1 : 0); },
     });
   },
 
@@ -49,6 +53,12 @@ mergeInto(LibraryManager.library, {
     const at = _malloc(size);
     stringToUTF8(cards, at, size);
     return at;
+  },
+  // The game in words (page_words.js).
+  page_say: function (sentence) { Module.page.say(UTF8ToString(sentence)); },
+  page_screen: function (label) { Module.page.nameScreen(UTF8ToString(label)); },
+  page_key_names: function (listed, others, othersTaken) {
+    Module.page.nameKeys(UTF8ToString(listed), UTF8ToString(others), othersTaken !== 0);
   },
   // A session ended with `status`: resumes when the page starts the next.
   page_session_ended: function (status) {

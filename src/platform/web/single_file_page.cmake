@@ -28,7 +28,7 @@ endfunction()
 replace_once("<link rel=\"stylesheet\" href=\"page.css\">" "<style>\n${STYLE_TEXT}</style>")
 replace_once("<script src=\"page.js\"></script>" "<script>\n${SCRIPT_TEXT}</script>")
 replace_once("<script src=\"quintaro.js\"></script>" "<script>\n${GAME_TEXT}</script>")
-# The scripts a site adds between the page's and the game's (the test site's probes).
+# The scripts between the page's and the game's (the page's words, the test site's probes).
 foreach(extra IN LISTS EXTRA)
   file(READ "${extra}" extra_text)
   get_filename_component(name "${extra}" NAME)

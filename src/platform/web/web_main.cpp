@@ -11,7 +11,9 @@
 #include "game/game.h"
 #include "platform/web/grid_bytes.h"
 #include "platform/web/page_calls.h"
+#include "platform/web/page_display.h"
 #include "platform/web/web_front_end.h"
+#include "platform/web/web_words.h"
 #include "platform/window/key_mapping.h"
 #include "platform/window/vga_raster.h"
 
@@ -22,6 +24,8 @@
 namespace {
 
 quintaro::web::WebFrontEnd* front_end = nullptr;
+quintaro::web::WebWords* page_words = nullptr;
+quintaro::web::PageDisplay* page_display = nullptr;
 
 }  // namespace
 
@@ -38,12 +42,25 @@ EMSCRIPTEN_KEEPALIVE int quintaro_awaits_any_key() {
   return front_end && front_end->AwaitsAnyKey() ? 1 : 0;
 }
 
+// Nonzero while the bet entry is open, the one place the game takes Tab.
+EMSCRIPTEN_KEEPALIVE int quintaro_takes_tab() {
+  return page_words && page_words->EntryOpen() ? 1 : 0;
+}
+
+// The page's setting: nonzero shows blinking cells steady.
+EMSCRIPTEN_KEEPALIVE void quintaro_stop_blinking(int stopped) {
+  if (page_display) {
+    page_display->SetBlinking(stopped != 0 ? quintaro::web::Blinking::kStopped
+                                           : quintaro::web::Blinking::kOn);
+  }
+}
+
 #ifdef QUINTARO_WEB_SCRIPTED
-// For the browser tests: the grid as grid_bytes.h lays it out.
+// For the browser tests: the grid as grid_bytes.h lays it out, as the game drew it.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* quintaro_grid() {
   static std::vector<std::uint8_t> bytes;
-  if (!front_end) return nullptr;
-  bytes = quintaro::web::GridBytes(front_end->grid());
+  if (!page_display) return nullptr;
+  bytes = quintaro::web::GridBytes(page_display->grid());
   return bytes.data();
 }
 #endif
@@ -53,7 +70,11 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* quintaro_grid() {
 int main() {
   using namespace quintaro;
   static web::WebFrontEnd page(window::BakedFont());
+  static web::WebWords words;
+  static web::PageDisplay display(page, words);
   front_end = &page;
+  page_words = &words;
+  page_display = &display;
   namespace modifier = window::modifier;
   page_start(kCols, kRows, window::kCellWidth, window::kCellHeight, kBlinkHalfPeriodSeconds,
              kToneDeviceGraceSeconds, modifier::kShift, modifier::kCtrl, modifier::kLeftAlt,
@@ -65,7 +86,7 @@ int main() {
   std::free(script);
 #endif
   for (;;) {
-    Console con(Devices{page, page, page, page});
+    Console con(Devices{display, page, page, page, &words});
     std::uint64_t seed = 0;
     page_random(&seed, sizeof seed);
     con.SetRandomState(seed);
@@ -82,7 +103,7 @@ int main() {
     }
     // The game's last step may have drawn without a wait after it (the farewell clears the
     // screen): the page shows that last screen.
-    page.Show(con.grid());
+    display.Show(con.grid());
     page.EndSession();
     page_session_ended(status);
   }
