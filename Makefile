@@ -37,7 +37,7 @@ release: deps-play
 test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARO_WERROR=$(WERROR) $(CMAKE_FLAGS)
 	cmake --build build/test -j $(JOBS)
-	ctest --test-dir build/test --output-on-failure -j $(JOBS)
+	ctest --test-dir build/test --output-on-failure --timeout 300 -j $(JOBS)
 
 bench: deps-bench
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DQUINTARO_BUILD_TESTS=OFF $(CMAKE_FLAGS)

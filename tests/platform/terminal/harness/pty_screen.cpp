@@ -202,8 +202,13 @@ void PtyScreen::Resize(int rows, int cols) {
 bool PtyScreen::ReadAvailable(double timeout) {
   pollfd fd{master_, POLLIN, 0};
   if (poll(&fd, 1, static_cast<int>(timeout * 1000)) <= 0) return false;
+  if ((fd.revents & POLLIN) == 0) return false;
+  // Never blocks, even where the terminal said there was input and none is left.
   char buffer[65536];
+  const int flags = fcntl(master_, F_GETFL);
+  if ((flags & O_NONBLOCK) == 0) fcntl(master_, F_SETFL, flags | O_NONBLOCK);
   const ssize_t n = read(master_, buffer, sizeof buffer);
+  if ((flags & O_NONBLOCK) == 0) fcntl(master_, F_SETFL, flags);
   if (n <= 0) return false;
   const std::size_t seen = output_.size();
   output_.append(buffer, static_cast<std::size_t>(n));
