@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +14,7 @@
 
 #include "narration/narration_words.h"
 #include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/words_terminal.h"
 
 namespace quintaro {
 
@@ -25,6 +25,9 @@ namespace {
 constexpr std::size_t kReadChunk = 4096;
 constexpr int kChunksPerRead = 64;
 
+// How long the last lines may wait for a terminal that does not read them.
+constexpr double kRestoreWriteSeconds = 0.25;
+
 }  // namespace
 
 bool WordsWanted(bool asked, const char* term_env, const char* words_env) {
@@ -33,11 +36,18 @@ bool WordsWanted(bool asked, const char* term_env, const char* words_env) {
   return term_env != nullptr && std::strcmp(term_env, "dumb") == 0;
 }
 
-std::optional<std::string> WordsRefusal() {
+Result<void> CheckWordsTerminal() {
   if (isatty(STDIN_FILENO) == 0) {
-    return "quintaro: the game in words reads its keys from a terminal (stdin must be one)";
+    return Failure{"the game in words reads its keys from a terminal (stdin must be one)"};
   }
-  return std::nullopt;
+  return {};
+}
+
+Result<std::unique_ptr<FrontEnd>> OpenWordsTerminal(Clock& clock,
+                                                    std::function<void()> toggle_sound, int in_fd,
+                                                    int out_fd) {
+  return std::unique_ptr<FrontEnd>(
+      std::make_unique<WordsFrontEnd>(clock, std::move(toggle_sound), in_fd, out_fd));
 }
 
 WordsFrontEnd::WordsFrontEnd(Clock& clock, std::function<void()> toggle_sound, int in_fd,
@@ -46,7 +56,14 @@ WordsFrontEnd::WordsFrontEnd(Clock& clock, std::function<void()> toggle_sound, i
       toggle_sound_(std::move(toggle_sound)),
       in_fd_(in_fd),
       out_fd_(out_fd),
-      decoder_({}, terminal::EscapeDelaySeconds(std::getenv("ESCDELAY"))) {
+      decoder_({}, terminal::EscapeDelaySeconds(std::getenv("ESCDELAY"))),
+      output_(clock, out_fd, in_fd,
+              {.read_input =
+                   [this] {
+                     ReadInput(clock_.MonotonicSeconds());
+                     return decoder_.HasKey(KeyText(1, '\x03'));
+                   },
+               .end_by_signal = [this](int signo) { EndBySignal(signo); }}) {
   have_modes_ = tcgetattr(in_fd_, &original_modes_) == 0;
   terminal_signals::Install();
   if (have_modes_) terminal_signals::PrepareCrashRestore(out_fd_, original_modes_, "");
@@ -73,23 +90,23 @@ void WordsFrontEnd::SetModes() {
   tcsetattr(in_fd_, TCSANOW, &modes);
 }
 
-void WordsFrontEnd::Restore() {
-  if (restored_) return;
+bool WordsFrontEnd::Restore() {
+  if (restored_) return false;
   restored_ = true;
+  output_.GivingBack(kRestoreWriteSeconds);
   if (std::optional<std::string> held = narrator_.Flush()) SayLine(*held);
   if (entry_open_) Write("\n");
   entry_open_ = false;
   if (have_modes_) tcsetattr(in_fd_, TCSADRAIN, &original_modes_);
   terminal_signals::Uninstall();
+  output_.Close();
+  return false;
 }
 
+// Never blocks in the kernel: behind a terminal that stops reading, an ending signal or Ctrl-C
+// still ends the game. A line given up is lost.
 void WordsFrontEnd::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(out_fd_, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  output_.Write(bytes);
 }
 
 // A whole line. An open bet entry is closed first and said again after it, so that what is
