@@ -97,7 +97,7 @@ bool WordsFrontEnd::Restore() {
   if (std::optional<std::string> held = narrator_.Flush()) SayLine(*held);
   if (entry_open_) Write("\n");
   entry_open_ = false;
-  if (have_modes_) tcsetattr(in_fd_, TCSADRAIN, &original_modes_);
+  if (have_modes_) tcsetattr(in_fd_, TCSANOW, &original_modes_);
   terminal_signals::Uninstall();
   output_.Close();
   return false;
@@ -253,7 +253,7 @@ void WordsFrontEnd::HandleSignals() {
       case SIGWINCH:
         break;  // lines have no size
       case SIGTSTP:
-        if (have_modes_) tcsetattr(in_fd_, TCSADRAIN, &original_modes_);
+        if (have_modes_) tcsetattr(in_fd_, TCSANOW, &original_modes_);
         terminal_signals::StopSelf();
         SetModes();
         break;
