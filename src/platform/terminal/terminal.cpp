@@ -5,7 +5,6 @@
 
 #include <curses.h>
 #include <langinfo.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 
 #include "platform/terminal/terminal_front_end.h"
 #include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/terminal_wait.h"
 
 namespace quintaro {
 
@@ -30,10 +30,6 @@ namespace {
 
 constexpr int kInputFd = STDIN_FILENO;
 constexpr int kOutputFd = STDOUT_FILENO;
-// Input is read in chunks, as many as are ready (up to a bound, so that an endless stream still
-// lets the game run), so a paste is taken in at once.
-constexpr std::size_t kReadChunk = 4096;
-constexpr int kChunksPerRead = 64;
 
 // How long the restore's bytes may wait for a terminal that does not read them.
 constexpr double kRestoreWriteSeconds = 0.25;
@@ -239,42 +235,14 @@ void Terminal::WaitForInput(double until, WakeOnKey /*wake*/, TypeAhead& queue) 
 // Sleeps until input, a signal, `until` or the decoder's deadline (a lone Esc told from a key
 // sequence), and handles whatever came.
 void Terminal::Pump(double until, TypeAhead& queue) {
-  double now = clock_.MonotonicSeconds();
-  const double wake = std::min(until, decoder_.Deadline());
-  timespec timeout{};
-  timespec* timeout_ptr = nullptr;
-  if (wake != kForever) {
-    const double seconds = std::max(0.0, wake - now);
-    timeout.tv_sec = static_cast<time_t>(seconds);
-    timeout.tv_nsec = static_cast<long>((seconds - static_cast<double>(timeout.tv_sec)) * 1e9);
-    timeout_ptr = &timeout;
-  }
-  pollfd fds[2] = {{kInputFd, POLLIN, 0}, {terminal_signals::WakeFd(), POLLIN, 0}};
-  const int ready = ppoll(fds, 2, timeout_ptr, nullptr);
-  now = clock_.MonotonicSeconds();
-  if (ready > 0 && (fds[1].revents & POLLIN) != 0) HandleSignals();
-  if (ready > 0 && (fds[0].revents & POLLIN) != 0) ReadInput(now);
-  if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
-      (fds[0].revents & POLLIN) == 0) {
-    EndBySignal(SIGHUP);  // the terminal has gone away
-  }
-  decoder_.Expire(now);
+  terminal::WaitAndRead(kInputFd, decoder_, clock_, until,
+                        {.take_signals = [this] { HandleSignals(); },
+                         .end_by_signal = [this](int signo) { EndBySignal(signo); }});
   TakeEvents(queue);
 }
 
-// Reads everything that is ready, a chunk at a time, so that a flood is decoded (and what the
-// queue cannot hold dropped) now rather than left in the terminal's buffer.
 void Terminal::ReadInput(double now) {
-  unsigned char buffer[kReadChunk];
-  for (int chunk = 0; chunk < kChunksPerRead; ++chunk) {
-    const ssize_t n = read(kInputFd, buffer, sizeof buffer);
-    if (n == 0) EndBySignal(SIGHUP);
-    if (n < 0) return;
-    for (ssize_t i = 0; i < n; ++i) decoder_.Feed(buffer[i], now);
-    if (static_cast<std::size_t>(n) < sizeof buffer) return;
-    pollfd more{kInputFd, POLLIN, 0};
-    if (poll(&more, 1, 0) <= 0 || (more.revents & POLLIN) == 0) return;
-  }
+  if (!terminal::ReadReady(kInputFd, decoder_, now)) EndBySignal(SIGHUP);
 }
 
 void Terminal::TakeEvents(TypeAhead& queue) {

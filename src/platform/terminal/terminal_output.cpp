@@ -8,12 +8,12 @@
 
 #include <cerrno>
 #include <csignal>
-#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/terminal_wait.h"
 
 namespace quintaro::terminal {
 namespace {
@@ -30,13 +30,6 @@ int OpenOwn(int fd) {
 
 bool EndsTheGame(int signo) {
   return signo != SIGWINCH && signo != SIGTSTP && signo != SIGCONT;
-}
-
-timespec Timeout(double seconds) {
-  timespec timeout{};
-  timeout.tv_sec = static_cast<time_t>(seconds);
-  timeout.tv_nsec = static_cast<long>((seconds - static_cast<double>(timeout.tv_sec)) * 1e9);
-  return timeout;
 }
 
 }  // namespace
@@ -84,7 +77,7 @@ bool TerminalOutput::WaitUntilWritable(int fd) {
   while (true) {
     const double now = clock_.MonotonicSeconds();
     if (break_typed_ || (giving_back_ && now >= deadline_)) break;
-    timespec timeout = Timeout(giving_back_ ? deadline_ - now : 0);
+    timespec timeout = PollTimeout(giving_back_ ? deadline_ - now : 0);
     const short game_events = giving_back_ ? short{0} : short{POLLIN};
     pollfd fds[3] = {
         {fd, POLLOUT, 0}, {terminal_signals::WakeFd(), game_events, 0}, {in_fd_, game_events, 0}};

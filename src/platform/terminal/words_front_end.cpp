@@ -2,10 +2,8 @@
 // one line each, and every wait one ppoll on the input and the signal pipe.
 #include "platform/terminal/words_front_end.h"
 
-#include <poll.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +12,7 @@
 
 #include "narration/narration_words.h"
 #include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/terminal_wait.h"
 #include "platform/terminal/words_terminal.h"
 
 namespace quintaro {
@@ -21,9 +20,6 @@ namespace quintaro {
 using terminal::KeyEvent;
 
 namespace {
-
-constexpr std::size_t kReadChunk = 4096;
-constexpr int kChunksPerRead = 64;
 
 // How long the last lines may wait for a terminal that does not read them.
 constexpr double kRestoreWriteSeconds = 0.25;
@@ -195,40 +191,14 @@ void WordsFrontEnd::WaitForInput(double until, WakeOnKey /*wake*/, TypeAhead& qu
 
 // Sleeps until input, a signal, `until` or the decoder's deadline, and handles what came.
 void WordsFrontEnd::Pump(double until, TypeAhead& queue) {
-  double now = clock_.MonotonicSeconds();
-  const double wake = std::min(until, decoder_.Deadline());
-  timespec timeout{};
-  timespec* timeout_ptr = nullptr;
-  if (wake != kForever) {
-    const double seconds = std::max(0.0, wake - now);
-    timeout.tv_sec = static_cast<time_t>(seconds);
-    timeout.tv_nsec = static_cast<long>((seconds - static_cast<double>(timeout.tv_sec)) * 1e9);
-    timeout_ptr = &timeout;
-  }
-  pollfd fds[2] = {{in_fd_, POLLIN, 0}, {terminal_signals::WakeFd(), POLLIN, 0}};
-  const int ready = ppoll(fds, 2, timeout_ptr, nullptr);
-  now = clock_.MonotonicSeconds();
-  if (ready > 0 && (fds[1].revents & POLLIN) != 0) HandleSignals();
-  if (ready > 0 && (fds[0].revents & POLLIN) != 0) ReadInput(now);
-  if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
-      (fds[0].revents & POLLIN) == 0) {
-    EndBySignal(SIGHUP);  // the terminal has gone away
-  }
-  decoder_.Expire(now);
+  terminal::WaitAndRead(in_fd_, decoder_, clock_, until,
+                        {.take_signals = [this] { HandleSignals(); },
+                         .end_by_signal = [this](int signo) { EndBySignal(signo); }});
   TakeEvents(queue);
 }
 
 void WordsFrontEnd::ReadInput(double now) {
-  unsigned char buffer[kReadChunk];
-  for (int chunk = 0; chunk < kChunksPerRead; ++chunk) {
-    const ssize_t n = read(in_fd_, buffer, sizeof buffer);
-    if (n == 0) EndBySignal(SIGHUP);
-    if (n < 0) return;
-    for (ssize_t i = 0; i < n; ++i) decoder_.Feed(buffer[i], now);
-    if (static_cast<std::size_t>(n) < sizeof buffer) return;
-    pollfd more{in_fd_, POLLIN, 0};
-    if (poll(&more, 1, 0) <= 0 || (more.revents & POLLIN) == 0) return;
-  }
+  if (!terminal::ReadReady(in_fd_, decoder_, now)) EndBySignal(SIGHUP);
 }
 
 void WordsFrontEnd::TakeEvents(TypeAhead& queue) {
