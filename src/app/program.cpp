@@ -108,6 +108,8 @@ int RunProgram(int argc, const char* const* argv, const ProgramParts& parts) {
     std::fprintf(stderr, "quintaro: %s\n", choice.refusal.c_str());
     return kExitCannotRun;
   }
+  // The devices answer their failures with a result; what comes this way is the standard
+  // library's own (memory, a thread refused), after the front end was given back.
   try {
     return RunGameOn(choice, line, parts);
   } catch (const std::exception& error) {
