@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <variant>
 
 namespace quintaro {
 
@@ -18,23 +17,22 @@ struct Failure {
 template <typename T>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT(*-explicit-*)
-  Result(Failure failure)                                                // NOLINT(*-explicit-*)
-      : state_(std::in_place_index<1>, std::move(failure)) {}
+  Result(T value) : value_(std::move(value)) {}                    // NOLINT(*-explicit-*)
+  Result(Failure failure) : error_(std::move(failure.message)) {}  // NOLINT(*-explicit-*)
 
-  bool ok() const { return state_.index() == 0; }
+  bool ok() const { return value_.has_value(); }
   explicit operator bool() const { return ok(); }
-  T& value() { return std::get<0>(state_); }
-  const T& value() const { return std::get<0>(state_); }
-  T& operator*() { return value(); }
-  const T& operator*() const { return value(); }
-  T* operator->() { return &value(); }
-  const T* operator->() const { return &value(); }
-  // The line saying why; only for a result that is not ok.
-  const std::string& error() const { return std::get<1>(state_).message; }
+  // The value; only for a result that is ok.
+  T& operator*() { return *value_; }
+  const T& operator*() const { return *value_; }
+  T* operator->() { return &*value_; }
+  const T* operator->() const { return &*value_; }
+  // The line saying why; empty for a result that is ok.
+  const std::string& error() const { return error_; }
 
  private:
-  std::variant<T, Failure> state_;
+  std::optional<T> value_;
+  std::string error_;
 };
 
 // A step that gives nothing back but may fail (a check, an opening kept inside its owner).
@@ -42,14 +40,17 @@ template <>
 class [[nodiscard]] Result<void> {
  public:
   Result() = default;
-  Result(Failure failure) : error_(std::move(failure.message)) {}  // NOLINT(*-explicit-*)
+  Result(Failure failure)
+      : ok_(false), error_(std::move(failure.message)) {}  // NOLINT(*-explicit-*)
 
-  bool ok() const { return !error_.has_value(); }
+  bool ok() const { return ok_; }
   explicit operator bool() const { return ok(); }
-  const std::string& error() const { return *error_; }
+  // The line saying why; empty for a result that is ok.
+  const std::string& error() const { return error_; }
 
  private:
-  std::optional<std::string> error_;
+  bool ok_ = true;
+  std::string error_;
 };
 
 }  // namespace quintaro
