@@ -136,12 +136,8 @@ Result<std::unique_ptr<FrontEnd>> OpenTerminal(Clock& clock, std::function<void(
 Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
     : clock_(clock),
       toggle_sound_(std::move(toggle_sound)),
-      output_(clock, kOutputFd, kInputFd,
-              {.read_input =
-                   [this] {
-                     ReadInput(clock_.MonotonicSeconds());
-                     return decoder_.HasKey(KeyText(1, '\x03'));
-                   },
+      output_(clock, kOutputFd, kInputFd, decoder_,
+              {.read_input = [this] { ReadInput(clock_.MonotonicSeconds()); },
                .end_by_signal = [this](int signo) { EndBySignal(signo); }}) {
   tcgetattr(kInputFd, &original_modes_);
   depth_ = terminal::DepthForColors(tigetnum("colors")).value_or(ColorDepth::k8);

@@ -34,10 +34,12 @@ bool EndsTheGame(int signo) {
 
 }  // namespace
 
-TerminalOutput::TerminalOutput(Clock& clock, int out_fd, int in_fd, Listener listener)
+TerminalOutput::TerminalOutput(Clock& clock, int out_fd, int in_fd, const KeyDecoder& decoder,
+                               Listener listener)
     : clock_(clock),
       out_fd_(out_fd),
       in_fd_(in_fd),
+      decoder_(decoder),
       listener_(std::move(listener)),
       own_fd_(OpenOwn(out_fd)) {}
 
@@ -89,7 +91,10 @@ bool TerminalOutput::WaitUntilWritable(int fd) {
         kept.push_back(signo);
       }
     }
-    if ((fds[2].revents & POLLIN) != 0) break_typed_ = listener_.read_input();
+    if ((fds[2].revents & POLLIN) != 0) {
+      listener_.read_input();
+      break_typed_ = decoder_.HasKey(KeyText(1, '\x03'));
+    }
     if ((fds[0].revents & POLLOUT) != 0) {
       writable = true;
       break;

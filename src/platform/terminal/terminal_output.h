@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console/devices.h"
+#include "platform/terminal/key_decoder.h"
 
 namespace quintaro::terminal {
 
@@ -15,17 +16,17 @@ class TerminalOutput {
  public:
   // What the front end does with what comes while a write waits for the terminal.
   struct Listener {
-    // Reads the keyboard's input that came (into the front end's decoder); true once Ctrl-C is
-    // among it.
-    std::function<bool()> read_input;
+    // Reads the keyboard's input that came into the front end's decoder.
+    std::function<void()> read_input;
     // Ends the game for a signal that ends it: gives the terminal back and does not return.
     std::function<void(int signo)> end_by_signal;
   };
 
   // Writes what is meant for `out_fd` through a description of the terminal of its own, opened
   // with O_NONBLOCK (never the shell's, which shares `out_fd`); a regular file, or a terminal
-  // that cannot be opened afresh, is written directly. `in_fd` is the keyboard.
-  TerminalOutput(Clock& clock, int out_fd, int in_fd, Listener listener);
+  // that cannot be opened afresh, is written directly. `in_fd` is the keyboard, read into
+  // `decoder` (which outlives the output), where a Ctrl-C typed is looked for.
+  TerminalOutput(Clock& clock, int out_fd, int in_fd, const KeyDecoder& decoder, Listener listener);
   ~TerminalOutput();
   TerminalOutput(const TerminalOutput&) = delete;
   TerminalOutput& operator=(const TerminalOutput&) = delete;
@@ -47,6 +48,7 @@ class TerminalOutput {
   Clock& clock_;
   int out_fd_;
   int in_fd_;
+  const KeyDecoder& decoder_;
   Listener listener_;
   int own_fd_ = -1;
   bool giving_back_ = false;

@@ -53,12 +53,8 @@ WordsFrontEnd::WordsFrontEnd(Clock& clock, std::function<void()> toggle_sound, i
       in_fd_(in_fd),
       out_fd_(out_fd),
       decoder_({}, terminal::EscapeDelaySeconds(std::getenv("ESCDELAY"))),
-      output_(clock, out_fd, in_fd,
-              {.read_input =
-                   [this] {
-                     ReadInput(clock_.MonotonicSeconds());
-                     return decoder_.HasKey(KeyText(1, '\x03'));
-                   },
+      output_(clock, out_fd, in_fd, decoder_,
+              {.read_input = [this] { ReadInput(clock_.MonotonicSeconds()); },
                .end_by_signal = [this](int signo) { EndBySignal(signo); }}) {
   have_modes_ = tcgetattr(in_fd_, &original_modes_) == 0;
   terminal_signals::Install();
