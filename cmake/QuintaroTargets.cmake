@@ -14,36 +14,69 @@ function(quintaro_warnings target)
   endif()
 endfunction()
 
+# Links to `headers` of the folder `source` under `root`, each under its path from src/
+# (platform/terminal/terminal.h); `headers` empty: every header of the folder.
+function(quintaro_link_headers root source headers)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${source})
+  file(REMOVE_RECURSE ${root}/${folder})
+  file(MAKE_DIRECTORY ${root}/${folder})
+  if(NOT headers)
+    file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*.h)
+  endif()
+  foreach(header IN LISTS headers)
+    if(NOT EXISTS ${source}/${header})
+      message(FATAL_ERROR "${source}/${header}: no such header to show")
+    endif()
+    file(CREATE_LINK ${source}/${header} ${root}/${folder}/${header} SYMBOLIC)
+  endforeach()
+endfunction()
+
 # The include folder of the library `name` in the calling folder: a generated folder that holds
-# links to this folder's headers only, under their path from src/ (platform/terminal/terminal.h),
-# so a header resolves only for the targets that link its library.
-# A second argument names another folder under src/ whose headers the library shows too (the web
-# page compiles some of the window's sources).
+# links to this folder's headers only, so a header resolves only for the targets that link its
+# library. A second argument names another folder under src/ whose headers the library shows
+# too (the web page compiles some of the window's sources).
 function(quintaro_public_headers name)
   set(source ${CMAKE_CURRENT_SOURCE_DIR})
   if(ARGC GREATER 1)
     set(source ${ARGV1})
   endif()
-  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${source})
   set(root ${PROJECT_BINARY_DIR}/include/${name})
-  file(REMOVE_RECURSE ${root}/${folder})
-  file(MAKE_DIRECTORY ${root}/${folder})
-  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*.h)
-  foreach(header IN LISTS headers)
-    file(CREATE_LINK ${source}/${header} ${root}/${folder}/${header} SYMBOLIC)
-  endforeach()
+  quintaro_link_headers(${root} ${source} "")
   target_include_directories(${name} PUBLIC ${root})
 endfunction()
 
-# quintaro_library(name SOURCES a.cpp ... DEPS lib ... PRIVATE_DEPS lib ...): a static library.
+# Where every header of the folder `folder` under src/ is found, the internal ones too: for
+# the folder's own libraries, and for a test of an internal header (quintaro_internal_headers).
+function(quintaro_folder_root out folder)
+  set(${out} ${PROJECT_BINARY_DIR}/include/quintaro_internal/${folder} PARENT_SCOPE)
+endfunction()
+
+# Lets the test `target` include the internal headers of `folder` (platform/terminal).
+function(quintaro_internal_headers target folder)
+  quintaro_folder_root(root ${folder})
+  target_include_directories(${target} PRIVATE ${root})
+endfunction()
+
+# quintaro_library(name SOURCES a.cpp ... [PUBLIC_HEADERS a.h ...] DEPS lib ...
+#                  PRIVATE_DEPS lib ...): a static library.
 # DEPS are the libraries its headers need, PRIVATE_DEPS those only its sources need. A library
-# under src/ shows its folder's headers; one elsewhere (test and tool helpers) names its own.
+# under src/ shows its folder's headers, or with PUBLIC_HEADERS only those: its sources see
+# every header of the folder, its dependants only the ones it shows. One elsewhere (test and
+# tool helpers) names its own.
 function(quintaro_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_HEADERS;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   string(FIND ${CMAKE_CURRENT_SOURCE_DIR}/ ${PROJECT_SOURCE_DIR}/src/ under_src)
   if(under_src EQUAL 0)
-    quintaro_public_headers(${name})
+    set(public ${PROJECT_BINARY_DIR}/include/${name})
+    quintaro_link_headers(${public} ${CMAKE_CURRENT_SOURCE_DIR} "${ARG_PUBLIC_HEADERS}")
+    target_include_directories(${name} PUBLIC ${public})
+    if(ARG_PUBLIC_HEADERS)
+      file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+      quintaro_folder_root(internal ${folder})
+      quintaro_link_headers(${internal} ${CMAKE_CURRENT_SOURCE_DIR} "")
+      target_include_directories(${name} PRIVATE ${internal})
+    endif()
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   quintaro_warnings(${name})

@@ -48,13 +48,13 @@ void Measure(const std::string& driver) {
   SystemClock clock;
   WindowOptions options;
   options.scale = 1;
-  std::string error;
-  auto window = OpenWindow(options, clock, &error);
-  if (!window) {
+  auto opened = OpenWindow(options, clock);
+  if (!opened) {
     std::printf("BENCH|window (%s) failed to open|-|-|-|no\n", driver.c_str());
-    std::fprintf(stderr, "%s\n", error.c_str());
+    std::fprintf(stderr, "%s\n", opened.error().c_str());
     return;
   }
+  const std::unique_ptr<WindowFrontEnd>& window = *opened;
   SilentTones tones;
   Console con(Devices{*window, *window, tones, clock});
   con.SetTextMode();

@@ -48,7 +48,12 @@ bool Write(const std::string& text, std::FILE* out, const char* what) {
 int RunGameOn(const FrontEndChoice& choice, const CommandLine& line, const ProgramParts& parts) {
   SystemClock clock;
   Sound sound = parts.open_sound(clock, line.muted);
-  std::unique_ptr<FrontEnd> front_end = OpenFrontEnd(choice, clock, sound.toggle_mute);
+  Result<std::unique_ptr<FrontEnd>> opened = OpenFrontEnd(choice, clock, sound.toggle_mute);
+  if (!opened) {
+    std::fprintf(stderr, "quintaro: %s\n", opened.error().c_str());
+    return kExitCannotRun;
+  }
+  const std::unique_ptr<FrontEnd>& front_end = *opened;
   if (sound.start) sound.start();  // the device opens beside the game: the title never waits
   Console con(Devices{front_end->display(), front_end->keys(), *sound.tones, clock,
                       front_end->narration()});
@@ -100,9 +105,11 @@ int RunProgram(int argc, const char* const* argv, const ProgramParts& parts) {
   }
   const FrontEndChoice choice = ChooseFrontEnd(line);
   if (!choice.refusal.empty()) {
-    std::fprintf(stderr, "%s\n", choice.refusal.c_str());
+    std::fprintf(stderr, "quintaro: %s\n", choice.refusal.c_str());
     return kExitCannotRun;
   }
+  // The devices answer their failures with a result; what comes this way is the standard
+  // library's own (memory, a thread refused), after the front end was given back.
   try {
     return RunGameOn(choice, line, parts);
   } catch (const std::exception& error) {

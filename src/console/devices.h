@@ -71,4 +71,20 @@ struct Devices {
   Narration* narration = nullptr;
 };
 
+// A front end taken over for the game (a terminal, a window): the grid's display and the
+// keyboard, given back when it goes.
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;  // gives the terminal or window back
+  virtual Display& display() = 0;
+  virtual KeySource& keys() = 0;
+  // Where the game's narration goes, for a front end in words.
+  virtual Narration* narration() { return nullptr; }
+  // Shows the game's last grid, at once, before the front end is given back.
+  virtual void ShowLast(const Grid& grid) = 0;
+  // Gives the terminal or window back before the program writes its last words. True when the
+  // last grid stays in sight afterwards (a terminal without an alternate screen).
+  virtual bool Restore() = 0;
+};
+
 }  // namespace quintaro

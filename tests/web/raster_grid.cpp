@@ -17,10 +17,9 @@ int main(int argc, char** argv) {
     std::cerr << "usage: raster_grid FONT SCALE GLYPHS_ON CURSOR_ON <grid >rgba\n";
     return 2;
   }
-  std::string error;
-  const auto font = window::LoadWindowFont(argv[1], &error);
+  const auto font = window::LoadWindowFont(argv[1]);
   if (!font) {
-    std::cerr << "raster_grid: " << error << "\n";
+    std::cerr << "raster_grid: " << font.error() << "\n";
     return 1;
   }
   const int scale = std::stoi(argv[2]);

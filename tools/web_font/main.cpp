@@ -13,10 +13,9 @@ int main(int argc, char** argv) {
     std::cerr << "usage: web_font FONT OUT\n";
     return 2;
   }
-  std::string error;
-  const auto font = quintaro::window::LoadWindowFont(argv[1], &error);
+  const auto font = quintaro::window::LoadWindowFont(argv[1]);
   if (!font) {
-    std::cerr << "web_font: " << error << "\n";
+    std::cerr << "web_font: " << font.error() << "\n";
     return 1;
   }
   if (!font->missing.empty()) {

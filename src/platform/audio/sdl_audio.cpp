@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "platform/audio/band_limited_step.h"
@@ -131,7 +132,8 @@ void SdlAudio::Keep() {
   changed_.wait(lock, [this] { return stopping_ || wanted_; });
   if (!stopping_) {
     lock.unlock();
-    const bool loaded = LoadLibraries();
+    // Nothing is said of why: the game plays on silent.
+    const Result<void> loaded = LoadLibraries();
     lock.lock();
     if (loaded) {
       KeepDevice(lock);
@@ -149,11 +151,11 @@ void SdlAudio::KeepDevice(std::unique_lock<std::mutex>& lock) {
     changed_.wait(lock, [this] { return stopping_ || wanted_; });
     if (stopping_) break;
     lock.unlock();
-    const bool opened = OpenDevice();
+    const Result<void> opened = OpenDevice();
     lock.lock();
     if (!tried_) {
       tried_ = true;
-      found_ = opened;
+      found_ = opened.ok();
       changed_.notify_all();
     }
     wanted_ = false;
@@ -180,20 +182,23 @@ void SdlAudio::KeepDevice(std::unique_lock<std::mutex>& lock) {
 // Done here, beside the game, when the first tone asks for the device: SDL loaded, its hints and
 // hooks set before its audio starts, the step table built rather than in the first callback,
 // and the ALSA hook's symbols bound.
-bool SdlAudio::LoadLibraries() {
-  sdl_ = sdl::Load();
-  if (sdl_ == nullptr) return false;
+Result<void> SdlAudio::LoadLibraries() {
+  const Result<const sdl::Library*> library = sdl::Load();
+  if (!library) return Failure{library.error()};
+  sdl_ = *library;
   sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quintaro");
   SilenceSdlMessages(*sdl_);
   BandLimitedStep::Get();
   SilenceAlsaMessages();
   if (options_.before_first_opening) options_.before_first_opening();
-  return true;
+  return {};
 }
 
-bool SdlAudio::OpenDevice() {
-  if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+Result<void> SdlAudio::OpenDevice() {
+  if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    return Failure{std::string("cannot start the sound: ") + sdl_->GetError()};
+  }
   SDL_AudioSpec want{};
   want.freq = kRate;
   want.format = AUDIO_F32SYS;
@@ -204,13 +209,14 @@ bool SdlAudio::OpenDevice() {
   SDL_AudioSpec have{};
   device_ = sdl_->OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
   if (device_ == 0) {
+    Failure failure{std::string("cannot open the sound device: ") + sdl_->GetError()};
     sdl_->QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+    return failure;
   }
   synth_.SetDelay(RenderDelay(have.samples));
   synth_.Restart();
   sdl_->PauseAudioDevice(device_, 0);
-  return true;
+  return {};
 }
 
 // The whole audio subsystem goes with the device: some drivers keep a thread polling for new

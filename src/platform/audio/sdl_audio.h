@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "console/devices.h"
+#include "console/result.h"
 #include "platform/audio/tone_synth.h"
 
 namespace quintaro {
@@ -67,8 +68,8 @@ class SdlAudio final : public ToneSink {
   void Keep();
   void KeepDevice(std::unique_lock<std::mutex>& lock);
   void WantDevice();
-  bool LoadLibraries();
-  bool OpenDevice();
+  Result<void> LoadLibraries();
+  Result<void> OpenDevice();
   void CloseDevice();
 
   Clock& clock_;

@@ -8,48 +8,35 @@ namespace {
 
 constexpr char kSoname[] = "libSDL2-2.0.so.0";
 
-struct Loading {
-  Library library;
-  bool ok = false;
-  std::string error;
-};
-
-Loading LoadLibrary() {
-  Loading loading;
+Result<Library> LoadLibrary() {
   void* const handle = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
-    loading.error = std::string("the SDL2 library (") + kSoname + ") cannot be loaded";
-    return loading;
+    return Failure{std::string("the SDL2 library (") + kSoname + ") cannot be loaded"};
   }
   // The handle is kept: SDL is never unloaded.
-  Library& library = loading.library;
+  Library library;
   bool complete = true;
 #define QUINTARO_SDL_RESOLVE(name)                                                      \
   library.name = reinterpret_cast<decltype(library.name)>(dlsym(handle, "SDL_" #name)); \
   complete = complete && library.name != nullptr;
   QUINTARO_SDL_FUNCTIONS(QUINTARO_SDL_RESOLVE)
 #undef QUINTARO_SDL_RESOLVE
-  if (!complete) {
-    loading.error = std::string(kSoname) + " lacks functions of SDL 2";
-    return loading;
-  }
+  if (!complete) return Failure{std::string(kSoname) + " lacks functions of SDL 2"};
   SDL_version version{};
   library.GetVersion(&version);
   if (version.major != SDL_MAJOR_VERSION) {
-    loading.error = std::string(kSoname) + " is SDL " + std::to_string(version.major) +
-                    ", not SDL " + std::to_string(SDL_MAJOR_VERSION);
-    return loading;
+    return Failure{std::string(kSoname) + " is SDL " + std::to_string(version.major) +
+                   ", not SDL " + std::to_string(SDL_MAJOR_VERSION)};
   }
-  loading.ok = true;
-  return loading;
+  return library;
 }
 
 }  // namespace
 
-const Library* Load(std::string* error) {
-  static const Loading loaded = LoadLibrary();
-  if (!loaded.ok && error != nullptr) *error = loaded.error;
-  return loaded.ok ? &loaded.library : nullptr;
+Result<const Library*> Load() {
+  static const Result<Library> loaded = LoadLibrary();
+  if (!loaded) return Failure{loaded.error()};
+  return &*loaded;
 }
 
 }  // namespace quintaro::sdl

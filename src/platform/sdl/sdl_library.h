@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "console/result.h"
+
 namespace quintaro::sdl {
 
 // Every SDL function the window and the sound call, without its SDL_ prefix.
@@ -58,7 +60,7 @@ struct Library {
 
 // The library as the system has it (libSDL2-2.0.so.0, SDL 2 checked by its version), loaded by
 // the first call from any thread and never unloaded: SDL's own threads and caches live as long
-// as the process. Null when it is missing or unusable, with `error` (if given) saying why.
-const Library* Load(std::string* error = nullptr);
+// as the process. Fails, saying why, when it is missing or unusable.
+Result<const Library*> Load();
 
 }  // namespace quintaro::sdl

@@ -4,9 +4,7 @@
 #include "platform/terminal/terminal.h"
 
 #include <curses.h>
-#include <fcntl.h>
 #include <langinfo.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
@@ -15,9 +13,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <stdexcept>
 
+#include "platform/terminal/terminal_front_end.h"
 #include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/terminal_wait.h"
 
 namespace quintaro {
 
@@ -31,10 +30,6 @@ namespace {
 
 constexpr int kInputFd = STDIN_FILENO;
 constexpr int kOutputFd = STDOUT_FILENO;
-// Input is read in chunks, as many as are ready (up to a bound, so that an endless stream still
-// lets the game run), so a paste is taken in at once.
-constexpr std::size_t kReadChunk = 4096;
-constexpr int kChunksPerRead = 64;
 
 // How long the restore's bytes may wait for a terminal that does not read them.
 constexpr double kRestoreWriteSeconds = 0.25;
@@ -126,28 +121,25 @@ bool LocaleIsUtf8() {
          (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
-// A description of the terminal of the game's own, opened afresh rather than duplicated, so
-// that its O_NONBLOCK never reaches the shell sharing standard output; -1 if it cannot be had.
-int OpenOwnOutput() {
-  const std::string path = "/proc/self/fd/" + std::to_string(kOutputFd);
-  return open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-}
-
-bool EndsTheGame(int signo) {
-  return signo != SIGWINCH && signo != SIGTSTP && signo != SIGCONT;
-}
-
 }  // namespace
 
-Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
-    : clock_(clock), toggle_sound_(std::move(toggle_sound)) {
-  tcgetattr(kInputFd, &original_modes_);
+Result<std::unique_ptr<FrontEnd>> OpenTerminal(Clock& clock, std::function<void()> toggle_sound) {
   terminal_signals::Install();
   int error = 0;
   if (setupterm(nullptr, kOutputFd, &error) != OK) {
     terminal_signals::Uninstall();
-    throw std::runtime_error("cannot take over the terminal");
+    return Failure{"cannot take over the terminal"};
   }
+  return std::unique_ptr<FrontEnd>(std::make_unique<Terminal>(clock, std::move(toggle_sound)));
+}
+
+Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
+    : clock_(clock),
+      toggle_sound_(std::move(toggle_sound)),
+      output_(clock, kOutputFd, kInputFd, decoder_,
+              {.read_input = [this] { ReadInput(clock_.MonotonicSeconds()); },
+               .end_by_signal = [this](int signo) { EndBySignal(signo); }}) {
+  tcgetattr(kInputFd, &original_modes_);
   depth_ = terminal::DepthForColors(tigetnum("colors")).value_or(ColorDepth::k8);
   glyphs_ = LocaleIsUtf8() ? GlyphSet::kUnicode : GlyphSet::kAscii;
 
@@ -166,7 +158,6 @@ Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
   decoder_ = terminal::KeyDecoder(TerminfoSequences(),
                                   terminal::EscapeDelaySeconds(std::getenv("ESCDELAY")));
   writer_ = terminal::FrameWriter(TerminfoCodes(), depth_);
-  write_fd_ = OpenOwnOutput();
   terminal_signals::PrepareCrashRestore(kOutputFd, original_modes_, RestoreBytes());
   TakeOver();
   KeypadOn();
@@ -180,15 +171,15 @@ Terminal::~Terminal() {
 
 // Bounded however the terminal reads: the restore's bytes are written with a deadline and the
 // modes are set back at once, without waiting for the output to drain.
-void Terminal::Restore() {
-  if (restored_) return;
+bool Terminal::Restore() {
+  if (restored_) return !alternate_screen_;
   restored_ = true;
-  restore_deadline_ = clock_.MonotonicSeconds() + kRestoreWriteSeconds;
+  output_.GivingBack(kRestoreWriteSeconds);
   GiveBack();
   terminal_signals::Uninstall();
   del_curterm(cur_term);
-  if (write_fd_ >= 0) close(write_fd_);
-  write_fd_ = -1;
+  output_.Close();
+  return !alternate_screen_;
 }
 
 // The game's modes, and its own screen unless it is on it already (entering twice would keep
@@ -240,42 +231,14 @@ void Terminal::WaitForInput(double until, WakeOnKey /*wake*/, TypeAhead& queue) 
 // Sleeps until input, a signal, `until` or the decoder's deadline (a lone Esc told from a key
 // sequence), and handles whatever came.
 void Terminal::Pump(double until, TypeAhead& queue) {
-  double now = clock_.MonotonicSeconds();
-  const double wake = std::min(until, decoder_.Deadline());
-  timespec timeout{};
-  timespec* timeout_ptr = nullptr;
-  if (wake != kForever) {
-    const double seconds = std::max(0.0, wake - now);
-    timeout.tv_sec = static_cast<time_t>(seconds);
-    timeout.tv_nsec = static_cast<long>((seconds - static_cast<double>(timeout.tv_sec)) * 1e9);
-    timeout_ptr = &timeout;
-  }
-  pollfd fds[2] = {{kInputFd, POLLIN, 0}, {terminal_signals::WakeFd(), POLLIN, 0}};
-  const int ready = ppoll(fds, 2, timeout_ptr, nullptr);
-  now = clock_.MonotonicSeconds();
-  if (ready > 0 && (fds[1].revents & POLLIN) != 0) HandleSignals();
-  if (ready > 0 && (fds[0].revents & POLLIN) != 0) ReadInput(now);
-  if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
-      (fds[0].revents & POLLIN) == 0) {
-    EndBySignal(SIGHUP);  // the terminal has gone away
-  }
-  decoder_.Expire(now);
+  terminal::WaitAndRead(kInputFd, decoder_, clock_, until,
+                        {.take_signals = [this] { HandleSignals(); },
+                         .end_by_signal = [this](int signo) { EndBySignal(signo); }});
   TakeEvents(queue);
 }
 
-// Reads everything that is ready, a chunk at a time, so that a flood is decoded (and what the
-// queue cannot hold dropped) now rather than left in the terminal's buffer.
 void Terminal::ReadInput(double now) {
-  unsigned char buffer[kReadChunk];
-  for (int chunk = 0; chunk < kChunksPerRead; ++chunk) {
-    const ssize_t n = read(kInputFd, buffer, sizeof buffer);
-    if (n == 0) EndBySignal(SIGHUP);
-    if (n < 0) return;
-    for (ssize_t i = 0; i < n; ++i) decoder_.Feed(buffer[i], now);
-    if (static_cast<std::size_t>(n) < sizeof buffer) return;
-    pollfd more{kInputFd, POLLIN, 0};
-    if (poll(&more, 1, 0) <= 0 || (more.revents & POLLIN) == 0) return;
-  }
+  if (!terminal::ReadReady(kInputFd, decoder_, now)) EndBySignal(SIGHUP);
 }
 
 void Terminal::TakeEvents(TypeAhead& queue) {
@@ -368,66 +331,9 @@ void Terminal::Draw(const Frame& frame) {
   WriteAll(bytes.data(), bytes.size());
 }
 
-// Never blocks in the kernel: while the terminal takes no more (its reader has stopped), the
-// wait is one ppoll beside the keyboard and the signal pipe, so that an ending signal or Ctrl-C
-// still ends the game. Past the restore's deadline, or once Ctrl-C has come, what is left is
-// dropped.
+// A frame the terminal took only a part of is drawn anew.
 void Terminal::WriteAll(const char* bytes, std::size_t length) {
-  const int fd = write_fd_ >= 0 ? write_fd_ : kOutputFd;
-  while (length > 0) {
-    const ssize_t n = write(fd, bytes, length);
-    if (n > 0) {
-      bytes += n;
-      length -= static_cast<std::size_t>(n);
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno == EAGAIN && WaitUntilWritable(fd)) continue;
-    full_redraw_ = true;  // the terminal has a part of the frame at most
-    return;
-  }
-}
-
-// False when the bytes are to be given up. Resize, suspend and continue signals that come
-// meanwhile are put back for the main loop.
-bool Terminal::WaitUntilWritable(int fd) {
-  std::vector<int> kept;
-  bool writable = false;
-  while (true) {
-    const double now = clock_.MonotonicSeconds();
-    if (break_typed_ || (restored_ && now >= restore_deadline_)) break;
-    timespec timeout{};
-    timespec* timeout_ptr = nullptr;
-    if (restored_) {
-      const double seconds = restore_deadline_ - now;
-      timeout.tv_sec = static_cast<time_t>(seconds);
-      timeout.tv_nsec = static_cast<long>((seconds - static_cast<double>(timeout.tv_sec)) * 1e9);
-      timeout_ptr = &timeout;
-    }
-    // Once restored, only the terminal is waited for: the keyboard and signals are no longer
-    // the game's.
-    pollfd fds[3] = {{fd, POLLOUT, 0},
-                     {terminal_signals::WakeFd(), restored_ ? short{0} : short{POLLIN}, 0},
-                     {kInputFd, restored_ ? short{0} : short{POLLIN}, 0}};
-    if (ppoll(fds, 3, timeout_ptr, nullptr) < 0 && errno != EINTR) break;
-    if ((fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) break;
-    if ((fds[1].revents & POLLIN) != 0) {
-      for (int signo : terminal_signals::Take()) {
-        if (EndsTheGame(signo)) EndBySignal(signo);
-        kept.push_back(signo);
-      }
-    }
-    if ((fds[2].revents & POLLIN) != 0) {
-      ReadInput(clock_.MonotonicSeconds());
-      break_typed_ = decoder_.HasKey(KeyText(1, '\x03'));
-    }
-    if ((fds[0].revents & POLLOUT) != 0) {
-      writable = true;
-      break;
-    }
-  }
-  for (int signo : kept) terminal_signals::PutBack(signo);
-  return writable;
+  if (!output_.Write({bytes, length})) full_redraw_ = true;
 }
 
 // The game waits, its state intact, until the terminal is large enough again. Ctrl-C ends the

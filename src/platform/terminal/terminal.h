@@ -5,7 +5,6 @@
 #include <termios.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "console/devices.h"
@@ -14,30 +13,27 @@
 #include "platform/terminal/frame_writer.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/palette.h"
+#include "platform/terminal/terminal_output.h"
 
 namespace quintaro {
 
-// Why the game cannot run on this process's terminal, or nothing when it can. Reads only the
-// terminal's description: the terminal itself is left untouched.
-std::optional<std::string> TerminalRefusal();
-
-class Terminal final : public Display, public KeySource {
+class Terminal final : public FrontEnd, public Display, public KeySource {
  public:
-  // Takes over the terminal on stdin and stdout (after TerminalRefusal found nothing).
-  // `toggle_sound` runs when the player presses F12.
+  // Takes over the terminal on stdin and stdout, once OpenTerminal has installed the signal
+  // handlers and read the terminal's description.
   Terminal(Clock& clock, std::function<void()> toggle_sound);
   ~Terminal() override;
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
-  // Gives the terminal back as it was; the destructor does it too.
-  void Restore();
+  Display& display() override { return *this; }
+  KeySource& keys() override { return *this; }
+  // Gives the terminal back as it was (the destructor does it too). True when the game's screen
+  // stays in sight: the terminal has no alternate screen to leave.
+  bool Restore() override;
   // Draws the game's last grid at once, never waiting for a larger terminal: the picture the
   // player is left with where the terminal keeps it after Restore.
-  void ShowLast(const Grid& grid);
-  // Whether the game's screen stays in sight once the terminal is given back: the terminal has
-  // no alternate screen to leave.
-  bool KeepsScreen() const { return !alternate_screen_; }
+  void ShowLast(const Grid& grid) override;
 
   void Show(const Grid& grid) override;
   double NextDraw(double now) const override;
@@ -61,7 +57,6 @@ class Terminal final : public Display, public KeySource {
   void Draw(const terminal::Frame& frame);
   bool HoldWhileTooSmall(TypeAhead& queue);
   void WriteAll(const char* bytes, std::size_t length);
-  bool WaitUntilWritable(int fd);
 
   Clock& clock_;
   std::function<void()> toggle_sound_;
@@ -71,6 +66,7 @@ class Terminal final : public Display, public KeySource {
   terminal::GlyphSet glyphs_ = terminal::GlyphSet::kAscii;
   terminal::KeyDecoder decoder_;
   terminal::FrameWriter writer_;
+  terminal::TerminalOutput output_;
 
   ShownGrid shown_{CursorBlink::kTerminal};
   terminal::Frame drawn_;
@@ -80,10 +76,7 @@ class Terminal final : public Display, public KeySource {
   bool sync_output_ = false;
   bool restored_ = false;
   bool alternate_screen_ = false;
-  bool given_back_ = true;       // the terminal is as the game found it
-  int write_fd_ = -1;            // where frames are written, never blocking
-  double restore_deadline_ = 0;  // when the restore stops waiting for the terminal
-  bool break_typed_ = false;     // Ctrl-C came while the terminal was not reading
+  bool given_back_ = true;  // the terminal is as the game found it
 };
 
 }  // namespace quintaro

@@ -7,27 +7,27 @@
 #include <cstdlib>
 
 #include "platform/terminal/palette.h"
-#include "platform/terminal/terminal.h"
+#include "platform/terminal/terminal_front_end.h"
 
 namespace quintaro {
 
-std::optional<std::string> TerminalRefusal() {
+Result<void> CheckTerminal() {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
-    return "quintaro: the game needs an interactive terminal (stdin and stdout must be one)";
+    return Failure{"the game needs an interactive terminal (stdin and stdout must be one)"};
   }
   const char* type = std::getenv("TERM");
   int error = 0;
   if (type == nullptr || *type == '\0' || setupterm(type, STDOUT_FILENO, &error) != 0) {
-    return std::string("quintaro: unknown terminal type \"") + (type ? type : "") +
-           "\"; set TERM to the terminal's type";
+    return Failure{std::string("unknown terminal type \"") + (type ? type : "") +
+                   "\"; set TERM to the terminal's type"};
   }
   const int colors = tigetnum("colors");
   del_curterm(cur_term);
   if (!terminal::DepthForColors(colors)) {
-    return std::string("quintaro: the game needs a terminal with colours (TERM=") + type +
-           " has none)";
+    return Failure{std::string("the game needs a terminal with colours (TERM=") + type +
+                   " has none)"};
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace quintaro

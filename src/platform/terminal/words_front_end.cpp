@@ -2,11 +2,8 @@
 // one line each, and every wait one ppoll on the input and the signal pipe.
 #include "platform/terminal/words_front_end.h"
 
-#include <poll.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +12,8 @@
 
 #include "narration/narration_words.h"
 #include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/terminal_wait.h"
+#include "platform/terminal/words_terminal.h"
 
 namespace quintaro {
 
@@ -22,8 +21,8 @@ using terminal::KeyEvent;
 
 namespace {
 
-constexpr std::size_t kReadChunk = 4096;
-constexpr int kChunksPerRead = 64;
+// How long the last lines may wait for a terminal that does not read them.
+constexpr double kRestoreWriteSeconds = 0.25;
 
 }  // namespace
 
@@ -33,11 +32,18 @@ bool WordsWanted(bool asked, const char* term_env, const char* words_env) {
   return term_env != nullptr && std::strcmp(term_env, "dumb") == 0;
 }
 
-std::optional<std::string> WordsRefusal() {
+Result<void> CheckWordsTerminal() {
   if (isatty(STDIN_FILENO) == 0) {
-    return "quintaro: the game in words reads its keys from a terminal (stdin must be one)";
+    return Failure{"the game in words reads its keys from a terminal (stdin must be one)"};
   }
-  return std::nullopt;
+  return {};
+}
+
+Result<std::unique_ptr<FrontEnd>> OpenWordsTerminal(Clock& clock,
+                                                    std::function<void()> toggle_sound, int in_fd,
+                                                    int out_fd) {
+  return std::unique_ptr<FrontEnd>(
+      std::make_unique<WordsFrontEnd>(clock, std::move(toggle_sound), in_fd, out_fd));
 }
 
 WordsFrontEnd::WordsFrontEnd(Clock& clock, std::function<void()> toggle_sound, int in_fd,
@@ -46,7 +52,10 @@ WordsFrontEnd::WordsFrontEnd(Clock& clock, std::function<void()> toggle_sound, i
       toggle_sound_(std::move(toggle_sound)),
       in_fd_(in_fd),
       out_fd_(out_fd),
-      decoder_({}, terminal::EscapeDelaySeconds(std::getenv("ESCDELAY"))) {
+      decoder_({}, terminal::EscapeDelaySeconds(std::getenv("ESCDELAY"))),
+      output_(clock, out_fd, in_fd, decoder_,
+              {.read_input = [this] { ReadInput(clock_.MonotonicSeconds()); },
+               .end_by_signal = [this](int signo) { EndBySignal(signo); }}) {
   have_modes_ = tcgetattr(in_fd_, &original_modes_) == 0;
   terminal_signals::Install();
   if (have_modes_) terminal_signals::PrepareCrashRestore(out_fd_, original_modes_, "");
@@ -73,23 +82,23 @@ void WordsFrontEnd::SetModes() {
   tcsetattr(in_fd_, TCSANOW, &modes);
 }
 
-void WordsFrontEnd::Restore() {
-  if (restored_) return;
+bool WordsFrontEnd::Restore() {
+  if (restored_) return false;
   restored_ = true;
+  output_.GivingBack(kRestoreWriteSeconds);
   if (std::optional<std::string> held = narrator_.Flush()) SayLine(*held);
   if (entry_open_) Write("\n");
   entry_open_ = false;
-  if (have_modes_) tcsetattr(in_fd_, TCSADRAIN, &original_modes_);
+  if (have_modes_) tcsetattr(in_fd_, TCSANOW, &original_modes_);
   terminal_signals::Uninstall();
+  output_.Close();
+  return false;
 }
 
+// Never blocks in the kernel: behind a terminal that stops reading, an ending signal or Ctrl-C
+// still ends the game. A line given up is lost.
 void WordsFrontEnd::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(out_fd_, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  output_.Write(bytes);
 }
 
 // A whole line. An open bet entry is closed first and said again after it, so that what is
@@ -178,40 +187,14 @@ void WordsFrontEnd::WaitForInput(double until, WakeOnKey /*wake*/, TypeAhead& qu
 
 // Sleeps until input, a signal, `until` or the decoder's deadline, and handles what came.
 void WordsFrontEnd::Pump(double until, TypeAhead& queue) {
-  double now = clock_.MonotonicSeconds();
-  const double wake = std::min(until, decoder_.Deadline());
-  timespec timeout{};
-  timespec* timeout_ptr = nullptr;
-  if (wake != kForever) {
-    const double seconds = std::max(0.0, wake - now);
-    timeout.tv_sec = static_cast<time_t>(seconds);
-    timeout.tv_nsec = static_cast<long>((seconds - static_cast<double>(timeout.tv_sec)) * 1e9);
-    timeout_ptr = &timeout;
-  }
-  pollfd fds[2] = {{in_fd_, POLLIN, 0}, {terminal_signals::WakeFd(), POLLIN, 0}};
-  const int ready = ppoll(fds, 2, timeout_ptr, nullptr);
-  now = clock_.MonotonicSeconds();
-  if (ready > 0 && (fds[1].revents & POLLIN) != 0) HandleSignals();
-  if (ready > 0 && (fds[0].revents & POLLIN) != 0) ReadInput(now);
-  if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
-      (fds[0].revents & POLLIN) == 0) {
-    EndBySignal(SIGHUP);  // the terminal has gone away
-  }
-  decoder_.Expire(now);
+  terminal::WaitAndRead(in_fd_, decoder_, clock_, until,
+                        {.take_signals = [this] { HandleSignals(); },
+                         .end_by_signal = [this](int signo) { EndBySignal(signo); }});
   TakeEvents(queue);
 }
 
 void WordsFrontEnd::ReadInput(double now) {
-  unsigned char buffer[kReadChunk];
-  for (int chunk = 0; chunk < kChunksPerRead; ++chunk) {
-    const ssize_t n = read(in_fd_, buffer, sizeof buffer);
-    if (n == 0) EndBySignal(SIGHUP);
-    if (n < 0) return;
-    for (ssize_t i = 0; i < n; ++i) decoder_.Feed(buffer[i], now);
-    if (static_cast<std::size_t>(n) < sizeof buffer) return;
-    pollfd more{in_fd_, POLLIN, 0};
-    if (poll(&more, 1, 0) <= 0 || (more.revents & POLLIN) == 0) return;
-  }
+  if (!terminal::ReadReady(in_fd_, decoder_, now)) EndBySignal(SIGHUP);
 }
 
 void WordsFrontEnd::TakeEvents(TypeAhead& queue) {
@@ -236,7 +219,7 @@ void WordsFrontEnd::HandleSignals() {
       case SIGWINCH:
         break;  // lines have no size
       case SIGTSTP:
-        if (have_modes_) tcsetattr(in_fd_, TCSADRAIN, &original_modes_);
+        if (have_modes_) tcsetattr(in_fd_, TCSANOW, &original_modes_);
         terminal_signals::StopSelf();
         SetModes();
         break;

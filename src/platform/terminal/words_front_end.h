@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,15 +14,9 @@
 #include "console/narration.h"
 #include "narration/narrator.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_output.h"
 
 namespace quintaro {
-
-// Whether the game is to be played in words: asked for on the command line, with
-// QUINTARO_WORDS=1, or on a terminal that can show nothing else (TERM=dumb).
-bool WordsWanted(bool asked, const char* term_env, const char* words_env);
-
-// Why words mode cannot run on this process's terminal, or nothing when it can.
-std::optional<std::string> WordsRefusal();
 
 // The review keys, taken by the front end like F12 and never by the game.
 inline constexpr std::uint8_t kRepeatPromptScan = scan::kF4;
@@ -35,7 +28,7 @@ inline constexpr std::string_view kWordsIntro =
     "Quintaro in words. F4 repeats the question, F9 says both hands, Ctrl-R the bet and "
     "bankroll, F12 turns the sound off or on, Ctrl-C leaves.";
 
-class WordsFrontEnd final : public Display, public KeySource, public Narration {
+class WordsFrontEnd final : public FrontEnd, public Display, public KeySource, public Narration {
  public:
   // Takes over the terminal on `in_fd` and `out_fd`. `toggle_sound` runs when F12 is pressed.
   WordsFrontEnd(Clock& clock, std::function<void()> toggle_sound, int in_fd, int out_fd);
@@ -43,8 +36,14 @@ class WordsFrontEnd final : public Display, public KeySource, public Narration {
   WordsFrontEnd(const WordsFrontEnd&) = delete;
   WordsFrontEnd& operator=(const WordsFrontEnd&) = delete;
 
-  // Gives the terminal's modes back; the destructor does it too.
-  void Restore();
+  Display& display() override { return *this; }
+  KeySource& keys() override { return *this; }
+  Narration* narration() override { return this; }
+  // The lines held are said: words leave nothing else to show.
+  void ShowLast(const Grid& grid) override { Show(grid); }
+  // Gives the terminal's modes back (the destructor does it too). The lines stay in the
+  // scrollback, not a screen: false.
+  bool Restore() override;
 
   // Display: writes what is held (the lines of a panel), before the game waits.
   void Show(const Grid& grid) override;
@@ -74,6 +73,7 @@ class WordsFrontEnd final : public Display, public KeySource, public Narration {
   bool have_modes_ = false;
   bool restored_ = false;
   terminal::KeyDecoder decoder_;
+  terminal::TerminalOutput output_;
   words::Narrator narrator_;
   // The bet entry while it is typed: the line stays open after its prompt.
   bool entry_open_ = false;

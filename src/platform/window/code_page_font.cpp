@@ -6,13 +6,10 @@
 
 namespace quintaro::window {
 
-std::optional<CodePageFont> MapCodePage(const PsfFont& font, std::string* error) {
+Result<CodePageFont> MapCodePage(const PsfFont& font) {
   if (font.width != kGlyphWidth || font.height != kGlyphHeight) {
-    if (error) {
-      *error = "the font's glyphs are " + std::to_string(font.width) + " x " +
-               std::to_string(font.height) + " pixels; the text screen needs 8 x 16";
-    }
-    return std::nullopt;
+    return Failure{"the font's glyphs are " + std::to_string(font.width) + " x " +
+                   std::to_string(font.height) + " pixels; the text screen needs 8 x 16"};
   }
   const auto replacement = font.glyph_of.find(U'\uFFFD');
   CodePageFont out;

@@ -3,10 +3,10 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "console/result.h"
 #include "platform/window/psf_font.h"
 
 namespace quintaro::window {
@@ -22,7 +22,7 @@ struct CodePageFont {
 };
 
 // Code 0 is always an empty cell. The font must have 8 x 16 glyphs, as the text mode's own.
-std::optional<CodePageFont> MapCodePage(const PsfFont& font, std::string* error);
+Result<CodePageFont> MapCodePage(const PsfFont& font);
 
 // The glyphs baked into the program from console-setup's FullGreek-VGA16 console font (its
 // notice is in the package's copyright file): the window's font unless another is given, and

@@ -2,11 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "console/result.h"
 
 namespace quintaro::window {
 
@@ -25,10 +26,10 @@ struct PsfFont {
 };
 
 // Reads a font from the bytes of a PSF1 or PSF2 file. A font without a Unicode table, or whose
-// header, bitmaps or table are malformed or cut short, is rejected with a message in `error`.
-std::optional<PsfFont> ParsePsfFont(std::span<const std::uint8_t> bytes, std::string* error);
+// header, bitmaps or table are malformed or cut short, is refused, saying why.
+Result<PsfFont> ParsePsfFont(std::span<const std::uint8_t> bytes);
 
-// Reads a font file, gzip-compressed or not.
-std::optional<PsfFont> LoadPsfFontFile(const std::string& path, std::string* error);
+// Reads a font file, gzip-compressed or not; a refusal starts with the file's path.
+Result<PsfFont> LoadPsfFontFile(const std::string& path);
 
 }  // namespace quintaro::window

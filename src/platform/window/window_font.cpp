@@ -3,13 +3,12 @@
 
 namespace quintaro::window {
 
-std::optional<CodePageFont> LoadWindowFont(const std::string& font_path, std::string* error) {
+Result<CodePageFont> LoadWindowFont(const std::string& font_path) {
   if (font_path.empty()) return BakedFont();
-  auto font = LoadPsfFontFile(font_path, error);
-  if (!font) return std::nullopt;
-  std::string map_error;
-  auto mapped = MapCodePage(*font, &map_error);
-  if (!mapped && error) *error = font_path + ": " + map_error;
+  Result<PsfFont> font = LoadPsfFontFile(font_path);
+  if (!font) return Failure{font.error()};
+  Result<CodePageFont> mapped = MapCodePage(*font);
+  if (!mapped) return Failure{font_path + ": " + mapped.error()};
   return mapped;
 }
 

@@ -97,7 +97,7 @@ struct WindowFrontEnd::Impl {
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
 
-  bool Open(const WindowOptions& options, std::string* error);
+  Result<void> Open(const WindowOptions& options);
   std::vector<PixelRect> RasteriseChanges();
   SDL_Rect Paint(const PixelRect& area);
   void Present();
@@ -127,18 +127,17 @@ struct WindowFrontEnd::Impl {
   std::uint64_t full_screen_switches = 0;
 };
 
-bool WindowFrontEnd::Impl::Open(const WindowOptions& options, std::string* error) {
-  auto fail = [&](const char* what) {
-    if (error) *error = std::string(what) + ": " + sdl.GetError();
-    return false;
+Result<void> WindowFrontEnd::Impl::Open(const WindowOptions& options) {
+  // SDL's own word for why, after ours.
+  auto failure = [&](const char* what) {
+    return Failure{std::string(what) + ": " + sdl.GetError()};
   };
-  if (!video.ok) return fail("cannot start the video system");
+  if (!video.ok) return failure("cannot start the video system");
   // Without a display SDL falls back to a driver that shows nothing; the game would wait
   // unseen. Such a driver serves only when asked for by name (tests, benchmarks).
   const std::string driver = sdl.GetCurrentVideoDriver();
   if ((driver == "offscreen" || driver == "dummy") && !sdl.getenv("SDL_VIDEODRIVER")) {
-    if (error) *error = "cannot open a window: no display to show it on";
-    return false;
+    return Failure{"cannot open a window: no display to show it on"};
   }
   int scale = options.scale;
   if (scale <= 0) {
@@ -153,14 +152,14 @@ bool WindowFrontEnd::Impl::Open(const WindowOptions& options, std::string* error
   if (options.full_screen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window = sdl.CreateWindow("Quintaro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             kFrameWidth * scale, kFrameHeight * scale, flags);
-  if (!window) return fail("cannot open a window");
+  if (!window) return failure("cannot open a window");
   sdl.SetWindowMinimumSize(window, kFrameWidth, kFrameHeight);
   sdl.SetWindowMaximumSize(window, kFrameWidth * kLargestScale, kFrameHeight * kLargestScale);
-  if (!sdl.GetWindowSurface(window)) return fail("cannot draw in the window");
+  if (!sdl.GetWindowSurface(window)) return failure("cannot draw in the window");
   for (Uint32 type : kIgnoredEvents) sdl.EventState(type, SDL_IGNORE);
   sdl.StartTextInput();
   WatchX11Window(sdl, window);
-  return true;
+  return {};
 }
 
 // Rasterises only the cells whose picture changed (a blink flip redraws the blinking cells) and
@@ -352,19 +351,14 @@ bool WindowFrontEnd::ReadWindowPixels(std::vector<std::uint32_t>& pixels, int& w
                            SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
 }
 
-std::unique_ptr<WindowFrontEnd> OpenWindow(const WindowOptions& options, Clock& clock,
-                                           std::string* error) {
-  auto font = LoadWindowFont(options.font_path, error);
-  if (!font) return nullptr;
-  std::string why;
-  const sdl::Library* library = sdl::Load(&why);
-  if (library == nullptr) {
-    if (error) *error = "cannot open a window: " + why;
-    return nullptr;
-  }
-  auto impl = std::make_unique<WindowFrontEnd::Impl>(*library, clock, std::move(*font),
+Result<std::unique_ptr<WindowFrontEnd>> OpenWindow(const WindowOptions& options, Clock& clock) {
+  Result<CodePageFont> font = LoadWindowFont(options.font_path);
+  if (!font) return Failure{font.error()};
+  Result<const sdl::Library*> library = sdl::Load();
+  if (!library) return Failure{"cannot open a window: " + library.error()};
+  auto impl = std::make_unique<WindowFrontEnd::Impl>(**library, clock, std::move(*font),
                                                      options.toggle_sound);
-  if (!impl->Open(options, error)) return nullptr;
+  if (Result<void> opened = impl->Open(options); !opened) return Failure{opened.error()};
   return std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd(std::move(impl)));
 }
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "console/devices.h"
+#include "console/result.h"
 #include "platform/window/code_page_font.h"
 
 namespace quintaro::window {
@@ -45,15 +45,14 @@ class WindowFrontEnd final : public Display, public KeySource {
   struct Impl;
   explicit WindowFrontEnd(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
-  friend std::unique_ptr<WindowFrontEnd> OpenWindow(const WindowOptions&, Clock&, std::string*);
+  friend Result<std::unique_ptr<WindowFrontEnd>> OpenWindow(const WindowOptions&, Clock&);
 };
 
 // The font the window draws with: the PSF file `font_path`, or the baked font when it is empty.
-std::optional<CodePageFont> LoadWindowFont(const std::string& font_path, std::string* error);
+Result<CodePageFont> LoadWindowFont(const std::string& font_path);
 
-// Opens the window (SDL's video subsystem, shared with any other SDL user in the process). On
-// failure returns null with one line in `error` saying why.
-std::unique_ptr<WindowFrontEnd> OpenWindow(const WindowOptions& options, Clock& clock,
-                                           std::string* error);
+// Opens the window (SDL's video subsystem, shared with any other SDL user in the process), or
+// says in one line why it cannot.
+Result<std::unique_ptr<WindowFrontEnd>> OpenWindow(const WindowOptions& options, Clock& clock);
 
 }  // namespace quintaro::window

@@ -4,6 +4,8 @@
 
 #include <dlfcn.h>
 
+#include <string>
+
 #include "platform/sdl/sdl_library.h"
 
 namespace quintaro::window {
@@ -16,11 +18,14 @@ struct Xlib {
   decltype(&::XSetIOErrorExitHandler) set_io_error_exit_handler = nullptr;
 };
 
-// Null when Xlib cannot be had; then the watch is not set up. Never unloaded.
-const Xlib* LoadXlib() {
-  static const Xlib* const loaded = []() -> const Xlib* {
-    void* const handle = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) return nullptr;
+constexpr char kXlibSoname[] = "libX11.so.6";
+
+// Without Xlib the watch is not set up (and nothing is said: the window works on without it).
+// Never unloaded.
+Result<const Xlib*> LoadXlib() {
+  static const Result<const Xlib*> loaded = []() -> Result<const Xlib*> {
+    void* const handle = dlopen(kXlibSoname, RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) return Failure{std::string(kXlibSoname) + " cannot be loaded"};
     static Xlib xlib;
     xlib.set_error_handler =
         reinterpret_cast<decltype(xlib.set_error_handler)>(dlsym(handle, "XSetErrorHandler"));
@@ -31,7 +36,8 @@ const Xlib* LoadXlib() {
     const bool complete = xlib.set_error_handler != nullptr &&
                           xlib.set_io_error_handler != nullptr &&
                           xlib.set_io_error_exit_handler != nullptr;
-    return complete ? &xlib : nullptr;
+    if (!complete) return Failure{std::string(kXlibSoname) + " lacks the error handlers"};
+    return &xlib;
   }();
   return loaded;
 }
@@ -62,8 +68,9 @@ void WatchX11Window(const sdl::Library& sdl, SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!sdl.GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  const Xlib* xlib = LoadXlib();
-  if (xlib == nullptr) return;
+  const Result<const Xlib*> loaded = LoadXlib();
+  if (!loaded) return;
+  const Xlib* xlib = *loaded;
   g_watched = info.info.x11.window;
   g_window_gone = false;
   g_display_lost = false;

@@ -1,7 +1,9 @@
 // Words mode in a pseudo-terminal: a session played by keys from the lines it writes, plain
 // lines only, nothing written at a wait, the review keys, and the ways words mode is started.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,6 +120,39 @@ TEST(WordsEndToEnd, ReviewKeysAnswerAndNothingIsWrittenWhileTheGameWaits) {
   EXPECT_TRUE(WaitForWords(pty, "Dealer turns the hole card: nine of spades.\r\n"));
   pty.Send("\x03");
   EXPECT_EQ(pty.WaitExit(), 130);
+}
+
+// The terminal stops reading (a stuck terminal, a suspended ssh): the lines wait unseen, and an
+// ending still ends the game, with the modes given back.
+TEST(WordsEndToEnd, EndingsWhileTheTerminalReadsNothing) {
+  struct Case {
+    const char* name;
+    int signo;  // or Ctrl-C typed
+    int status;
+  } cases[] = {
+      {"SIGTERM", SIGTERM, 128 + SIGTERM},
+      {"SIGHUP", SIGHUP, 128 + SIGHUP},
+      {"Ctrl-C", 0, 130},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtyScreen pty(WordsGame());
+    ASSERT_TRUE(WaitForWords(pty, "P: play the game. I: read instructions.\r\n"));
+    // Each F4 says the question again: far more lines than the terminal's buffers hold.
+    std::string presses;
+    for (int i = 0; i < 4000; ++i) presses += kF4;
+    pty.Send(presses);
+    usleep(300000);
+    ASSERT_GT(pty.Unread(), 4000) << "the output never filled the terminal's buffer";
+    if (c.signo != 0) {
+      kill(pty.pid(), c.signo);
+    } else {
+      pty.Send("\x03");
+    }
+    EXPECT_TRUE(pty.EndsUnread(5)) << "still running behind the unread output";
+    EXPECT_EQ(pty.WaitExit(), c.status);
+    ExpectTerminalModesRestored(pty);
+  }
 }
 
 TEST(WordsEndToEnd, DumbTerminalOrTheSwitchStartsWordsMode) {

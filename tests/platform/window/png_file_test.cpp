@@ -42,9 +42,9 @@ TEST_F(PngFile, AFrameOfTheWindowIsAValidPngThatReadsBackTheSame) {
                                static_cast<std::uint8_t>(row % 8), false};
     }
   }
-  const auto psf = ParsePsfFont(testing::MakeCodePageFixture(), nullptr);
+  const auto psf = ParsePsfFont(testing::MakeCodePageFixture());
   ASSERT_TRUE(psf);
-  const auto font = MapCodePage(*psf, nullptr);
+  const auto font = MapCodePage(*psf);
   ASSERT_TRUE(font);
   std::vector<std::uint32_t> frame(kFramePixels);
   RasteriseGrid(grid, *font, {}, std::span<std::uint32_t, kFramePixels>(frame));

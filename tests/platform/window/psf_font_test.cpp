@@ -49,9 +49,8 @@ TEST(PsfFont, ReadsHeaderBitmapsAndUnicodeTableOfBothVersions) {
       {"psf2", MakePsf2(TableGlyphs(true), 8, 16), 4, true},
   };
   for (const auto& c : cases) {
-    std::string error;
-    auto font = ParsePsfFont(c.bytes, &error);
-    ASSERT_TRUE(font) << "case " << c.name << ": " << error;
+    auto font = ParsePsfFont(c.bytes);
+    ASSERT_TRUE(font) << "case " << c.name << ": " << font.error();
     EXPECT_EQ(font->width, 8) << "case " << c.name;
     EXPECT_EQ(font->height, 16) << "case " << c.name;
     EXPECT_EQ(font->glyph_count, c.glyph_count) << "case " << c.name;
@@ -72,9 +71,8 @@ TEST(PsfFont, ReadsHeaderBitmapsAndUnicodeTableOfBothVersions) {
 TEST(PsfFont, ReadsWideGlyphRows) {
   // A 10-pixel-wide glyph keeps two bytes per row; pixel 9 is in the second byte's second bit.
   auto bytes = MakePsf2({{{0x80, 0x40}, {U'x'}, {}}}, 10, 1);
-  std::string error;
-  auto font = ParsePsfFont(bytes, &error);
-  ASSERT_TRUE(font) << error;
+  auto font = ParsePsfFont(bytes);
+  ASSERT_TRUE(font) << font.error();
   EXPECT_EQ(font->bytes_per_row(), 2);
   for (int x = 0; x < 10; ++x) EXPECT_EQ(font->Pixel(0, x, 0), x == 0 || x == 9) << "x " << x;
 }
@@ -117,9 +115,10 @@ TEST(PsfFont, RejectsMalformedFonts) {
       {"psf2 overlong utf-8", overlong, "malformed"},
   };
   for (const auto& c : cases) {
-    std::string error;
-    EXPECT_FALSE(ParsePsfFont(c.bytes, &error)) << "case " << c.name;
-    EXPECT_NE(error.find(c.message), std::string::npos) << "case " << c.name << ": " << error;
+    const auto font = ParsePsfFont(c.bytes);
+    ASSERT_FALSE(font) << "case " << c.name;
+    EXPECT_NE(font.error().find(c.message), std::string::npos)
+        << "case " << c.name << ": " << font.error();
   }
 }
 
@@ -127,11 +126,11 @@ TEST(PsfFont, RejectsEveryTruncationOfAValidFile) {
   const std::vector<std::uint8_t> files[] = {MakePsf1(TableGlyphs(false), 16),
                                              MakePsf2(TableGlyphs(true), 8, 16)};
   for (const auto& file : files) {
-    ASSERT_TRUE(ParsePsfFont(file, nullptr));
+    ASSERT_TRUE(ParsePsfFont(file));
     for (std::size_t size = 0; size < file.size(); ++size) {
-      std::string error;
-      EXPECT_FALSE(ParsePsfFont(std::span(file.data(), size), &error)) << "size " << size;
-      EXPECT_FALSE(error.empty()) << "size " << size;
+      const auto font = ParsePsfFont(std::span(file.data(), size));
+      ASSERT_FALSE(font) << "size " << size;
+      EXPECT_FALSE(font.error().empty()) << "size " << size;
     }
   }
 }
@@ -166,11 +165,10 @@ class FontFiles : public ::testing::Test {
 TEST_F(FontFiles, ReadsPlainAndGzipFilesAlike) {
   const auto bytes = MakePsf2(TableGlyphs(true), 8, 16);
   for (const auto& path : {WritePlain("font.psf", bytes), WriteGzip("font.psf.gz", bytes)}) {
-    std::string error;
-    auto font = LoadPsfFontFile(path, &error);
-    ASSERT_TRUE(font) << path << ": " << error;
+    auto font = LoadPsfFontFile(path);
+    ASSERT_TRUE(font) << path << ": " << font.error();
     EXPECT_EQ(font->glyph_of.at(U'\u2550'), 2) << path;
-    EXPECT_EQ(font->bitmaps, ParsePsfFont(bytes, nullptr)->bitmaps) << path;
+    EXPECT_EQ(font->bitmaps, ParsePsfFont(bytes)->bitmaps) << path;
   }
 }
 
@@ -193,14 +191,15 @@ TEST_F(FontFiles, RejectsMissingTruncatedAndCorruptFilesWithTheirName) {
       fifo,  // refused at once, not waited on for a writer
   };
   for (const auto& path : cases) {
-    std::string error;
-    EXPECT_FALSE(LoadPsfFontFile(path, &error)) << path;
+    const auto font = LoadPsfFontFile(path);
+    ASSERT_FALSE(font) << path;
+    const std::string& error = font.error();
     EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << path << ": " << error;
     EXPECT_EQ(error.find(path, 1), std::string::npos) << "the path named twice: " << error;
   }
-  std::string error;
-  LoadPsfFontFile(dir_.string(), &error);
-  EXPECT_EQ(error, dir_.string() + ": Is a directory");
+  const auto directory = LoadPsfFontFile(dir_.string());
+  ASSERT_FALSE(directory);
+  EXPECT_EQ(directory.error(), dir_.string() + ": Is a directory");
 }
 
 TEST_F(FontFiles, BrokenGzipFilesAreNamedInOurWords) {
@@ -225,18 +224,17 @@ TEST_F(FontFiles, BrokenGzipFilesAreNamedInOurWords) {
   };
   for (const Case& c : cases) {
     const std::string path = WritePlain(std::string(c.name) + ".psf.gz", c.bytes);
-    std::string error;
-    EXPECT_FALSE(LoadPsfFontFile(path, &error)) << c.name;
-    EXPECT_EQ(error, path + ": " + c.want) << "case " << c.name;
+    const auto font = LoadPsfFontFile(path);
+    ASSERT_FALSE(font) << c.name;
+    EXPECT_EQ(font.error(), path + ": " + c.want) << "case " << c.name;
   }
 }
 
 TEST(CodePageFont, PicksGlyphsByCharacterNotByPosition) {
-  std::string error;
-  auto psf = ParsePsfFont(testing::MakeCodePageFixture(), &error);
-  ASSERT_TRUE(psf) << error;
-  auto font = MapCodePage(*psf, &error);
-  ASSERT_TRUE(font) << error;
+  auto psf = ParsePsfFont(testing::MakeCodePageFixture());
+  ASSERT_TRUE(psf) << psf.error();
+  auto font = MapCodePage(*psf);
+  ASSERT_TRUE(font) << font.error();
   EXPECT_TRUE(font->missing.empty());
   for (int code = 1; code < 256; ++code) {
     const auto expected = testing::FixtureBitmap(code);
@@ -257,7 +255,7 @@ TEST(CodePageFont, DrawsMissingCodesWithTheReplacementGlyphOrBlank) {
       {"without", {{kBar, {U'A'}, {}}}, 0x00},
   };
   for (const auto& c : cases) {
-    auto font = MapCodePage(*ParsePsfFont(MakePsf2(c.glyphs, 8, 16), nullptr), nullptr);
+    auto font = MapCodePage(*ParsePsfFont(MakePsf2(c.glyphs, 8, 16)));
     ASSERT_TRUE(font) << "case " << c.name;
     EXPECT_EQ(font->rows['A'][5], 0x18) << "case " << c.name;
     EXPECT_EQ(font->rows[0xCD][5], c.row_of_missing) << "case " << c.name;
@@ -267,27 +265,27 @@ TEST(CodePageFont, DrawsMissingCodesWithTheReplacementGlyphOrBlank) {
 
 TEST(CodePageFont, RejectsGlyphsOfAnotherSize) {
   for (auto [w, h] : {std::pair{8, 14}, std::pair{9, 16}, std::pair{16, 32}}) {
-    std::string error;
-    auto psf = ParsePsfFont(MakePsf2({{{}, {U'A'}, {}}}, w, h), nullptr);
+    auto psf = ParsePsfFont(MakePsf2({{{}, {U'A'}, {}}}, w, h));
     ASSERT_TRUE(psf);
-    EXPECT_FALSE(MapCodePage(*psf, &error)) << w << "x" << h;
-    EXPECT_NE(error.find("needs 8 x 16"), std::string::npos) << error;
+    const auto font = MapCodePage(*psf);
+    ASSERT_FALSE(font) << w << "x" << h;
+    EXPECT_NE(font.error().find("needs 8 x 16"), std::string::npos) << font.error();
   }
 }
 
 TEST_F(FontFiles, TheWindowDrawsTheBakedFontUnlessAFileIsGiven) {
-  std::string error;
-  const auto baked = LoadWindowFont("", &error);
-  ASSERT_TRUE(baked) << error;
+  const auto baked = LoadWindowFont("");
+  ASSERT_TRUE(baked) << baked.error();
   EXPECT_EQ(baked->rows, BakedFont().rows);
-  const auto given = LoadWindowFont(WritePlain("font.psf", testing::MakeCodePageFixture()), &error);
-  ASSERT_TRUE(given) << error;
+  const auto given = LoadWindowFont(WritePlain("font.psf", testing::MakeCodePageFixture()));
+  ASSERT_TRUE(given) << given.error();
   EXPECT_NE(given->rows, BakedFont().rows);
   const auto fixture_a = testing::FixtureBitmap('A');
   EXPECT_TRUE(std::equal(fixture_a.begin(), fixture_a.end(), given->rows['A'].begin()));
   const std::string missing = (dir_ / "none.psf").string();
-  EXPECT_FALSE(LoadWindowFont(missing, &error)) << "a font asked for is never replaced";
-  EXPECT_NE(error.find(missing), std::string::npos) << error;
+  const auto absent = LoadWindowFont(missing);
+  ASSERT_FALSE(absent) << "a font asked for is never replaced";
+  EXPECT_NE(absent.error().find(missing), std::string::npos) << absent.error();
 }
 
 // Every code the game shows, and every printable ASCII character, has a glyph of its own in the
@@ -315,9 +313,8 @@ TEST(BakedFont, DrawsEveryCodeTheGameShowsWithAGlyphOfItsOwn) {
 TEST(BakedFont, IsTheConsoleFontItWasBakedFrom) {
   const char* kSource = "/usr/share/consolefonts/FullGreek-VGA16.psf.gz";
   if (!std::filesystem::exists(kSource)) GTEST_SKIP() << kSource << " is not installed";
-  std::string error;
-  const auto font = LoadWindowFont(kSource, &error);
-  ASSERT_TRUE(font) << error;
+  const auto font = LoadWindowFont(kSource);
+  ASSERT_TRUE(font) << font.error();
   for (int code = 0; code < 256; ++code) {
     EXPECT_EQ(font->rows[static_cast<std::size_t>(code)],
               BakedFont().rows[static_cast<std::size_t>(code)])

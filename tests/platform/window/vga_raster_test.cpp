@@ -11,7 +11,7 @@ namespace {
 class VgaRaster : public ::testing::Test {
  protected:
   VgaRaster() : frame_(kFramePixels) {
-    font_ = *MapCodePage(*ParsePsfFont(testing::MakeCodePageFixture(), nullptr), nullptr);
+    font_ = *MapCodePage(*ParsePsfFont(testing::MakeCodePageFixture()));
   }
   void Render(const Grid& grid, BlinkPhase phase) {
     RasteriseGrid(grid, font_, phase, std::span<std::uint32_t, kFramePixels>(frame_));

@@ -55,7 +55,7 @@ class Window : public ::testing::Test {
   static void SetUpTestSuite() {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     // The system's console font where it is installed; otherwise a code page font of our own.
-    if (LoadWindowFont("", nullptr)) return;
+    if (LoadWindowFont("")) return;
     font_file_ = (std::filesystem::temp_directory_path() /
                   ("quintaro_window_font_" + std::to_string(::getpid()) + ".psf"))
                      .string();
@@ -73,10 +73,9 @@ class Window : public ::testing::Test {
     options.font_path = font_file_;
     options.scale = scale;
     options.toggle_sound = [this] { ++sound_toggles_; };
-    std::string error;
-    auto window = OpenWindow(options, clock, &error);
-    EXPECT_TRUE(window) << error;
-    return window;
+    auto window = OpenWindow(options, clock);
+    EXPECT_TRUE(window) << window.error();
+    return window ? std::move(*window) : nullptr;
   }
 
   // The window's pixels against the rasteriser's frame of `grid`: the frame scaled by `scale`
@@ -86,7 +85,7 @@ class Window : public ::testing::Test {
     int width = 0, height = 0;
     EXPECT_TRUE(window.ReadWindowPixels(shown, width, height)) << SDL_GetError();
     std::vector<std::uint32_t> frame(kFramePixels);
-    RasteriseGrid(grid, *LoadWindowFont(font_file_, nullptr), phase,
+    RasteriseGrid(grid, *LoadWindowFont(font_file_), phase,
                   std::span<std::uint32_t, kFramePixels>(frame));
     const FramePlacement place = PlaceFrame(width, height);
     long wrong = 0;

@@ -56,7 +56,9 @@ class WindowOnXServer : public ::testing::Test {
     FrontEndChoice choice;
     choice.kind = FrontEndKind::kWindow;
     choice.font_path = font_path_;
-    front_end_ = OpenFrontEnd(choice, time_, {});
+    auto opened = OpenFrontEnd(choice, time_, {});
+    ASSERT_TRUE(opened) << opened.error();
+    front_end_ = std::move(*opened);
     window_ = dynamic_cast<WindowFrontEnd*>(&front_end_->display());
     ASSERT_TRUE(window_);
     time_.window = window_;
@@ -73,7 +75,7 @@ class WindowOnXServer : public ::testing::Test {
     EXPECT_EQ(height, kFrameHeight);
     if (width != kFrameWidth || height != kFrameHeight) return -1;
     std::vector<std::uint32_t> frame(kFramePixels);
-    RasteriseGrid(grid, *LoadWindowFont(font_path_, nullptr), phase,
+    RasteriseGrid(grid, *LoadWindowFont(font_path_), phase,
                   std::span<std::uint32_t, kFramePixels>(frame));
     long wrong = 0;
     for (std::size_t i = 0; i < frame.size(); ++i) wrong += shown[i] != frame[i];

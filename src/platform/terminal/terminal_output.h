@@ -1,0 +1,59 @@
+// The terminal's output as both terminal front ends write it: never blocking in the kernel, so a
+// terminal that stops reading (a stuck terminal, a suspended ssh) cannot hold off an ending
+// signal or Ctrl-C.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+#include "console/devices.h"
+#include "platform/terminal/key_decoder.h"
+
+namespace quintaro::terminal {
+
+class TerminalOutput {
+ public:
+  // What the front end does with what comes while a write waits for the terminal.
+  struct Listener {
+    // Reads the keyboard's input that came into the front end's decoder.
+    std::function<void()> read_input;
+    // Ends the game for a signal that ends it: gives the terminal back and does not return.
+    std::function<void(int signo)> end_by_signal;
+  };
+
+  // Writes what is meant for `out_fd` through a description of the terminal of its own, opened
+  // with O_NONBLOCK (never the shell's, which shares `out_fd`); a regular file, or a terminal
+  // that cannot be opened afresh, is written directly. `in_fd` is the keyboard, read into
+  // `decoder` (which outlives the output), where a Ctrl-C typed is looked for.
+  TerminalOutput(Clock& clock, int out_fd, int in_fd, const KeyDecoder& decoder, Listener listener);
+  ~TerminalOutput();
+  TerminalOutput(const TerminalOutput&) = delete;
+  TerminalOutput& operator=(const TerminalOutput&) = delete;
+
+  // Writes all of `bytes`; while the terminal takes no more, waits in one ppoll beside the
+  // keyboard and the signal pipe. Resize, suspend and continue signals that come meanwhile are
+  // put back for the front end's loop. False when bytes were dropped: once Ctrl-C has come, or
+  // past the bound set by GivingBack.
+  bool Write(std::string_view bytes);
+  // The front end gives the terminal back: from now on a write waits for the terminal alone
+  // (the keyboard and the signals are no longer the game's), and `seconds` at the most.
+  void GivingBack(double seconds);
+  // Closes the description of its own; what is written later goes to `out_fd` directly.
+  void Close();
+
+ private:
+  bool WaitUntilWritable(int fd);
+
+  Clock& clock_;
+  int out_fd_;
+  int in_fd_;
+  const KeyDecoder& decoder_;
+  Listener listener_;
+  int own_fd_ = -1;
+  bool giving_back_ = false;
+  double deadline_ = 0;       // when a write of the giving back stops waiting
+  bool break_typed_ = false;  // Ctrl-C came while the terminal was not reading
+};
+
+}  // namespace quintaro::terminal
