@@ -10,7 +10,7 @@
 
 namespace quintaro::terminal_signals {
 
-// Installs the handlers (before the terminal is taken over, so that curses keeps its own out).
+// Installs the handlers, before the terminal is taken over, so that no ending finds it half set.
 void Install();
 // Arms the crash handlers with what gives the terminal back: raw bytes for `tty_fd` and the
 // modes to set on it.
