@@ -34,6 +34,7 @@ class Console {
 
   // --- Keyboard, bet entry, tones and clock -------------------------------------------------
   KeyText PollKey();     // returns at once
+  KeyText PollAnyKey();  // returns at once, in a loop that any key ends
   KeyText WaitAnyKey();  // sleeps until a key comes, any key answering
   KeyText WaitChoice();  // sleeps until a key comes, where only some keys answer
   Text ReadEntryLine(std::string_view prompt);

@@ -30,6 +30,14 @@ KeyText Console::PollKey() {
   return type_ahead_.Take();
 }
 
+// The game polls in a loop that the first key ends: it waits for any key meanwhile.
+KeyText Console::PollAnyKey() {
+  type_ahead_.set_awaits_any_key(true);
+  KeyText key = PollKey();
+  if (!key.empty()) type_ahead_.set_awaits_any_key(false);
+  return key;
+}
+
 KeyText Console::NextKey() {
   Refresh();
   while (type_ahead_.empty()) Sleep(kForever, WakeOnKey::kYes);

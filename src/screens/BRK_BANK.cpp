@@ -52,7 +52,7 @@ void ShowBankBroken(Console& con) {
   PrintTexts(con, kBankBroken);
   NarrateScreen(con, std::span(kBankBroken).first(3));
   NarratePrompt(con, kBankBroken[3].text);
-  while (con.PollKey().empty()) PlaySweep(con, kCelebration);
+  while (con.PollAnyKey().empty()) PlaySweep(con, kCelebration);
   BORDER_2(con);
   INST_BOX(con);
   ShowTheEnd(con);

@@ -22,7 +22,7 @@ void ShowBusted(Console& con) {
   PrintTexts(con, kBusted);
   NarrateScreen(con, std::span(kBusted).first(3));
   NarratePrompt(con, kBusted[3].text);
-  while (con.PollKey().empty()) PlaySteps(con, kSiren);
+  while (con.PollAnyKey().empty()) PlaySteps(con, kSiren);
 }
 
 }  // namespace quintaro

@@ -167,6 +167,24 @@ TEST(EndingLoops, StopAtTheFirstKeyAndDiscardIt) {
   }
 }
 
+// The siren and the celebration wait for any key while they sound (a front end takes a tap
+// anywhere for it), and no longer once a key has ended them.
+TEST(EndingLoops, WaitForAnyKeyWhileTheySound) {
+  HeadlessConsole busted;
+  busted.host.set_empty_poll_limit(3);
+  EXPECT_THROW(ShowBusted(busted.con), KeysExhausted);
+  EXPECT_TRUE(busted.con.awaits_any_key()) << "siren";
+  HeadlessConsole broken;
+  broken.host.set_empty_poll_limit(3);
+  EXPECT_THROW(ShowBankBroken(broken.con), KeysExhausted);
+  EXPECT_TRUE(broken.con.awaits_any_key()) << "celebration";
+
+  HeadlessConsole ended;
+  ended.host.PushKeyAt(0.5, "q");
+  ShowBusted(ended.con);
+  EXPECT_FALSE(ended.con.awaits_any_key()) << "after the key that ended the siren";
+}
+
 TEST(EndingLoops, KeysTypedBeforehandEndThemBeforeTheFirstTone) {
   HeadlessConsole busted;
   busted.host.PushChars("ab");
