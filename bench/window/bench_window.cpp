@@ -62,10 +62,14 @@ void Measure(const std::string& driver) {
   FRAME_2S_15X62(con);
   ShowTitle(con);
 
-  // Idle at the title, which has nothing blinking: no frame at all after the first.
+  // Idle at the title, which has nothing blinking: no frame at all after the first. The X server
+  // exposes a window just mapped once more, a little after its first frame, and that exposure is
+  // repainted: it is let come before the count starts.
   con.PollKey();
-  auto frames = window->frames_presented();
   TypeAhead idle_keys;
+  WaitShowing(con.grid(), clock.MonotonicSeconds() + 0.5, WakeOnKey::kYes, *window, *window, clock,
+              idle_keys);
+  auto frames = window->frames_presented();
   WaitShowing(con.grid(), clock.MonotonicSeconds() + 1.0, WakeOnKey::kYes, *window, *window, clock,
               idle_keys);
   Report("window (" + driver + ") frames/s idle, nothing blinking",
