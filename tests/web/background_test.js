@@ -30,7 +30,7 @@ describe("the page in the background", () => {
     await web.waitForText(page, "B = STAND PAT");
     await page.keyboard.press("B");
     await web.waitForText(page, "(ANY KEY TURNS CARD)");
-    await new Promise((resolve) => setTimeout(resolve, 500));  // the last tones leave the renderer
+    await web.untilSoundEnds(page);  // the last tones leave the renderer
     const heard = await page.evaluate(() => ({
       tones: Module.probes.tones, sound: Module.probes.sound, rate: Module.probes.sampleRate }));
     await page.close();

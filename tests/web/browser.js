@@ -237,6 +237,29 @@ function withBrowser(before, after, args = []) {
   return env;
 }
 
+// Waits until the last tone played is half a second behind the page's clock and the rendered
+// sound has had no new run for a second (at most 15 s): the last tones have left the renderer,
+// however late a loaded machine plays them.
+async function untilSoundEnds(page) {
+  let runs = -1, since = Date.now();
+  const end = Date.now() + 15000;
+  while (Date.now() < end) {
+    const { count, past } = await page.evaluate(() => {
+      const played = Module.probes.tones.filter((tone) => tone.played);
+      const last = played[played.length - 1];
+      const lastEnd = last ? last.start + last.seconds : 0;
+      return { count: Module.probes.sound.length, past: performance.now() / 1000 > lastEnd + 0.5 };
+    });
+    if (count !== runs) {
+      runs = count;
+      since = Date.now();
+    } else if (past && Date.now() - since >= 1000) {
+      return;
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
 // The test build of the site the browser tests play.
 function siteRoot() {
   return path.resolve(process.env.QUINTARO_WEB_TEST_SITE);
@@ -244,4 +267,4 @@ function siteRoot() {
 
 module.exports = { serve, launch, close, open, grid, blinks, textOf, waitForText, decodePng,
                    nativePicture, canvasShot, session, kBlinkingCards, toBlinkingScreen, withBrowser,
-                   siteRoot };
+                   siteRoot, untilSoundEnds };

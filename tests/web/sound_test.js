@@ -18,7 +18,7 @@ async function playRound(browser, url, { muted = false } = {}) {
     if (shown === "HOW ABOUT ANOTHER") continue;
     await page.keyboard.press(key);
   }
-  await new Promise((resolve) => setTimeout(resolve, 500));  // the last tones leave the renderer
+  await web.untilSoundEnds(page);  // the last tones leave the renderer
   const result = await page.evaluate(() => ({
     tones: Module.probes.tones, sound: Module.probes.sound, rate: Module.probes.sampleRate }));
   await page.close();
@@ -76,7 +76,7 @@ describe("the page's sound", () => {
     await page.keyboard.press("x");
     await web.waitForText(page, "NOVICE GAMBLERS");
     await page.waitForFunction(() => Module.page.audio().context.state === "running");
-    await new Promise((resolve) => setTimeout(resolve, 500));  // the last tones leave the renderer
+    await web.untilSoundEnds(page);  // the last tones leave the renderer
     const heardAfter = await page.evaluate(() => ({
       tones: Module.probes.tones, sound: Module.probes.sound, rate: Module.probes.sampleRate }));
     assert.ok(heardAfter.tones.filter((tone) => tone.played && tone.start > asleep).length > 0,

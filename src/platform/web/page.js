@@ -85,10 +85,11 @@ var Module = (() => {
   // an oscillator started and stopped at exact times of the audio clock, tied to the game's.
   // The context runs only while tones sound: it is suspended after the same silence as the
   // native game's device (at once when muted) and resumed for the next tone.
-  let audio = null, master = null, offset = null, lastEnd = -Infinity;
+  let audio = null, master = null, offset = null, lastEnd = -Infinity, lastGameEnd = -Infinity;
   const waves = new Map();
   const kLatency = 0.05;
   const kStale = 0.1;  // seconds: a tone asked for later than this behind its time is not heard
+  const kPause = 0.001;  // seconds: less between two tones is rounding, not a pause
   let quietTimer = null, suspending = null, resuming = null;
   const waiting = [];  // tones asked for while the context was not running
   function startAudio() {
@@ -148,7 +149,8 @@ var Module = (() => {
     // The tie moves in silence when the two clocks drifted apart by more than 20 ms (as after
     // a suspension), and at once when the game fell behind or they came apart by more than
     // kStale (the audio clock stood still while the page was frozen in the background); a tone
-    // never changes length, nor starts before the one before it ends.
+    // never changes length, nor starts before the one before it ends and the game's silence
+    // after it.
     const now = performance.now() / 1000;
     const tie = audio.currentTime - now + kLatency;
     const silent = lastEnd <= audio.currentTime;
@@ -156,8 +158,13 @@ var Module = (() => {
         Math.abs(tie - offset) > (silent ? 0.02 : kStale)) {
       offset = tie;
     }
-    // A tone that would start in the past starts now, whole.
-    const at = Math.max(start + offset, lastEnd, audio.currentTime);
+    // A tone that would start in the past starts now, whole; one that follows a tone still
+    // sounding keeps the silence the game left between them (a pause, not the rounding between
+    // back-to-back tones), up to kStale, wherever the tie moved: a starved renderer's clock
+    // falls behind, and the tones would close up.
+    const silence = start - lastGameEnd;
+    const gap = lastEnd > audio.currentTime && silence > kPause ? Math.min(kStale, silence) : 0;
+    const at = Math.max(start + offset, lastEnd + gap, audio.currentTime);
     const oscillator = audio.createOscillator();
     oscillator.setPeriodicWave(wave(hz));
     oscillator.frequency.value = hz;
@@ -165,6 +172,7 @@ var Module = (() => {
     oscillator.start(at);
     oscillator.stop(at + seconds);
     lastEnd = at + seconds;
+    lastGameEnd = start + seconds;
   }
 
   function toggleSound() {
