@@ -33,13 +33,13 @@ void SetStream(int target, int fd) {
 
 }  // namespace
 
-void ExecChild(const ChildSpec& spec) {
-  if (spec.new_session) setsid();
-  if (spec.ends_with_parent) prctl(PR_SET_PDEATHSIG, SIGTERM);
-  SetStream(STDIN_FILENO, spec.stdin_fd);
-  SetStream(STDOUT_FILENO, spec.stdout_fd);
-  SetStream(STDERR_FILENO, spec.stderr_fd);
-  for (const auto& [name, value] : spec.env) {
+void ExecChild(const ChildLaunch& launch) {
+  if (launch.new_session) setsid();
+  if (launch.ends_with_parent) prctl(PR_SET_PDEATHSIG, SIGTERM);
+  SetStream(STDIN_FILENO, launch.stdin_fd);
+  SetStream(STDOUT_FILENO, launch.stdout_fd);
+  SetStream(STDERR_FILENO, launch.stderr_fd);
+  for (const auto& [name, value] : launch.env) {
     if (value.empty()) {
       unsetenv(name.c_str());
     } else {
@@ -47,16 +47,16 @@ void ExecChild(const ChildSpec& spec) {
     }
   }
   std::vector<char*> args;
-  args.reserve(spec.argv.size() + 1);
-  for (const std::string& arg : spec.argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.reserve(launch.argv.size() + 1);
+  for (const std::string& arg : launch.argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
-  if (!spec.argv.empty()) execvp(args[0], args.data());
+  if (!launch.argv.empty()) execvp(args[0], args.data());
   _exit(127);
 }
 
-pid_t SpawnChild(const ChildSpec& spec) {
+pid_t SpawnChild(const ChildLaunch& launch) {
   const pid_t pid = fork();
-  if (pid == 0) ExecChild(spec);
+  if (pid == 0) ExecChild(launch);
   return pid;
 }
 

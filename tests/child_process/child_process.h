@@ -15,7 +15,7 @@ inline constexpr int kInheritStream = -1;  // as the parent left it
 inline constexpr int kNullStream = -2;     // /dev/null
 inline constexpr int kClosedStream = -3;   // closed
 
-struct ChildSpec {
+struct ChildLaunch {
   std::vector<std::string> argv = {};  // argv[0] a path, or a name looked up in PATH
   // Set in the child's environment on top of the parent's; an empty value removes the variable.
   std::vector<std::pair<std::string, std::string>> env = {};
@@ -26,12 +26,12 @@ struct ChildSpec {
   bool ends_with_parent = false;  // SIGTERM when the test or benchmark dies on the way
 };
 
-// In a child already forked (by fork or forkpty): sets up `spec` and runs its program; exits
+// In a child already forked (by fork or forkpty): sets up `launch` and runs its program; exits
 // with 127 when it cannot.
-[[noreturn]] void ExecChild(const ChildSpec& spec);
+[[noreturn]] void ExecChild(const ChildLaunch& launch);
 
-// Forks and runs `spec`; the child's pid, or -1.
-pid_t SpawnChild(const ChildSpec& spec);
+// Forks and runs `launch`; the child's pid, or -1.
+pid_t SpawnChild(const ChildLaunch& launch);
 
 // The exit status of a wait (as waitpid gives it): the exit code, or 128 + the signal.
 int ExitStatusOf(int wait_status);

@@ -22,10 +22,10 @@ class XvfbServer {
                       ServerReset reset = ServerReset::kNever) {
     int ready[2];
     if (pipe(ready) != 0) return;
-    test::ChildSpec spec{.argv = {"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
-                                  std::string(screen), "-nolisten", "tcp"}};
-    if (reset == ServerReset::kNever) spec.argv.emplace_back("-noreset");
-    pid_ = test::SpawnChild(spec);
+    test::ChildLaunch launch{.argv = {"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen",
+                                      "0", std::string(screen), "-nolisten", "tcp"}};
+    if (reset == ServerReset::kNever) launch.argv.emplace_back("-noreset");
+    pid_ = test::SpawnChild(launch);
     close(ready[1]);
     if (pid_ < 0) {
       close(ready[0]);

@@ -65,14 +65,14 @@ void WriteAll(int fd, std::string_view bytes) {
 
 // The child of forkpty as a shell would be: the program in a process group of its own in the
 // foreground, and this process waiting for it to end, passing its status on.
-[[noreturn]] void RunAsJob(const test::ChildSpec& spec) {
+[[noreturn]] void RunAsJob(const test::ChildLaunch& launch) {
   signal(SIGTTOU, SIG_IGN);
   const pid_t job = fork();
   if (job == 0) {
     setpgid(0, 0);
     tcsetpgrp(STDIN_FILENO, getpid());
     signal(SIGTTOU, SIG_DFL);
-    test::ExecChild(spec);
+    test::ExecChild(launch);
   }
   setpgid(job, job);
   tcsetpgrp(STDIN_FILENO, job);
@@ -115,7 +115,7 @@ const VTermScreenCallbacks kScreenCallbacks = {nullptr,
 
 PtyScreen::PtyScreen(const Options& options)
     : rows_(options.rows), cols_(options.cols), claim_sync_output_(options.claim_sync_output) {
-  const test::ChildSpec child = {
+  const test::ChildLaunch child = {
       .argv = options.argv,
       .env = ChildEnvironment(options.env),
       .stdin_fd = options.stdin_from_null ? test::kNullStream : test::kInheritStream,
