@@ -9,6 +9,7 @@
 
 #include "modes_restored.h"
 #include "pty_screen.h"
+#include "stalled_reader.h"
 
 namespace quintaro {
 namespace {
@@ -277,17 +278,8 @@ TEST(TerminalEndToEnd, EveryEndingGivesTheTerminalBack) {
 // unseen, and an ending still ends it, with the modes given back. The screen's own restore has
 // nobody to read it.
 TEST(TerminalEndToEnd, EndingsWhileTheTerminalReadsNothing) {
-  struct Case {
-    const char* name;
-    int signo;  // or Ctrl-C typed
-    int status;
-  } cases[] = {
-      {"SIGTERM", SIGTERM, 128 + SIGTERM},
-      {"SIGHUP", SIGHUP, 128 + SIGHUP},
-      {"Ctrl-C", 0, 130},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const StalledEnding& ending : kStalledEndings) {
+    SCOPED_TRACE(ending.name);
     PtyScreen pty(DemoOptions());
     WaitReady(pty);
     // Every resize redraws the whole screen: far more than the terminal's buffers hold.
@@ -296,15 +288,7 @@ TEST(TerminalEndToEnd, EndingsWhileTheTerminalReadsNothing) {
       usleep(5000);
     }
     usleep(300000);
-    ASSERT_GT(pty.Unread(), 4000) << "the output never filled the terminal's buffer";
-    if (c.signo != 0) {
-      kill(pty.pid(), c.signo);
-    } else {
-      pty.Send("\x03");
-    }
-    EXPECT_TRUE(pty.EndsUnread(5)) << "still running behind the unread output";
-    EXPECT_EQ(pty.WaitExit(), c.status);
-    ExpectTerminalModesRestored(pty);
+    ExpectEndingBehindUnreadOutput(pty, ending);
   }
 }
 

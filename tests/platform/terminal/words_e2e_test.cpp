@@ -10,6 +10,7 @@
 
 #include "modes_restored.h"
 #include "pty_screen.h"
+#include "stalled_reader.h"
 
 namespace quintaro {
 namespace {
@@ -125,17 +126,8 @@ TEST(WordsEndToEnd, ReviewKeysAnswerAndNothingIsWrittenWhileTheGameWaits) {
 // The terminal stops reading (a stuck terminal, a suspended ssh): the lines wait unseen, and an
 // ending still ends the game, with the modes given back.
 TEST(WordsEndToEnd, EndingsWhileTheTerminalReadsNothing) {
-  struct Case {
-    const char* name;
-    int signo;  // or Ctrl-C typed
-    int status;
-  } cases[] = {
-      {"SIGTERM", SIGTERM, 128 + SIGTERM},
-      {"SIGHUP", SIGHUP, 128 + SIGHUP},
-      {"Ctrl-C", 0, 130},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const StalledEnding& ending : kStalledEndings) {
+    SCOPED_TRACE(ending.name);
     PtyScreen pty(WordsGame());
     ASSERT_TRUE(WaitForWords(pty, "P: play the game. I: read instructions.\r\n"));
     // Each F4 says the question again: far more lines than the terminal's buffers hold.
@@ -143,15 +135,7 @@ TEST(WordsEndToEnd, EndingsWhileTheTerminalReadsNothing) {
     for (int i = 0; i < 4000; ++i) presses += kF4;
     pty.Send(presses);
     usleep(300000);
-    ASSERT_GT(pty.Unread(), 4000) << "the output never filled the terminal's buffer";
-    if (c.signo != 0) {
-      kill(pty.pid(), c.signo);
-    } else {
-      pty.Send("\x03");
-    }
-    EXPECT_TRUE(pty.EndsUnread(5)) << "still running behind the unread output";
-    EXPECT_EQ(pty.WaitExit(), c.status);
-    ExpectTerminalModesRestored(pty);
+    ExpectEndingBehindUnreadOutput(pty, ending);
   }
 }
 
