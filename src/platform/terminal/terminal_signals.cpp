@@ -13,11 +13,12 @@
 namespace quintaro::terminal_signals {
 namespace {
 
-// Resize, suspend and continue, and every signal whose default ends the process and that may come
-// from outside: each gives the terminal back before the process ends with it.
+// Resize, suspend and continue, and every signal whose default ends the process (the "Term"
+// and "Core" actions of the kernel's list) and that may come from outside: each gives the
+// terminal back before the process ends with it. SIGPOLL is SIGIO.
 constexpr std::array kPipedSignals = {
     SIGWINCH, SIGTSTP, SIGCONT,   SIGTERM, SIGHUP,  SIGQUIT, SIGINT, SIGPIPE,   SIGUSR1,
-    SIGUSR2,  SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPWR, SIGSTKFLT,
+    SIGUSR2,  SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPWR, SIGSTKFLT, SIGIO,
 };
 // Signals of a fault in the program itself: the state of the program cannot be trusted, so the
 // terminal is given back from the handler with what was prepared in advance.

@@ -11,6 +11,7 @@
 #include "modes_restored.h"
 #include "pty_screen.h"
 #include "stalled_reader.h"
+#include "terminating_signals.h"
 
 namespace quintaro {
 namespace {
@@ -136,6 +137,21 @@ TEST(WordsEndToEnd, EndingsWhileTheTerminalReadsNothing) {
     pty.Send(presses);
     usleep(300000);
     ExpectEndingBehindUnreadOutput(pty, ending);
+  }
+}
+
+// Every signal that would end the game gives the terminal's modes back first, then ends it as
+// itself.
+TEST(WordsEndToEnd, EveryTerminatingSignalGivesTheTerminalBack) {
+  const std::vector<TerminatingSignal> signals = TerminatingSignals();
+  ASSERT_GE(signals.size(), 20u) << "the kernel's list came out short";
+  for (const TerminatingSignal& sig : signals) {
+    SCOPED_TRACE(sig.name);
+    PtyScreen pty(WordsGame());
+    ASSERT_TRUE(WaitForWords(pty, "P: play the game. I: read instructions.\r\n"));
+    kill(pty.pid(), sig.signo);
+    EXPECT_EQ(pty.WaitExit(), 128 + sig.signo);
+    ExpectModesRestored(pty);
   }
 }
 
