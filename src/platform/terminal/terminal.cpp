@@ -4,7 +4,6 @@
 #include "platform/terminal/terminal.h"
 
 #include <curses.h>
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
@@ -12,7 +11,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/terminal/terminal_front_end.h"
 #include "platform/terminal/terminal_signals.h"
@@ -115,12 +113,6 @@ terminal::TermCodes TerminfoCodes() {
   return codes;
 }
 
-bool LocaleIsUtf8() {
-  const char* codeset = nl_langinfo(CODESET);
-  return codeset != nullptr &&
-         (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
-}
-
 }  // namespace
 
 Result<std::unique_ptr<FrontEnd>> OpenTerminal(Clock& clock, std::function<void()> toggle_sound) {
@@ -141,7 +133,7 @@ Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
                .end_by_signal = [this](int signo) { EndBySignal(signo); }}) {
   tcgetattr(kInputFd, &original_modes_);
   depth_ = terminal::DepthForColors(tigetnum("colors")).value_or(ColorDepth::k8);
-  glyphs_ = LocaleIsUtf8() ? GlyphSet::kUnicode : GlyphSet::kAscii;
+  glyphs_ = terminal::LocaleGlyphs();
 
   // Keys one at a time, unechoed, Enter as a carriage return. Ctrl-C and Ctrl-\ arrive as
   // keys; Ctrl-Z still suspends; Ctrl-S and Ctrl-V are plain keys.

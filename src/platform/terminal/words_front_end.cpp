@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "narration/narration_words.h"
+#include "platform/terminal/frame.h"
 #include "platform/terminal/terminal_signals.h"
 #include "platform/terminal/terminal_wait.h"
 #include "platform/terminal/words_terminal.h"
@@ -52,6 +53,7 @@ WordsFrontEnd::WordsFrontEnd(Clock& clock, std::function<void()> toggle_sound, i
       toggle_sound_(std::move(toggle_sound)),
       in_fd_(in_fd),
       out_fd_(out_fd),
+      glyphs_(terminal::LocaleGlyphs()),
       decoder_({}, terminal::EscapeDelaySeconds(std::getenv("ESCDELAY"))),
       output_(clock, out_fd, in_fd, decoder_,
               {.read_input = [this] { ReadInput(clock_.MonotonicSeconds()); },
@@ -105,7 +107,7 @@ void WordsFrontEnd::Write(std::string_view bytes) {
 // typed next follows its prompt.
 void WordsFrontEnd::SayLine(const std::string& line) {
   if (entry_open_) {
-    Write("\n" + line + "\n" + entry_prompt_ + entry_text_);
+    Write("\n" + line + "\n" + entry_prompt_ + Shown(entry_text_));
     return;
   }
   Write(line + "\n");
@@ -136,6 +138,12 @@ void WordsFrontEnd::Tell(const NarrationEvent& event) {
   for (const std::string& line : lines) SayLine(line);
 }
 
+// The entry's codes as the full-screen front end draws them: what was typed never reaches the
+// terminal as a control (a cent sign is code 9B, the 8-bit CSI).
+std::string WordsFrontEnd::Shown(std::string_view codes) const {
+  return terminal::ShownText(codes, glyphs_);
+}
+
 // The echo of the bet entry: a character typed is written, Backspace erases the last one on
 // the line, and any other edit says the whole entry again on a new line.
 void WordsFrontEnd::SayEntry(const NarrationEvent& event) {
@@ -145,14 +153,14 @@ void WordsFrontEnd::SayEntry(const NarrationEvent& event) {
     case EntryEdit::kNone:
       return;
     case EntryEdit::kTyped:
-      Write(text.substr(text.size() - 1));
+      Write(Shown(std::string_view(text).substr(text.size() - 1)));
       break;
     case EntryEdit::kErased:
       Write("\b \b");
       break;
     case EntryEdit::kOther:
       entry_prompt_ = std::string(words::kBetSoFar);
-      Write("\n" + entry_prompt_ + text);
+      Write("\n" + entry_prompt_ + Shown(text));
       break;
     case EntryEdit::kEnded:
       Write("\n");
