@@ -29,9 +29,6 @@ namespace {
 constexpr int kInputFd = STDIN_FILENO;
 constexpr int kOutputFd = STDOUT_FILENO;
 
-// How long the restore's bytes may wait for a terminal that does not read them.
-constexpr double kRestoreWriteSeconds = 0.25;
-
 constexpr char kBeginSync[] = "\x1b[?2026h";
 constexpr char kEndSync[] = "\x1b[?2026l";
 constexpr char kAskSync[] = "\x1b[?2026$p";  // answered by CSI ? 2026 ; state $ y
@@ -150,7 +147,7 @@ Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
   decoder_ = terminal::KeyDecoder(TerminfoSequences(),
                                   terminal::EscapeDelaySeconds(std::getenv("ESCDELAY")));
   writer_ = terminal::FrameWriter(TerminfoCodes(), depth_);
-  terminal_signals::PrepareCrashRestore(kOutputFd, original_modes_, RestoreBytes());
+  terminal_signals::PrepareCrashRestore(kInputFd, output_.fd(), original_modes_, RestoreBytes());
   TakeOver();
   KeypadOn();
   WriteAll(kAskSync, sizeof kAskSync - 1);
@@ -166,7 +163,7 @@ Terminal::~Terminal() {
 bool Terminal::Restore() {
   if (restored_) return !alternate_screen_;
   restored_ = true;
-  output_.GivingBack(kRestoreWriteSeconds);
+  output_.GivingBack(terminal::kRestoreWriteSeconds);
   GiveBack();
   terminal_signals::Uninstall();
   del_curterm(cur_term);

@@ -20,13 +20,6 @@ namespace quintaro {
 
 using terminal::KeyEvent;
 
-namespace {
-
-// How long the last lines may wait for a terminal that does not read them.
-constexpr double kRestoreWriteSeconds = 0.25;
-
-}  // namespace
-
 bool WordsWanted(bool asked, const char* term_env, const char* words_env) {
   if (asked) return true;
   if (words_env != nullptr && std::strcmp(words_env, "1") == 0) return true;
@@ -60,7 +53,9 @@ WordsFrontEnd::WordsFrontEnd(Clock& clock, std::function<void()> toggle_sound, i
                .end_by_signal = [this](int signo) { EndBySignal(signo); }}) {
   have_modes_ = tcgetattr(in_fd_, &original_modes_) == 0;
   terminal_signals::Install();
-  if (have_modes_) terminal_signals::PrepareCrashRestore(out_fd_, original_modes_, "");
+  if (have_modes_) {
+    terminal_signals::PrepareCrashRestore(in_fd_, output_.fd(), original_modes_, "");
+  }
   SetModes();
   SayLine(std::string(kWordsIntro));
 }
@@ -87,9 +82,10 @@ void WordsFrontEnd::SetModes() {
 bool WordsFrontEnd::Restore() {
   if (restored_) return false;
   restored_ = true;
-  output_.GivingBack(kRestoreWriteSeconds);
+  output_.GivingBack(terminal::kRestoreWriteSeconds);
   if (std::optional<std::string> held = narrator_.Flush()) SayLine(*held);
-  if (entry_open_) Write("\n");
+  // The shell goes on at the start of a line, also after a line the terminal did not take.
+  if (entry_open_ || output_.cut_short()) Write("\n");
   entry_open_ = false;
   if (have_modes_) tcsetattr(in_fd_, TCSANOW, &original_modes_);
   terminal_signals::Uninstall();

@@ -275,8 +275,8 @@ TEST(TerminalEndToEnd, EveryTerminatingSignalGivesTheTerminalBack) {
 }
 
 // The terminal stops reading (a stuck terminal, a suspended ssh): the game's writes wait
-// unseen, and an ending still ends it, with the modes given back. The screen's own restore has
-// nobody to read it.
+// unseen, and an ending still ends it, with the modes given back; the screen's own restore is
+// what the terminal reads last once it reads again.
 TEST(TerminalEndToEnd, EndingsWhileTheTerminalReadsNothing) {
   for (const StalledEnding& ending : kStalledEndings) {
     SCOPED_TRACE(ending.name);
@@ -288,7 +288,7 @@ TEST(TerminalEndToEnd, EndingsWhileTheTerminalReadsNothing) {
       usleep(5000);
     }
     usleep(300000);
-    ExpectEndingBehindUnreadOutput(pty, ending);
+    ExpectEndingBehindUnreadOutput(pty, ending, LeftScreen::kMainScreen);
   }
 }
 

@@ -136,7 +136,7 @@ TEST(WordsEndToEnd, EndingsWhileTheTerminalReadsNothing) {
     for (int i = 0; i < 4000; ++i) presses += kF4;
     pty.Send(presses);
     usleep(300000);
-    ExpectEndingBehindUnreadOutput(pty, ending);
+    ExpectEndingBehindUnreadOutput(pty, ending, LeftScreen::kLines);
   }
 }
 
