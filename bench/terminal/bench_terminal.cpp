@@ -265,9 +265,9 @@ StalledEnding StalledEndingMs(int signo) {
     }
     const bool ended = pty.EndsUnread(30);
     exits.push_back((Now() - start) * 1000);
-    if (!ended || pty.WaitExit(5) < 0) return {};
-    if (!pty.WaitUntil([&] { return RestoreRead(pty); }, 5)) return {};
+    if (!ended || !pty.WaitUntil([&] { return RestoreRead(pty); }, 5)) return {};
     restores.push_back((Now() - start) * 1000);
+    if (pty.WaitExit(5) < 0) return {};
     const std::size_t read = pty.output().size();
     pty.WaitQuiet(0.1);
     result.restore_last = result.restore_last && pty.output().size() == read;
