@@ -20,7 +20,6 @@ namespace quintaro {
 
 using terminal::ColorDepth;
 using terminal::Frame;
-using terminal::GlyphSet;
 using terminal::KeyEvent;
 using terminal::KeySequence;
 

@@ -22,10 +22,8 @@ Result<void> CheckTerminal() {
                    "\"; set TERM to the terminal's type"};
   }
   const int colors = tigetnum("colors");
-  const char* move = tigetstr("cup");
-  // terminfo answers (char*)-1 for a name that is not a string capability.
-  const bool addressable = move != nullptr && move != reinterpret_cast<const char*>(
-                                                          -1);  // NOLINT(performance-no-int-to-ptr)
+  // "cup" is a string capability: terminfo answers null where the terminal lacks it.
+  const bool addressable = tigetstr("cup") != nullptr;
   del_curterm(cur_term);
   // Words need neither: the refusal says where the game plays there.
   if (!addressable) {

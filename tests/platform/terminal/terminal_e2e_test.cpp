@@ -262,16 +262,9 @@ TEST(TerminalEndToEnd, EveryEndingGivesTheTerminalBack) {
 
 // Every signal that would end the game gives the terminal back first, then ends it as itself.
 TEST(TerminalEndToEnd, EveryTerminatingSignalGivesTheTerminalBack) {
-  const std::vector<TerminatingSignal> signals = TerminatingSignals();
-  ASSERT_GE(signals.size(), 20u) << "the kernel's list came out short";
-  for (const TerminatingSignal& sig : signals) {
-    SCOPED_TRACE(sig.name);
-    PtyScreen pty(DemoOptions());
-    WaitReady(pty);
-    kill(pty.pid(), sig.signo);
-    EXPECT_EQ(pty.WaitExit(), 128 + sig.signo);
-    ExpectModesRestored(pty);
-  }
+  ExpectEveryTerminatingSignalGivesTheTerminalBack(DemoOptions(), [](PtyScreen& pty) {
+    return pty.WaitForText(0, kTitle) && pty.WaitForText(12, "KEYS 0");
+  });
 }
 
 // The terminal stops reading (a stuck terminal, a suspended ssh): the game's writes wait

@@ -2,13 +2,18 @@
 // child of the test's own, so that no signal a game must answer can be left out of a list.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "modes_restored.h"
+#include "pty_screen.h"
 
 namespace quintaro {
 
@@ -49,6 +54,22 @@ inline std::vector<TerminatingSignal> TerminatingSignals() {
                                               : "SIGRTMIN+" + std::to_string(signo - SIGRTMIN)});
   }
   return found;
+}
+
+// Each of them, sent to the program of `options` once `ready` says it waits: the program gives
+// the terminal back and ends by that signal.
+inline void ExpectEveryTerminatingSignalGivesTheTerminalBack(
+    const PtyScreen::Options& options, const std::function<bool(PtyScreen&)>& ready) {
+  const std::vector<TerminatingSignal> signals = TerminatingSignals();
+  ASSERT_GE(signals.size(), 20u) << "the kernel's list came out short";
+  for (const TerminatingSignal& sig : signals) {
+    SCOPED_TRACE(sig.name);
+    PtyScreen pty(options);
+    ASSERT_TRUE(ready(pty)) << "never waiting";
+    kill(pty.pid(), sig.signo);
+    EXPECT_EQ(pty.WaitExit(), 128 + sig.signo);
+    ExpectModesRestored(pty);
+  }
 }
 
 }  // namespace quintaro

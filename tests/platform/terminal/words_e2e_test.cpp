@@ -143,16 +143,9 @@ TEST(WordsEndToEnd, EndingsWhileTheTerminalReadsNothing) {
 // Every signal that would end the game gives the terminal's modes back first, then ends it as
 // itself.
 TEST(WordsEndToEnd, EveryTerminatingSignalGivesTheTerminalBack) {
-  const std::vector<TerminatingSignal> signals = TerminatingSignals();
-  ASSERT_GE(signals.size(), 20u) << "the kernel's list came out short";
-  for (const TerminatingSignal& sig : signals) {
-    SCOPED_TRACE(sig.name);
-    PtyScreen pty(WordsGame());
-    ASSERT_TRUE(WaitForWords(pty, "P: play the game. I: read instructions.\r\n"));
-    kill(pty.pid(), sig.signo);
-    EXPECT_EQ(pty.WaitExit(), 128 + sig.signo);
-    ExpectModesRestored(pty);
-  }
+  ExpectEveryTerminatingSignalGivesTheTerminalBack(WordsGame(), [](PtyScreen& pty) {
+    return WaitForWords(pty, "P: play the game. I: read instructions.\r\n");
+  });
 }
 
 TEST(WordsEndToEnd, DumbTerminalOrTheSwitchStartsWordsMode) {
