@@ -63,10 +63,11 @@ double MonotonicNow() {
 // bound, over what it has not read after that. A description that would block is never waited
 // on. Only async-signal-safe calls.
 void WriteCrashRestore() {
-  const bool waits = (fcntl(g_out_fd, F_GETFL) & O_NONBLOCK) != 0;
+  const int flags = fcntl(g_out_fd, F_GETFL);
+  const bool nonblocking = flags >= 0 && (flags & O_NONBLOCK) != 0;
   const double deadline = MonotonicNow() + terminal::kRestoreWriteSeconds;
   std::size_t done = 0;
-  while (waits && done < g_restore_length) {
+  while (nonblocking && done < g_restore_length) {
     const ssize_t n = write(g_out_fd, g_restore + done, g_restore_length - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);

@@ -45,7 +45,6 @@ WordsFrontEnd::WordsFrontEnd(Clock& clock, std::function<void()> toggle_sound, i
     : clock_(clock),
       toggle_sound_(std::move(toggle_sound)),
       in_fd_(in_fd),
-      out_fd_(out_fd),
       glyphs_(terminal::LocaleGlyphs()),
       decoder_({}, terminal::EscapeDelaySeconds(std::getenv("ESCDELAY"))),
       output_(clock, out_fd, in_fd, decoder_,

@@ -70,7 +70,6 @@ class WordsFrontEnd final : public FrontEnd, public Display, public KeySource, p
   Clock& clock_;
   std::function<void()> toggle_sound_;
   int in_fd_;
-  int out_fd_;
   termios original_modes_{};
   bool have_modes_ = false;
   bool restored_ = false;
