@@ -10,9 +10,10 @@ option(QUINTARO_INSTALL_DOCS
 # looks for them in the same folder.)
 set(QUINTARO_ICON_DIR ${PROJECT_SOURCE_DIR}/data/icons)
 
-# A game's program goes where Debian keeps games, beside bin: /usr/games, /usr/local/games.
+# The program goes into GNUInstallDirs' bin (PREFIX/bin); the Debian package passes
+# -DCMAKE_INSTALL_BINDIR=games for Debian's place for games, /usr/games.
 if(TARGET quintaro)
-  install(TARGETS quintaro RUNTIME DESTINATION games)
+  install(TARGETS quintaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
 set(packaging ${PROJECT_BINARY_DIR}/packaging)
