@@ -65,6 +65,13 @@ MarkBitmap GlyphBitmap(const window::CodePageFont& font, std::uint8_t code) {
   return bitmap;
 }
 
+// A mark in its three sizes: two bitmaps of the icon's own and a glyph.
+MarkBitmap Bitmap(Mark mark, const MarkBitmap& tiny, const MarkBitmap& small,
+                  const window::CodePageFont& font, std::uint8_t code) {
+  if (mark == Mark::kTiny) return tiny;
+  return mark == Mark::kSmall ? small : GlyphBitmap(font, code);
+}
+
 void Fill(Picture& picture, int left, int top, int width, int height, std::uint32_t colour) {
   for (int y = top; y < top + height; ++y) {
     for (int x = left; x < left + width; ++x) {
@@ -92,27 +99,11 @@ const PixelLayout* PixelLayoutFor(int size) {
 }
 
 MarkBitmap AceBitmap(Mark mark, const window::CodePageFont& font) {
-  switch (mark) {
-    case Mark::kTiny:
-      return kTinyAce;
-    case Mark::kSmall:
-      return kSmallAce;
-    case Mark::kGlyph:
-      return GlyphBitmap(font, kAceCode);
-  }
-  return {};
+  return Bitmap(mark, kTinyAce, kSmallAce, font, kAceCode);
 }
 
 MarkBitmap SpadeBitmap(Mark mark, const window::CodePageFont& font) {
-  switch (mark) {
-    case Mark::kTiny:
-      return kTinySpade;
-    case Mark::kSmall:
-      return kSmallSpade;
-    case Mark::kGlyph:
-      return GlyphBitmap(font, kSpadeCode);
-  }
-  return {};
+  return Bitmap(mark, kTinySpade, kSmallSpade, font, kSpadeCode);
 }
 
 Picture PixelIcon(const PixelLayout& layout, const window::CodePageFont& font) {
