@@ -51,6 +51,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (!line.font_path.empty() && !line.window) {
     return Wrong(line, "option '--font' is for the window: give it with '--window'");
   }
+  // The window draws pictures and words are lines: one game cannot be both.
+  if (line.window && line.words) {
+    return Wrong(line, "options '--window' and '--words' exclude each other: give one of them");
+  }
   return line;
 }
 

@@ -28,6 +28,9 @@ namespace quintaro::sdl {
   X(CloseAudioDevice) \
   X(GetCurrentVideoDriver) \
   X(GetDisplayUsableBounds) \
+  X(GetDisplayBounds) \
+  X(GetWindowDisplayIndex) \
+  X(GetWindowSize) \
   X(CreateWindow) \
   X(DestroyWindow) \
   X(SetWindowMinimumSize) \

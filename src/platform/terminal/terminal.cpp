@@ -4,7 +4,6 @@
 #include "platform/terminal/terminal.h"
 
 #include <curses.h>
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
@@ -12,7 +11,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/terminal/terminal_front_end.h"
 #include "platform/terminal/terminal_signals.h"
@@ -22,7 +20,6 @@ namespace quintaro {
 
 using terminal::ColorDepth;
 using terminal::Frame;
-using terminal::GlyphSet;
 using terminal::KeyEvent;
 using terminal::KeySequence;
 
@@ -30,9 +27,6 @@ namespace {
 
 constexpr int kInputFd = STDIN_FILENO;
 constexpr int kOutputFd = STDOUT_FILENO;
-
-// How long the restore's bytes may wait for a terminal that does not read them.
-constexpr double kRestoreWriteSeconds = 0.25;
 
 constexpr char kBeginSync[] = "\x1b[?2026h";
 constexpr char kEndSync[] = "\x1b[?2026l";
@@ -115,12 +109,6 @@ terminal::TermCodes TerminfoCodes() {
   return codes;
 }
 
-bool LocaleIsUtf8() {
-  const char* codeset = nl_langinfo(CODESET);
-  return codeset != nullptr &&
-         (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
-}
-
 }  // namespace
 
 Result<std::unique_ptr<FrontEnd>> OpenTerminal(Clock& clock, std::function<void()> toggle_sound) {
@@ -141,7 +129,7 @@ Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
                .end_by_signal = [this](int signo) { EndBySignal(signo); }}) {
   tcgetattr(kInputFd, &original_modes_);
   depth_ = terminal::DepthForColors(tigetnum("colors")).value_or(ColorDepth::k8);
-  glyphs_ = LocaleIsUtf8() ? GlyphSet::kUnicode : GlyphSet::kAscii;
+  glyphs_ = terminal::LocaleGlyphs();
 
   // Keys one at a time, unechoed, Enter as a carriage return. Ctrl-C and Ctrl-\ arrive as
   // keys; Ctrl-Z still suspends; Ctrl-S and Ctrl-V are plain keys.
@@ -158,7 +146,7 @@ Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
   decoder_ = terminal::KeyDecoder(TerminfoSequences(),
                                   terminal::EscapeDelaySeconds(std::getenv("ESCDELAY")));
   writer_ = terminal::FrameWriter(TerminfoCodes(), depth_);
-  terminal_signals::PrepareCrashRestore(kOutputFd, original_modes_, RestoreBytes());
+  terminal_signals::PrepareCrashRestore(kInputFd, output_.fd(), original_modes_, RestoreBytes());
   TakeOver();
   KeypadOn();
   WriteAll(kAskSync, sizeof kAskSync - 1);
@@ -174,7 +162,7 @@ Terminal::~Terminal() {
 bool Terminal::Restore() {
   if (restored_) return !alternate_screen_;
   restored_ = true;
-  output_.GivingBack(kRestoreWriteSeconds);
+  output_.GivingBack(terminal::kRestoreWriteSeconds);
   GiveBack();
   terminal_signals::Uninstall();
   del_curterm(cur_term);
