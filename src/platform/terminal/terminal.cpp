@@ -331,7 +331,8 @@ void Terminal::Draw(const Frame& frame) {
   WriteAll(bytes.data(), bytes.size());
 }
 
-// A frame the terminal took only a part of is drawn anew.
+// Not always all: the output drops what is left once Ctrl-C has come or the giving back has
+// waited its time, and the next frame is then drawn whole.
 void Terminal::WriteAll(const char* bytes, std::size_t length) {
   if (!output_.Write({bytes, length})) full_redraw_ = true;
 }

@@ -148,10 +148,9 @@ Result<void> WindowFrontEnd::Impl::Open(const WindowOptions& options) {
   // asked for, and the largest the window may be given, stay within the largest screens.
   constexpr int kLargestScale = 11;  // 7920 x 4400
   scale = std::min(scale, kLargestScale);
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.full_screen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window = sdl.CreateWindow("Quintaro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            kFrameWidth * scale, kFrameHeight * scale, flags);
+                            kFrameWidth * scale, kFrameHeight * scale,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) return failure("cannot open a window");
   sdl.SetWindowMinimumSize(window, kFrameWidth, kFrameHeight);
   sdl.SetWindowMaximumSize(window, kFrameWidth * kLargestScale, kFrameHeight * kLargestScale);

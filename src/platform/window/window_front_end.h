@@ -16,7 +16,6 @@ namespace quintaro::window {
 struct WindowOptions {
   std::string font_path;               // empty: the baked font
   std::function<void()> toggle_sound;  // F12
-  bool full_screen = false;            // start full screen (F11 and Alt-Enter toggle it)
   int scale = 0;                       // the window's first size in whole multiples; 0: fit
 };
 
