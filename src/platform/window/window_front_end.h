@@ -30,8 +30,8 @@ class WindowFrontEnd final : public Display, public KeySource {
   // Once the window has been closed, every call asks the queue for the break, so the game ends
   // as Ctrl-C ends it.
   void Collect(TypeAhead& queue) override;
-  // Waits in SDL's event wait, but looks up at least once a second: a display lost during the
-  // wait is told only inside it, and SDL would go on waiting.
+  // Sleeps until an event comes or `until`, however far: in SDL's event wait, or with nothing due
+  // on X11 on the display's connection.
   void WaitForInput(double until, WakeOnKey wake, TypeAhead& queue) override;
 
   // For tests and benchmarks: frames presented so far, and the window's picture read back
