@@ -533,8 +533,9 @@ TEST(TerminalEndToEnd, HelpAndVersionTextsFollowTheGnuLayout) {
     }
   }
   EXPECT_EQ(options, 6) << help.out;
-  ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[lines.size() - 2], "");
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[lines.size() - 4], "");
+  EXPECT_TRUE(lines[lines.size() - 3].find("key probe") != std::string::npos) << help.out;
   EXPECT_EQ(lines.back(), "Report bugs to <maintainers@quintaro.org>.");
 
   const PlainRun version = RunWithoutTerminal({kDemo, "--version"});
