@@ -16,9 +16,8 @@
 #include "app_icon/icon_picture.h"
 #include "app_icon/pixel_icon.h"
 #include "app_icon/png_writer.h"
-#include "platform/window/code_page_font.h"
-#include "platform/window/vga_raster.h"
-#include "platform/window/window_front_end.h"
+#include "platform/text_screen/code_page_font.h"
+#include "platform/text_screen/vga_raster.h"
 
 namespace quintaro::icon {
 namespace {
@@ -28,8 +27,8 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-const window::CodePageFont& IconFont() {
-  return window::BakedFont();
+const text_screen::CodePageFont& IconFont() {
+  return text_screen::BakedFont();
 }
 
 TEST(Resample, AveragesTheAreaEachPixelCovers) {
@@ -114,7 +113,7 @@ Box CardBox(const Picture& icon) {
   Box box{icon.width, icon.height, -1, -1};
   for (int y = 0; y < icon.height; ++y) {
     for (int x = 0; x < icon.width; ++x) {
-      if (icon.pixels[static_cast<std::size_t>(y * icon.width + x)] == window::kVgaPalette[2])
+      if (icon.pixels[static_cast<std::size_t>(y * icon.width + x)] == text_screen::kVgaPalette[2])
         continue;
       box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
              std::max(box.bottom, y)};
@@ -164,7 +163,7 @@ TEST(PixelIcon, EverySmallSizeIsDrawnForItsSize) {
 // Legible at its size: the A wholly red and the spade wholly black, each its whole bitmap, kept
 // apart from each other and from the card's edge by the card's grey, the spade centred across.
 TEST(PixelIcon, TheAAndTheSpadeStandApartOnTheCard) {
-  const auto& palette = window::kVgaPalette;
+  const auto& palette = text_screen::kVgaPalette;
   for (const PixelLayout& layout : kPixelLayouts) {
     const Picture icon = PixelIcon(layout, IconFont());
     ASSERT_EQ(icon.width, layout.size);

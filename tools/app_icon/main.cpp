@@ -10,7 +10,7 @@
 #include "app_icon/icon_picture.h"
 #include "app_icon/pixel_icon.h"
 #include "app_icon/png_writer.h"
-#include "platform/window/code_page_font.h"
+#include "platform/text_screen/code_page_font.h"
 
 int main(int argc, char** argv) {
   using namespace quintaro;
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: app_icon FOLDER\n";
     return 2;
   }
-  const window::CodePageFont& font = window::BakedFont();
+  const text_screen::CodePageFont& font = text_screen::BakedFont();
   const icon::Picture card = icon::CardPicture(font);
   const auto write = [folder = std::filesystem::path(argv[1])](
                          std::string_view name, std::span<const std::uint8_t> bytes) {

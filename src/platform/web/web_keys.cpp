@@ -9,8 +9,8 @@
 namespace quintaro::web {
 namespace {
 
-using window::Key;
-using window::KeyEvent;
+using text_screen::Key;
+using text_screen::KeyEvent;
 
 struct NameRow {
   std::string_view name;

@@ -9,23 +9,23 @@
 namespace quintaro::web {
 namespace {
 
-using window::modifier::kCtrl;
-using window::modifier::kLeftAlt;
-using window::modifier::kNone;
-using window::modifier::kRightAlt;
-using window::modifier::kShift;
+using text_screen::modifier::kCtrl;
+using text_screen::modifier::kLeftAlt;
+using text_screen::modifier::kNone;
+using text_screen::modifier::kRightAlt;
+using text_screen::modifier::kShift;
 
 struct Mapped {
   std::vector<KeyText> keys;
-  window::WindowCommand command = window::WindowCommand::kNone;
+  text_screen::WindowCommand command = text_screen::WindowCommand::kNone;
 };
 
 Mapped Press(const std::string& name, std::uint16_t mod = kNone, bool repeat = false) {
   Mapped out;
   for (const auto& event : WebKeyEvents(name, mod, repeat)) {
-    auto mapped = window::MapKeyEvent(event);
+    auto mapped = text_screen::MapKeyEvent(event);
     out.keys.insert(out.keys.end(), mapped.keys.begin(), mapped.keys.end());
-    if (mapped.command != window::WindowCommand::kNone) out.command = mapped.command;
+    if (mapped.command != text_screen::WindowCommand::kNone) out.command = mapped.command;
   }
   return out;
 }
@@ -77,11 +77,11 @@ TEST(WebKeys, NamesToKeyTexts) {
 }
 
 TEST(WebKeys, PageCommands) {
-  EXPECT_EQ(Press("F11").command, window::WindowCommand::kToggleFullScreen);
-  EXPECT_EQ(Press("Enter", kLeftAlt).command, window::WindowCommand::kToggleFullScreen);
-  EXPECT_EQ(Press("F12").command, window::WindowCommand::kToggleSound);
-  EXPECT_EQ(Press("F12", kNone, true).command, window::WindowCommand::kNone);
-  EXPECT_EQ(Press("Enter").command, window::WindowCommand::kNone);
+  EXPECT_EQ(Press("F11").command, text_screen::WindowCommand::kToggleFullScreen);
+  EXPECT_EQ(Press("Enter", kLeftAlt).command, text_screen::WindowCommand::kToggleFullScreen);
+  EXPECT_EQ(Press("F12").command, text_screen::WindowCommand::kToggleSound);
+  EXPECT_EQ(Press("F12", kNone, true).command, text_screen::WindowCommand::kNone);
+  EXPECT_EQ(Press("Enter").command, text_screen::WindowCommand::kNone);
 }
 
 }  // namespace

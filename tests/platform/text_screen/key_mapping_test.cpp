@@ -1,11 +1,11 @@
 // Keyboard events to the game's key texts, as a table; each physical key is delivered once.
-#include "platform/window/key_mapping.h"
+#include "platform/text_screen/key_mapping.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace quintaro::window {
+namespace quintaro::text_screen {
 namespace {
 
 KeyEvent Down(Key key, std::uint16_t mod = modifier::kNone, bool repeat = false) {
@@ -143,4 +143,4 @@ TEST(KeyMapping, WindowCommandsOncePerPress) {
 }
 
 }  // namespace
-}  // namespace quintaro::window
+}  // namespace quintaro::text_screen

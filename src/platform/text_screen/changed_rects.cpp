@@ -1,9 +1,9 @@
 // Changed text rows to pixel rectangles.
-#include "platform/window/changed_rects.h"
+#include "platform/text_screen/changed_rects.h"
 
 #include <algorithm>
 
-namespace quintaro::window {
+namespace quintaro::text_screen {
 
 std::vector<PixelRect> ChangedRects(const std::vector<RowChange>& rows) {
   std::vector<PixelRect> rects;
@@ -22,4 +22,4 @@ std::vector<PixelRect> ChangedRects(const std::vector<RowChange>& rows) {
   return rects;
 }
 
-}  // namespace quintaro::window
+}  // namespace quintaro::text_screen
