@@ -46,6 +46,7 @@ std::optional<std::string> Narrator::Flush() {
   std::string sentence = Sentence(held_);
   held_.clear();
   if (sentence.empty()) return std::nullopt;
+  asked_last_ = false;
   return sentence;
 }
 

@@ -32,7 +32,6 @@ void WebWords::Tell(const NarrationEvent& event) {
                                    (text.empty() ? std::string(words::kNothingTyped) : text) + ".";
       page_say(sentence.c_str());
     }
-    return;
   }
   // The live region keeps whole sentences: a question with the state of the cards it asks about.
   for (const words::Line& line : narrator_.Take(event)) {
