@@ -4,15 +4,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <csignal>
 #include <deque>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "modes_restored.h"
+#include "named_keys.h"
 #include "pty_screen.h"
 #include "stalled_reader.h"
 
@@ -166,15 +165,6 @@ std::string LastLine(const std::vector<std::string>& rows) {
     line = *row + " " + line;
   }
   return line;
-}
-
-// Whether a line tells the listener which key to press: any key, Enter, or a key by its name.
-bool NamesAKey(const std::string& line) {
-  std::string lower = line;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  static const std::regex kNamedKey("(^|[ .])[A-Z]: ");
-  return lower.find("any key") != std::string::npos || lower.find("enter") != std::string::npos ||
-         std::regex_search(line, kNamedKey);
 }
 
 // A session played as a listener plays it: at each wait the key is chosen from the question
