@@ -91,9 +91,10 @@ TEST(Narrator, ChoiceSaysTheHandsThenTheKeys) {
   Narrator narrator;
   Say(narrator, {Card(CardOwner::kPlayer, 0, 1, 9, 1, 9), Card(CardOwner::kDealer, 0, 1, 11, 3, 10),
                  Card(CardOwner::kPlayer, 0, 2, 9, 4, 18)});
-  const std::vector<Line> said = narrator.Take({.kind = NarrationKind::kPrompt,
-                                                .keys = {{"A", "HIT THESE CARDS"}, {"B", "STAND PAT"}},
-                                                .about_hands = true});
+  const std::vector<Line> said =
+      narrator.Take({.kind = NarrationKind::kPrompt,
+                     .keys = {{"A", "HIT THESE CARDS"}, {"B", "STAND PAT"}},
+                     .about_hands = true});
   EXPECT_TRUE(said.empty()) << "asked before the wait";
   const Line kChoice = {
       .text = "A: hit these cards. B: stand pat.",
@@ -137,7 +138,8 @@ TEST(Narrator, EveryWaitEndsWithItsQuestion) {
         "Quintaro will not work unless you have the caps lock turned on.",
         "Capital A or B. A: $10,000. B: $20,000."}},
       {"a bet refused with nothing shown",
-       {kEntryPrompt, kChoiceWait,
+       {kEntryPrompt,
+        kChoiceWait,
         {.kind = NarrationKind::kEntry, .texts = {"9.995"}, .edit = EntryEdit::kEnded},
         kAnyKeyWait},
        {"Now & enter: $", "Any key goes on."}},

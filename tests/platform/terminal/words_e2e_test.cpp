@@ -70,10 +70,11 @@ void PlayToTheNatural(PtyScreen& pty) {
     ASSERT_TRUE(WaitForQuestion(pty, text)) << "not asked last: " << text << "\n" << pty.output();
     pty.Send(keys);
   }
-  ASSERT_TRUE(WaitForQuestion(pty,
-                              "\r\nYou: ace of hearts.\r\nDealer: five of clubs.\r\n"
-                              "You: king of diamonds.\r\nYou hit 21.\r\n"
-                              "Let's see if the the dealer has Quintaro too.\r\nAny key turns card."))
+  ASSERT_TRUE(
+      WaitForQuestion(pty,
+                      "\r\nYou: ace of hearts.\r\nDealer: five of clubs.\r\n"
+                      "You: king of diamonds.\r\nYou hit 21.\r\n"
+                      "Let's see if the the dealer has Quintaro too.\r\nAny key turns card."))
       << pty.output();
 }
 
