@@ -5,6 +5,7 @@
 // installed: only CI installs it. Without it too: the lines words mode writes wider than the
 // terminal over the same session, at 80 and at 40 columns.
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -142,13 +143,16 @@ void Report(const char* figure, double value, const char* unit, const char* targ
 }  // namespace
 }  // namespace quintaro
 
-int main() {
-  using namespace quintaro;
+namespace quintaro {
+namespace {
+
+int Measure() {
   for (int cols : {80, 40}) {
     const double wide = RowsOverWidth(cols);
-    const std::string figure =
-        "words mode lines wider than a " + std::to_string(cols) + "-column terminal, one session";
-    Report(figure.c_str(), wide, "lines", "0", wide == 0);
+    char figure[96];
+    std::snprintf(figure, sizeof figure,
+                  "words mode lines wider than a %d-column terminal, one session", cols);
+    Report(figure, wide, "lines", "0", wide == 0);
   }
   const std::optional<std::string> fenrir = ScreenReader::Find();
   if (!fenrir) {
@@ -169,4 +173,16 @@ int main() {
   Report("fenrir utterances/min at a blinking banner, words", words.blink_per_minute, "1/min", "0",
          words.blink_per_minute == 0);
   return 0;
+}
+
+}  // namespace
+}  // namespace quintaro
+
+int main() {
+  try {
+    return quintaro::Measure();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "bench_screen_reader: %s\n", error.what());
+    return 1;
+  }
 }

@@ -163,7 +163,7 @@ std::string LastLine(const std::vector<std::string>& rows) {
         std::string_view(".!?").find(row->back()) != std::string_view::npos) {
       break;
     }
-    line = *row + " " + line;
+    line.insert(0, " ").insert(0, *row);
   }
   return line;
 }
