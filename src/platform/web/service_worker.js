@@ -5,13 +5,28 @@
 "use strict";
 const kCache = "quintaro-@SITE_HASH@";
 const kFiles = [@SITE_FILES@];
+const kHashes = [@SITE_FILE_HASHES@];  // the SHA-256 of each of kFiles, in hex
+
+async function sha256(response) {
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", await response.arrayBuffer()));
+  return Array.from(digest, (byte) => byte.toString(16).padStart(2, "0")).join("");
+}
+
+// A file of this build: the copy the page already loaded, from the browser's cache, when it is
+// this build's (its hash says so), else from the server. Only what the page did not load (the
+// icons, the licence) or loaded from an older build costs a request.
+async function thisBuilds(file, hash) {
+  const kept = await fetch(file, { cache: "force-cache" }).catch(() => null);
+  if (kept && kept.ok && (await sha256(kept.clone())) === hash) return kept;
+  const fresh = await fetch(file, { cache: "no-cache" });
+  if (!fresh.ok) throw new Error(`${file}: ${fresh.status}`);
+  return fresh;
+}
 
 self.addEventListener("install", (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(kCache);
-    // Checked with the server rather than taken from the browser's cache, which may hold an older
-    // build's file; an unchanged file costs a "not modified" answer.
-    await cache.addAll(kFiles.map((file) => new Request(file, { cache: "no-cache" })));
+    await Promise.all(kFiles.map(async (file, i) => cache.put(file, await thisBuilds(file, kHashes[i]))));
     await self.skipWaiting();
   })());
 });
