@@ -2,6 +2,7 @@
 // so the game opens and plays with the network off after one visit. A new build has a new hash,
 // so its worker is a new script: the browser installs it on the next visit, it fills its own
 // cache, takes over at once and deletes the old one. The build stamps the hash and the files in.
+// The page registers it after its first picture (offline.js), so that its fetches come after.
 "use strict";
 const kCache = "quintaro-@SITE_HASH@";
 const kFiles = [@SITE_FILES@];
@@ -16,7 +17,8 @@ async function sha256(response) {
 // this build's (its hash says so), else from the server. Only what the page did not load (the
 // icons, the licence) or loaded from an older build costs a request.
 async function thisBuilds(file, hash) {
-  const kept = await fetch(file, { cache: "force-cache" }).catch(() => null);
+  // The page came as the folder's address, and the browser keeps it under that name.
+  const kept = await fetch(file === "index.html" ? "./" : file, { cache: "force-cache" }).catch(() => null);
   if (kept && kept.ok && (await sha256(kept.clone())) === hash) return kept;
   const fresh = await fetch(file, { cache: "no-cache" });
   if (!fresh.ok) throw new Error(`${file}: ${fresh.status}`);
