@@ -256,8 +256,9 @@ TEST(PictureSvg, PaintsEveryPixelOfThePicture) {
 }
 
 // Expects `folder` to hold exactly the files of `drawn` (name, bytes), each byte for byte.
-void ExpectFolderHolds(const std::filesystem::path& folder,
-                       const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& drawn) {
+void ExpectFolderHolds(
+    const std::filesystem::path& folder,
+    const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& drawn) {
   std::set<std::string> names;
   for (const auto& [name, bytes] : drawn) {
     EXPECT_EQ(ReadBytes(folder / name), bytes)
