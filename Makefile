@@ -51,8 +51,7 @@ web: deps-web
 # serves every network the machine is on: a phone on the same network can play, but over plain
 # http the page is not a secure context there, so it cannot be installed or kept offline.
 serve-web: web
-	@echo "The game is on http://$(if $(filter 127.0.0.1 localhost,$(WEB_HOST)),localhost,$(WEB_HOST)):$(WEB_PORT)/ (Ctrl-C stops the server)"
-	python3 -m http.server $(WEB_PORT) --bind $(WEB_HOST) --directory build/web
+	@scripts/serve-web build/web $(WEB_HOST) $(WEB_PORT)
 
 fuzz:
 	@scripts/install-deps -q ci

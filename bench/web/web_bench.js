@@ -1,11 +1,17 @@
 // The web page's figures in headless Chromium: the weight of everything the page loads (raw
 // and gzip), on a first visit everything the server sends (the service worker's fetches for
-// play offline included), the time from navigation to the title drawn, key to canvas updated,
-// and the CPU of all the browser's processes idle at a still screen after a tone and at a
-// blinking screen, each beside a bare page's floor. Prints BENCH lines for scripts/run-bench.
+// play offline included), the time from navigation to the title drawn on a first visit and on
+// a second (from the service worker) beside a bare page with one canvas in the same run, the
+// first key to canvas updated beside later ones, key to canvas updated, the CPU of all the
+// browser's processes idle at a still screen after a tone and at a blinking screen, each beside
+// a bare page's floor, and Lighthouse's audits (when QUINTARO_LIGHTHOUSE names its command).
+// Prints BENCH lines for scripts/run-bench.
 "use strict";
+const childProcess = require("child_process");
 const fs = require("fs");
+const os = require("os");
 const path = require("path");
+const util = require("util");
 const zlib = require("zlib");
 const web = require(path.join(__dirname, "../../tests/web/browser.js"));
 const { SiteServer } = require(path.join(__dirname, "../../tests/web/site_server.js"));
@@ -56,6 +62,88 @@ function noteDraws() {
   };
 }
 
+// A bare page with one canvas of the game's size, drawn once as it loads: the floor of the time
+// to a first picture. Written into a folder of its own, served as the site is.
+function barePageFolder() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "quintaro-bare-"));
+  fs.writeFileSync(path.join(folder, "index.html"), `<!doctype html>
+<html lang="en"><head><meta charset="utf-8"><title>bare</title></head>
+<body style="margin:0;background:#000"><canvas width="720" height="400"></canvas>
+<script>
+document.querySelector("canvas").getContext("2d", { alpha: false }).putImageData(new ImageData(720, 400), 0, 0);
+</script></body></html>
+`);
+  return folder;
+}
+
+// Navigation to the first picture (the title, for the game: its last copy before it waits for a
+// key), in ms, on a first visit in a new profile and on the second visit there.
+async function firstPictureTimes(browser, url, isGame) {
+  const context = await browser.createBrowserContext();
+  const visit = async () => {
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(noteDraws);
+    await page.setViewport({ width: 740, height: 520, deviceScaleFactor: 1 });
+    await page.goto(url);
+    if (isGame) await page.waitForFunction(() => Module.page.waitingForKey, { timeout: 20000 });
+    else await page.waitForFunction(() => window.lastDraw !== undefined, { timeout: 20000 });
+    return page;
+  };
+  const first = await visit();
+  const cold = await first.evaluate(() => window.lastDraw);
+  if (isGame) {
+    await first.waitForFunction(() => navigator.serviceWorker.controller !== null ||
+                                      !document.querySelector('script[src="offline.js"]'),
+                                { timeout: 20000 });
+  }
+  await first.close();
+  const second = await visit();
+  const warm = await second.evaluate(() => window.lastDraw);
+  await context.close();
+  return { cold, warm };
+}
+
+// The first key of a page to the canvas updated, and the keys after it that change the screen
+// as much (P at the title, then the next two screens), in ms, on the test site's new page in
+// `context`.
+async function screenKeyLatencies(context, url) {
+  const page = await context.newPage();
+  await page.setViewport({ width: 740, height: 520, deviceScaleFactor: 1 });
+  await page.goto(url + "?cards=10:1,7:2,10:3,8:4");
+  await page.evaluate(() => document.addEventListener("keydown", (e) => { window.keyAt = e.timeStamp; }, true));
+  const latencies = [];
+  for (const [shown, key] of web.session.slice(0, 3)) {
+    await web.waitForText(page, shown);
+    const before = await page.evaluate(() => Module.probes.lastDraw);
+    await page.keyboard.press(key);
+    await page.waitForFunction((b) => Module.probes.lastDraw !== b, {}, before);
+    latencies.push(await page.evaluate(() => Module.probes.lastDraw - window.keyAt));
+  }
+  await page.close();
+  return { first: latencies[0], later: latencies.slice(1) };
+}
+
+// Lighthouse's scores (0-100) and cumulative layout shift for `url`, the median of three runs,
+// with the desktop preset or the default (a phone on a slow network). Run beside this process,
+// whose event loop serves the site meanwhile.
+async function lighthouse(command, url, desktop) {
+  const flags = ["--headless=new", "--disable-gpu"];
+  if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
+  const runs = [];
+  for (let run = 0; run < 3; ++run) {
+    const { stdout } = await util.promisify(childProcess.execFile)(command, [url, "--output=json",
+      "--output-path=stdout", "--quiet", `--chrome-flags=${flags.join(" ")}`, ...(desktop ? ["--preset=desktop"] : [])],
+      { env: { ...process.env, CHROME_PATH: web.onPath("chromium") }, maxBuffer: 256 << 20 });
+    const report = JSON.parse(stdout);
+    const figures = { cls: report.audits["cumulative-layout-shift"].numericValue };
+    for (const [name, category] of Object.entries(report.categories)) figures[name] = 100 * category.score;
+    runs.push(figures);
+  }
+  const result = {};
+  for (const name of Object.keys(runs[0])) result[name] = median(runs.map((r) => r[name]));
+  return result;
+}
+
 async function main() {
   const root = path.resolve(process.env.QUINTARO_WEB_SITE);
   const site = await web.serve(root);
@@ -99,6 +187,9 @@ async function main() {
       sentRaw += answer.bytes;
       sentGzip += zlib.gzipSync(fs.readFileSync(path.join(root, answer.file)), { level: 9 }).length;
     }
+    const asked = new Set(counting.sent.map((answer) => answer.file));
+    bench(`web first visit, answers (${asked.size} files)`, counting.sent.length, "answers",
+          "each file once", counting.sent.length === asked.size);
     bench(`web first visit, all the server sends (${counting.sent.length} answers)`, sentRaw / 1024,
           "KiB", "< 300", sentRaw < 300 * 1024);
     bench("web first visit, all the server sends, gzip", sentGzip / 1024, "KiB", "< 100",
@@ -136,6 +227,7 @@ async function main() {
     bench("web navigation to title drawn, median", median(navigation), "ms", "-", true);
     bench("web title drawn after the files loaded, median", median(afterLoad), "ms", "< 300",
           median(afterLoad) < 300);
+
 
     // Key to canvas: digits and Backspace at the bet prompt, each echoed on the screen.
     const game = await web.open(browser, url);
@@ -231,6 +323,70 @@ async function main() {
     bench("web browser, all processes, idle at a blinking screen", blinkShare.all, "% core",
           `< 1.5x bare flips (${(1.5 * flipShare.all).toPrecision(3)})`, blinkShare.all < 1.5 * flipShare.all);
     bench("web browser, all processes, bare page flipping the same cells", flipShare.all, "% core", "-", true);
+
+    // Navigation to the title drawn on a first visit and a second, each in a new profile, beside
+    // the bare page served as the site is, run for run in turn. After the idle figures, which
+    // the profiles' and browsers' processes ending would disturb.
+    const bare = await new SiteServer(barePageFolder()).start();
+    const served = await new SiteServer(root).start();
+    const pictured = { cold: [], warm: [] }, floor = { cold: [], warm: [] };
+    for (let run = 0; run < 7; ++run) {
+      for (const [times, address, isGame] of [[pictured, served.url, true], [floor, bare.url, false]]) {
+        const { cold, warm } = await firstPictureTimes(browser, address + "?run=" + run, isGame);
+        times.cold.push(cold);
+        times.warm.push(warm);
+      }
+    }
+    for (const visit of ["cold", "warm"]) {
+      const name = visit === "cold" ? "a first visit" : "a second visit";
+      const ratio = median(pictured[visit]) / median(floor[visit]);
+      bench(`web navigation to title drawn, ${name}, median`, median(pictured[visit]), "ms",
+            `< 2x bare (${(2 * median(floor[visit])).toPrecision(3)})`, ratio <= 2);
+      bench(`web navigation to the bare page's canvas drawn, ${name}, median`, median(floor[visit]), "ms", "-", true);
+    }
+    await served.stop();
+    fs.rmSync(bare.root, { recursive: true, force: true });
+    await bare.stop();
+
+    // The first key of a page against the keys after it that change the screen as much: in a
+    // new profile of this browser, and in a new browser's first page.
+    const firstKeys = [], laterKeys = [], newBrowserKeys = [];
+    for (let run = 0; run < 5; ++run) {
+      const context = await browser.createBrowserContext();
+      const { first, later } = await screenKeyLatencies(context, url);
+      firstKeys.push(first);
+      laterKeys.push(...later);
+      await context.close();
+    }
+    for (let run = 0; run < 3; ++run) {
+      const fresh = await web.launch();
+      newBrowserKeys.push((await screenKeyLatencies(fresh.defaultBrowserContext(), url)).first);
+      await fresh.close();
+      fs.rmSync(fresh.profile, { recursive: true, force: true });
+    }
+    const laterKey = median(laterKeys);
+    bench("web first key to canvas updated, a new page, median", median(firstKeys), "ms",
+          `< later keys + 1 (${(laterKey + 1).toPrecision(3)})`, median(firstKeys) <= laterKey + 1);
+    bench("web first key to canvas updated, a new browser's first page, median", median(newBrowserKeys), "ms",
+          `< later keys + 1 (${(laterKey + 1).toPrecision(3)})`, median(newBrowserKeys) <= laterKey + 1);
+    bench("web later keys changing the screen to canvas updated, median", laterKey, "ms", "-", true);
+
+    // Lighthouse, on the desktop and on a phone: no layout shift, and the scores.
+    if (process.env.QUINTARO_LIGHTHOUSE) {
+      const audited = await new SiteServer(root).start();
+      const kGoals = { desktop: { performance: 100 }, phone: { performance: 95 } };
+      for (const [form, desktop] of [["desktop", true], ["phone", false]]) {
+        const scores = await lighthouse(process.env.QUINTARO_LIGHTHOUSE, audited.url, desktop);
+        bench(`web Lighthouse ${form}, cumulative layout shift, median of 3`, scores.cls, "", "0", scores.cls === 0);
+        const goals = { ...kGoals[form], accessibility: 100, "best-practices": 100, seo: 100 };
+        for (const [name, goal] of Object.entries(goals)) {
+          bench(`web Lighthouse ${form}, ${name}, median of 3`, scores[name], "score", `>= ${goal}`, scores[name] >= goal);
+        }
+      }
+      await audited.stop();
+    } else {
+      console.log("web Lighthouse left out: QUINTARO_LIGHTHOUSE names no command");
+    }
   } finally {
     await web.close(browser, server);
     site.server.close();

@@ -1,5 +1,6 @@
-// The icon drawer: its area-average scaling, its PNG files, the card's place in each shape, and
-// the committed icons, which it must still make byte for byte.
+// The icon drawer: its area-average scaling, its PNG files, the card's place in each shape, the
+// screens it pictures, and the committed icons and screenshots, which it must still make byte
+// for byte.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -11,11 +12,13 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app_icon/icon_picture.h"
 #include "app_icon/pixel_icon.h"
 #include "app_icon/png_writer.h"
+#include "app_icon/screen_picture.h"
 #include "platform/text_screen/code_page_font.h"
 #include "platform/text_screen/vga_raster.h"
 
@@ -251,26 +254,65 @@ TEST(PictureSvg, PaintsEveryPixelOfThePicture) {
   EXPECT_EQ(painted, icon.pixels);
 }
 
-TEST(CommittedIcons, AreWhatTheToolDrawsFromTheBakedGlyphs) {
-  const Picture card = CardPicture(IconFont());
-  std::set<std::string> drawn;
-  for (const IconFile& file : kIconFiles) {
-    const Picture icon = DrawIcon(file, card, IconFont());
-    EXPECT_EQ(ReadBytes(std::filesystem::path(QUINTARO_ICONS) / file.name),
-              EncodePng(icon.pixels, icon.width, icon.height))
-        << file.name << " differs from what app_icon draws: run app_icon data/icons";
-    drawn.emplace(file.name);
+// Expects `folder` to hold exactly the files of `drawn` (name, bytes), each byte for byte.
+void ExpectFolderHolds(
+    const std::filesystem::path& folder,
+    const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& drawn) {
+  std::set<std::string> names;
+  for (const auto& [name, bytes] : drawn) {
+    EXPECT_EQ(ReadBytes(folder / name), bytes)
+        << name << " differs from what app_icon draws: run app_icon data/icons data/screenshots";
+    names.insert(name);
   }
-  const std::vector<std::uint8_t> svg = ReadBytes(std::filesystem::path(QUINTARO_ICONS) / kSvgFile);
-  EXPECT_EQ(std::string(svg.begin(), svg.end()),
-            PictureSvg(PixelIcon(*PixelLayoutFor(kSvgLayoutSize), IconFont())))
-      << kSvgFile << " differs from what app_icon draws: run app_icon data/icons";
-  drawn.emplace(kSvgFile);
   std::set<std::string> committed;
-  for (const auto& entry : std::filesystem::directory_iterator(QUINTARO_ICONS)) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     committed.insert(entry.path().filename().string());
   }
-  EXPECT_EQ(committed, drawn) << "data/icons holds exactly the icons the tool draws";
+  EXPECT_EQ(committed, names) << folder << " holds exactly the pictures the tool draws";
+}
+
+std::vector<std::uint8_t> Png(const Picture& picture) {
+  return EncodePng(picture.pixels, picture.width, picture.height);
+}
+
+TEST(CommittedIcons, AreWhatTheToolDrawsFromTheBakedGlyphs) {
+  const Picture card = CardPicture(IconFont());
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> drawn;
+  for (const IconFile& file : kIconFiles) {
+    drawn.emplace_back(file.name, Png(DrawIcon(file, card, IconFont())));
+  }
+  const std::string svg = PictureSvg(PixelIcon(*PixelLayoutFor(kSvgLayoutSize), IconFont()));
+  drawn.emplace_back(kSvgFile, std::vector<std::uint8_t>(svg.begin(), svg.end()));
+  ExpectFolderHolds(QUINTARO_ICONS, drawn);
+}
+
+TEST(ScreenPicture, IsTheWindowsFrameWithEachPixelASquare) {
+  const Picture once = ScreenPicture(IconFont(), kScreenFiles[0].draw, 1);
+  const Picture twice = ScreenPicture(IconFont(), kScreenFiles[0].draw, 2);
+  ASSERT_EQ(once.width, text_screen::kFrameWidth);
+  ASSERT_EQ(once.height, text_screen::kFrameHeight);
+  ASSERT_EQ(twice.width, 2 * text_screen::kFrameWidth);
+  ASSERT_EQ(twice.height, 2 * text_screen::kFrameHeight);
+  int differing = 0;
+  for (int y = 0; y < twice.height; ++y) {
+    for (int x = 0; x < twice.width; ++x) {
+      differing += twice.pixels[static_cast<std::size_t>(y * twice.width + x)] !=
+                   once.pixels[static_cast<std::size_t>((y / 2) * once.width + x / 2)];
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  // Each screen its own picture, with the colours of a drawn screen, not one blank.
+  const Picture other = ScreenPicture(IconFont(), kScreenFiles[1].draw, 1);
+  EXPECT_NE(once.pixels, other.pixels);
+  EXPECT_GT(std::set<std::uint32_t>(once.pixels.begin(), once.pixels.end()).size(), 3U);
+}
+
+TEST(CommittedScreenshots, AreWhatTheToolDrawsFromTheBakedGlyphs) {
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> drawn;
+  for (const ScreenFile& file : kScreenFiles) {
+    drawn.emplace_back(file.name, Png(ScreenPicture(IconFont(), file.draw, kScreenScale)));
+  }
+  ExpectFolderHolds(QUINTARO_SCREENSHOTS, drawn);
 }
 
 }  // namespace

@@ -267,4 +267,4 @@ function siteRoot() {
 
 module.exports = { serve, launch, close, open, grid, blinks, textOf, waitForText, decodePng,
                    nativePicture, canvasShot, session, kBlinkingCards, toBlinkingScreen, withBrowser,
-                   siteRoot, untilSoundEnds };
+                   siteRoot, untilSoundEnds, onPath };

@@ -1,5 +1,5 @@
-// The page as an app to install: its manifest names the game, its colours and its icons, each a
-// valid PNG of the size it claims, and Chromium, reading the served page, finds nothing that
+// The page as an app to install: its manifest names the game, its id, category, colours, icons
+// and screenshots, each a valid PNG of the size it claims, and Chromium, reading the served page, finds nothing that
 // keeps it from being installed (its parser's errors and its installability checks both empty).
 "use strict";
 const assert = require("node:assert/strict");
@@ -12,7 +12,7 @@ const { SiteServer } = require("./site_server.js");
 
 const site = () => web.siteRoot();
 
-test("the manifest names the game, its colours and icons that pngcheck finds at their sizes", () => {
+test("the manifest names the game, its colours, and icons and screenshots that pngcheck finds at their sizes", () => {
   const manifest = JSON.parse(fs.readFileSync(path.join(site(), "manifest.webmanifest"), "utf8"));
   assert.equal(manifest.name, "Quintaro");
   assert.equal(manifest.short_name, "Quintaro");
@@ -23,18 +23,25 @@ test("the manifest names the game, its colours and icons that pngcheck finds at 
   const index = fs.readFileSync(path.join(site(), "index.html"), "utf8");
   assert.ok(index.includes(`<meta name="theme-color" content="${manifest.theme_color}">`),
             "the page's theme colour is the manifest's");
-  const purposes = new Map();
-  for (const icon of manifest.icons) {
-    const file = path.join(site(), icon.src);
+  assert.equal(manifest.id, "./");
+  assert.deepEqual(manifest.categories, ["games"]);
+  for (const picture of [...manifest.icons, ...manifest.screenshots]) {
+    const file = path.join(site(), picture.src);
     const verdict = childProcess.spawnSync("pngcheck", [file], { encoding: "utf8" });
-    assert.equal(verdict.status, 0, `pngcheck ${icon.src}: ${verdict.stdout}`);
+    assert.equal(verdict.status, 0, `pngcheck ${picture.src}: ${verdict.stdout}`);
     const [, width, height] = /\((\d+)x(\d+),/.exec(verdict.stdout);
-    assert.equal(`${width}x${height}`, icon.sizes, icon.src);
-    assert.equal(icon.type, "image/png", icon.src);
-    purposes.set(`${icon.purpose} ${icon.sizes}`, icon.src);
+    assert.equal(`${width}x${height}`, picture.sizes, picture.src);
+    assert.equal(picture.type, "image/png", picture.src);
   }
+  const purposes = new Set(manifest.icons.map((icon) => `${icon.purpose} ${icon.sizes}`));
   for (const needed of ["any 192x192", "any 512x512", "maskable 512x512"]) {
     assert.ok(purposes.has(needed), `an icon for ${needed}`);
+  }
+  // Pictures of the game, wide as its screen, each labelled for a screen reader.
+  assert.ok(manifest.screenshots.length >= 1, "screenshots");
+  for (const shot of manifest.screenshots) {
+    assert.equal(shot.form_factor, "wide", shot.src);
+    assert.ok(shot.label, shot.src + " has a label");
   }
 });
 

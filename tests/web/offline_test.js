@@ -1,7 +1,8 @@
 // Play offline: after one visit the service worker has kept the site, so with the file server
 // stopped the page opens from its cache and a whole session plays; a changed site, served
 // again, is taken on the next visit and its cache replaces the old one. Found while the player
-// is in a game, it waits for the next visit rather than reload the game away.
+// is in a game, it waits for the next visit rather than reload the game away. On a first visit
+// the worker keeps what the page already loaded: the server is asked for each file once.
 "use strict";
 const assert = require("node:assert/strict");
 const childProcess = require("node:child_process");
@@ -124,4 +125,31 @@ test("a new build found once the player has begun leaves the game be until the n
   const next = await browser.newPage();
   await next.goto(server.url);
   await next.waitForFunction(changed, { timeout: 20000 });
+});
+
+test("a first visit asks the server for each file once, the worker's files after the first picture",
+     async (t) => {
+  const { site, server, browser } = await siteAndBrowser(t);
+  // A new player comes to the site's address, as it is shared.
+  const page = await browser.newPage();
+  await page.goto(server.url);
+  await page.waitForFunction(() => Module.page.waitingForKey, { timeout: 20000 });
+  // The first picture on the server's clock (the same machine's).
+  const pictureAt = await page.evaluate(() => performance.timeOrigin + Module.probes.firstDraw);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+  // The browser asks for the manifest's icons when it likes; a second answer for any file
+  // would come meanwhile.
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  const asked = new Map();
+  for (const answer of server.sent) asked.set(answer.file, (asked.get(answer.file) || 0) + 1);
+  assert.deepEqual(Array.from(asked).filter(([, times]) => times > 1), [], "files asked for more than once");
+  assert.deepEqual(server.sent.filter((answer) => answer.status !== 200), [], "answers other than the file");
+  // Everything the worker keeps was sent, and what the page did not need came after its picture.
+  const { files } = stampedWorker(site);
+  assert.deepEqual(files.filter((file) => !asked.has(file)), [], "kept without being sent");
+  const beforeTitle = server.sent.filter((answer) => answer.at < pictureAt).map((answer) => answer.file);
+  for (const late of ["FONT-LICENSE.txt", "icons/quintaro-512.png", "service_worker.js"]) {
+    assert.ok(!beforeTitle.includes(late), `${late} sent before the first picture`);
+  }
+  await page.close();
 });

@@ -12,6 +12,7 @@
     sound: [],       // with ?record: runs of rendered sound, {start, end} in frames of the audio clock
     sampleRate: 0,
     lastDraw: null,  // performance.now() of the last copy to the canvas
+    firstDraw: null,  // and of the first
   };
   Module.probes = probes;
 
@@ -26,6 +27,7 @@
   page.present = (image, first, x, width) => {
     present(image, first, x, width);
     probes.lastDraw = performance.now();
+    if (probes.firstDraw === null) probes.firstDraw = probes.lastDraw;
     if (record) probes.draws.push({ at: probes.lastDraw, cells: changedCells(image, first) });
   };
   // The cells (row * cols + column, from 0) whose pixels differ from what the canvas showed.

@@ -14,7 +14,7 @@ class SiteServer {
   constructor(root) {
     this.root = path.resolve(root);
     this.port = 0;
-    this.sent = [];  // {file, status, bytes} for each answer
+    this.sent = [];  // {file, status, bytes, at} for each answer, `at` by Date.now()
     this.server = null;
   }
 
@@ -24,7 +24,7 @@ class SiteServer {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
     const file = path.join(this.root, name.endsWith("/") ? name + "index.html" : name);
     if (!file.startsWith(this.root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      this.sent.push({ file: name, status: 404, bytes: 0 });
+      this.sent.push({ file: name, status: 404, bytes: 0, at: Date.now() });
       response.writeHead(404);
       response.end();
       return;
@@ -34,13 +34,13 @@ class SiteServer {
     const headers = { "Content-Type": kTypes[path.extname(file)] || "application/octet-stream",
                       "Last-Modified": modified.toUTCString() };
     if (!Number.isNaN(since) && modified.getTime() <= since) {
-      this.sent.push({ file: path.relative(this.root, file), status: 304, bytes: 0 });
+      this.sent.push({ file: path.relative(this.root, file), status: 304, bytes: 0, at: Date.now() });
       response.writeHead(304, headers);
       response.end();
       return;
     }
     const body = fs.readFileSync(file);
-    this.sent.push({ file: path.relative(this.root, file), status: 200, bytes: body.length });
+    this.sent.push({ file: path.relative(this.root, file), status: 200, bytes: body.length, at: Date.now() });
     response.writeHead(200, { ...headers, "Content-Length": body.length });
     response.end(body);
   }

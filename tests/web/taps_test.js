@@ -48,7 +48,7 @@ describe("the page on a phone", () => {
     const page = await web.open(env.browser, env.url, kPhone);
     const buttons = await page.$$eval("button:not([hidden])", (all) => all.map((b) => {
       const r = b.getBoundingClientRect();
-      return { text: b.textContent, width: r.width, height: r.height };
+      return { text: b.innerText, width: r.width, height: r.height };
     }));
     assert.deepEqual(buttons.filter((b) => b.width < 44 || b.height < 44), [], "buttons under 44 x 44");
     assert.deepEqual(buttons.filter((b) => /\bF\d/.test(b.text)).map((b) => b.text), [], "F-keys named");

@@ -1,5 +1,6 @@
-// app_icon FOLDER: draws the game's icon at every size it is installed at (icon_picture.h) with
-// the glyphs baked into the game, as PNG files into FOLDER, and its SVG (pixel_icon.h).
+// app_icon ICONS [SCREENSHOTS]: draws the game's icon at every size it is installed at
+// (icon_picture.h) with the glyphs baked into the game, as PNG files into ICONS, and its SVG
+// (pixel_icon.h); and the pictures of its screens (screen_picture.h) into SCREENSHOTS.
 #include <filesystem>
 #include <iostream>
 #include <span>
@@ -10,28 +11,39 @@
 #include "app_icon/icon_picture.h"
 #include "app_icon/pixel_icon.h"
 #include "app_icon/png_writer.h"
+#include "app_icon/screen_picture.h"
 #include "platform/text_screen/code_page_font.h"
 
 int main(int argc, char** argv) {
   using namespace quintaro;
-  if (argc != 2) {
-    std::cerr << "usage: app_icon FOLDER\n";
+  if (argc != 2 && argc != 3) {
+    std::cerr << "usage: app_icon ICONS [SCREENSHOTS]\n";
     return 2;
   }
   const text_screen::CodePageFont& font = text_screen::BakedFont();
   const icon::Picture card = icon::CardPicture(font);
-  const auto write = [folder = std::filesystem::path(argv[1])](
-                         std::string_view name, std::span<const std::uint8_t> bytes) {
-    const std::string path = (folder / name).string();
-    if (icon::WriteFile(path, bytes)) return true;
-    std::cerr << "app_icon: cannot write " << path << "\n";
+  const auto write = [](const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    if (icon::WriteFile(path.string(), bytes)) return true;
+    std::cerr << "app_icon: cannot write " << path.string() << "\n";
     return false;
   };
+  const auto png = [](const icon::Picture& picture) {
+    return icon::EncodePng(picture.pixels, picture.width, picture.height);
+  };
+  const std::filesystem::path icons = argv[1];
   for (const icon::IconFile& file : icon::kIconFiles) {
-    const icon::Picture picture = icon::DrawIcon(file, card, font);
-    if (!write(file.name, icon::EncodePng(picture.pixels, picture.width, picture.height))) return 1;
+    if (!write(icons / file.name, png(icon::DrawIcon(file, card, font)))) return 1;
   }
   const std::string svg =
       icon::PictureSvg(icon::PixelIcon(*icon::PixelLayoutFor(icon::kSvgLayoutSize), font));
-  return write(icon::kSvgFile, std::vector<std::uint8_t>(svg.begin(), svg.end())) ? 0 : 1;
+  if (!write(icons / icon::kSvgFile, std::vector<std::uint8_t>(svg.begin(), svg.end()))) return 1;
+  if (argc == 3) {
+    for (const icon::ScreenFile& file : icon::kScreenFiles) {
+      if (!write(std::filesystem::path(argv[2]) / file.name,
+                 png(icon::ScreenPicture(font, file.draw, icon::kScreenScale)))) {
+        return 1;
+      }
+    }
+  }
+  return 0;
 }

@@ -25,7 +25,13 @@
   navigator.serviceWorker.addEventListener("controllerchange", () => {
     if (returning && !begun) location.reload();
   });
-  window.addEventListener("load", () => {
+  // Registered once the page has loaded and the game's first picture is shown, so that the
+  // worker's fetches (the icons, the licence) never stand in the way of the page's own.
+  const loaded = new Promise((resolve) => {
+    if (document.readyState === "complete") resolve();
+    else window.addEventListener("load", resolve, { once: true });
+  });
+  Promise.all([loaded, Module.page.firstPicture]).then(() => {
     navigator.serviceWorker.register("service_worker.js").catch((error) => {
       console.warn("The game cannot be kept for play offline:", error.message);
     });

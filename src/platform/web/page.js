@@ -12,7 +12,8 @@ var Module = (() => {
   const fullScreenButton = document.getElementById("full-screen");
   const blinkingButton = document.getElementById("blinking");
   const controls = document.getElementById("controls");
-  // A touch screen: big keys (page.css), labels without the F-keys it lacks.
+  // A touch screen: big keys and labels without the F-keys it lacks (page.css), the picture
+  // fitted by fractions.
   const touch = window.matchMedia("(pointer: coarse)");
   let game = null;  // the game's entry points, once it started
   const page = {
@@ -28,30 +29,36 @@ var Module = (() => {
   page.start = (numbers, entry) => {
     page.numbers = numbers;
     game = entry;
-    canvas.width = numbers.width;
-    canvas.height = numbers.height;
+    // The markup gave the canvas the frame's size, so that the page lays out once.
+    if (canvas.width !== numbers.width) canvas.width = numbers.width;
+    if (canvas.height !== numbers.height) canvas.height = numbers.height;
     fit();
   };
 
   // The picture fills the room the layout leaves it (page.css), in device pixels: by the
   // largest whole multiple that fits where that fills at least kWholeShare of the room's
-  // limiting side (a large screen), else by the fraction that fills it (a phone, a laptop).
+  // limiting side (a large screen), else by the fraction that fills it (a laptop, and a touch
+  // screen always: a phone's pixels are too small to see, its screen too small to leave any
+  // of), as the style sheet sized it before this script ran. Fitted from the start.
   const kWholeShare = 0.75;
   const room = canvas.parentElement;
   function fit() {
-    if (!page.numbers) return;
     const ratio = window.devicePixelRatio || 1;
-    const fits = Math.min(room.clientWidth * ratio / page.numbers.width,
-                          room.clientHeight * ratio / page.numbers.height);
+    const { width, height } = room.getBoundingClientRect();
+    const fits = Math.min(width * ratio / canvas.width, height * ratio / canvas.height);
     const whole = Math.floor(fits);
-    const scale = whole >= 1 && whole >= kWholeShare * fits ? whole : Math.max(fits, 0.25);
-    canvas.style.width = (page.numbers.width * scale) / ratio + "px";
-    canvas.style.height = (page.numbers.height * scale) / ratio + "px";
+    const scale = !touch.matches && whole >= 1 && whole >= kWholeShare * fits ? whole : Math.max(fits, 0);
+    // The height follows from the width by the frame's shape (page.css), rounded as the
+    // style sheet rounded it.
+    canvas.style.width = (canvas.width * scale) / ratio + "px";
+    canvas.classList.add("fitted");
     page.scale = scale;
   }
-  // The room changes with the window, a rotation, full screen and the key row's wrapping; the
-  // device pixel ratio can change alone (another screen, zoom), which only a media query sees.
+  fit();
+  // The room changes with the window, a rotation, full screen and the key row's wrapping, and
+  // the rule with a touch screen plugged in or out; the device pixel ratio can change alone (another screen, zoom), which only a media query sees.
   new ResizeObserver(fit).observe(room);
+  touch.addEventListener("change", fit);
   function watchRatio() {
     const query = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
     query.addEventListener("change", () => { fit(); watchRatio(); }, { once: true });
@@ -60,8 +67,15 @@ var Module = (() => {
 
   // `image`: whole pixel rows of the frame from row `first`, of which the columns
   // [x, x + width) changed.
+  // `page.firstPicture` resolves once the first of them is on the canvas.
+  let pictured = null;
+  page.firstPicture = new Promise((resolve) => { pictured = resolve; });
   page.present = (image, first, x, width) => {
     context.putImageData(image, 0, first, x, 0, width, image.height);
+    if (pictured) {
+      pictured();
+      pictured = null;
+    }
   };
 
   // The program's one sleep: resolved by the timer, or by a key when the game wakes on one.
@@ -119,7 +133,12 @@ var Module = (() => {
       quietLater();
     }, () => { resuming = null; waiting.length = 0; });
   }
-  // The audio context and the node every tone goes through, once the first key started them.
+  // Making the audio context takes a few milliseconds (tens in a browser's first page), so it
+  // is made once the first picture has been shown rather than in the first key's handler,
+  // which then only draws. Made before any gesture it may stand suspended; the first tone
+  // resumes it (resume()).
+  page.firstPicture.then(() => requestAnimationFrame(() => setTimeout(startAudio, 0)));
+  // The audio context and the node every tone goes through, once made.
   page.audio = () => (audio ? { context: audio, output: master } : null);
   function wave(hz) {
     const harmonics = Math.max(1, Math.min(400, Math.floor(audio.sampleRate / 2 / hz)));
@@ -187,7 +206,16 @@ var Module = (() => {
   fullScreenButton.hidden = !canFullScreen;
   function toggleFullScreen() {
     if (document.fullscreenElement) document.exitFullscreen();
-    else if (canFullScreen) document.documentElement.requestFullscreen();
+    else if (canFullScreen) {
+      // A phone goes sideways in full screen where the browser lets a page lock the screen's
+      // orientation, for the larger picture; elsewhere the lock is refused and nothing changes.
+      document.documentElement.requestFullscreen().then(() => {
+        if (touch.matches && screen.orientation && screen.orientation.lock) {
+          return screen.orientation.lock("landscape");
+        }
+        return undefined;
+      }).catch(() => {});
+    }
   }
   // Blinking cells shown steady, or blinking as the game draws them; the game shows its screen
   // again at once, and a wait for a key starts over to follow the change.
@@ -197,14 +225,12 @@ var Module = (() => {
     if (waking) waking();
     label();
   }
+  // The buttons' states; the F-keys they name are shown without a touch screen (page.css), so
+  // that the labels are laid out once, before this script runs.
   function label() {
-    const keyName = (name) => (touch.matches ? "" : ` (${name})`);
-    soundButton.textContent = "Sound: " + (page.muted ? "off" : "on") + keyName("F12");
-    fullScreenButton.textContent = "Full screen" + keyName("F11");
-    blinkingButton.textContent = "Blinking: " + (page.blinkingStopped ? "off" : "on");
+    soundButton.querySelector(".state").textContent = page.muted ? "off" : "on";
+    blinkingButton.querySelector(".state").textContent = page.blinkingStopped ? "off" : "on";
   }
-  touch.addEventListener("change", label);
-  label();
 
   // A key for the game; whether it took it (the program then wakes if it waits for one).
   function key(name, mod, repeat) {

@@ -13,9 +13,9 @@ foreach(part SCRIPT GAME)
   endif()
 endforeach()
 
-# Left out, as what a server gives: every line of the page that names the manifest, an icon or
-# the offline script.
-string(REGEX REPLACE "[^\n]*(rel=\"manifest\"|rel=\"icon\"|rel=\"apple-touch-icon\"|src=\"offline.js\")[^\n]*\n"
+# Left out, as what a server gives: every line of the page that names the manifest, an icon, the
+# module to preload or the offline script.
+string(REGEX REPLACE "[^\n]*(rel=\"manifest\"|rel=\"icon\"|rel=\"apple-touch-icon\"|rel=\"preload\"|src=\"offline.js\")[^\n]*\n"
        "" html "${PAGE_TEXT}")
 function(replace_once from to)
   string(FIND "${html}" "${from}" at)
@@ -26,12 +26,18 @@ function(replace_once from to)
   set(html "${html}" PARENT_SCOPE)
 endfunction()
 replace_once("<link rel=\"stylesheet\" href=\"page.css\">" "<style>\n${STYLE_TEXT}</style>")
-replace_once("<script src=\"page.js\"></script>" "<script>\n${SCRIPT_TEXT}</script>")
-replace_once("<script src=\"quintaro.js\"></script>" "<script>\n${GAME_TEXT}</script>")
-# The scripts between the page's and the game's (the page's words, the test site's probes).
-foreach(extra IN LISTS EXTRA)
-  file(READ "${extra}" extra_text)
-  get_filename_component(name "${extra}" NAME)
-  replace_once("<script src=\"${name}\"></script>" "<script>\n${extra_text}</script>")
+# The served page defers its scripts from the head; written in, a script runs where it stands,
+# so each goes to the end of the body, in the same order: the page's, those between (the page's
+# words, the test site's probes), the game's.
+set(inline "")
+foreach(script "${SCRIPT}" ${EXTRA} "${GAME}")
+  file(READ "${script}" text)
+  get_filename_component(name "${script}" NAME)
+  if(script STREQUAL GAME)
+    set(name quintaro.js)
+  endif()
+  replace_once("<script defer src=\"${name}\"></script>\n" "")
+  string(APPEND inline "<script>\n${text}</script>\n")
 endforeach()
+replace_once("</body>" "${inline}</body>")
 file(WRITE "${OUT}" "${html}")
