@@ -1,5 +1,6 @@
-// What the browser tests read of the page, added by the test site after page.js: the game's grid
-// always, and with ?record in the address a log of draws, tones and rendered sound.
+// What the browser tests read of the page, added by the test site after page.js: the game's grid,
+// the picture's scale, the sessions begun, the sentences said and the script errors always, and
+// with ?record in the address a log of draws, tones and rendered sound.
 "use strict";
 
 (() => {
@@ -12,8 +13,26 @@
     sound: [],       // with ?record: runs of rendered sound, {start, end} in frames of the audio clock
     sampleRate: 0,
     lastDraw: null,  // performance.now() of the last copy to the canvas
+    sessions: 0,     // sessions begun after the first, by "play again"
+    said: [],        // every sentence of the live region, in order
+    errors: [],      // the page's script errors, for a driver that does not report them
   };
   Module.probes = probes;
+  window.addEventListener("error", (event) => probes.errors.push(event.message));
+  window.addEventListener("unhandledrejection", (event) => probes.errors.push(String(event.reason)));
+
+  // Device pixels per pixel of the frame, as the page sized the canvas.
+  const canvas = document.getElementById("screen");
+  probes.scale = () => (page.numbers ? (parseFloat(canvas.style.width) * (window.devicePixelRatio || 1)) /
+                                       page.numbers.width : 0);
+
+  const sessionEnded = page.sessionEnded;
+  page.sessionEnded = (status) => sessionEnded(status).then(() => { ++probes.sessions; });
+  const say = page.say;
+  page.say = (sentence) => {
+    probes.said.push(sentence);
+    say(sentence);
+  };
 
   // The grid's bytes as the game lays them out (grid_bytes.h).
   probes.grid = () => {
