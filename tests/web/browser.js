@@ -98,9 +98,12 @@ async function launch(engine = "chromium", args = []) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), `quintaro-${engine}-`));
   const puppeteer = await puppeteerCore();
   let browser;
+  let sound = null;
   if (engine === "firefox") {
+    sound = onPath("pulseaudio") ? await startSoundServer(profile) : null;
+    const env = sound ? { ...process.env, PULSE_SERVER: sound.address } : process.env;
     browser = await puppeteer.launch({ browser: "firefox", executablePath: program("QUINTARO_FIREFOX", "firefox-esr", "firefox"),
-                                       userDataDir: profile, defaultViewport: null, headless: true });
+                                       userDataDir: profile, defaultViewport: null, headless: true, env });
   } else {
     const switches = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                       "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -113,9 +116,39 @@ async function launch(engine = "chromium", args = []) {
   const closeBrowser = browser.close.bind(browser);
   browser.close = async () => {
     await closeBrowser();
+    if (sound) await sound.stop();
     fs.rmSync(profile, { recursive: true, force: true });
   };
   return browser;
+}
+
+// Whether the engine's browser has somewhere to play: headless Chromium has an audio output of
+// its own and WebKit's falls back to one; Firefox plays only to a sound server, a private one
+// with a silent output where pulseaudio is installed.
+function hasAudioDevice(engine) {
+  return engine !== "firefox" || onPath("pulseaudio") !== null;
+}
+
+// A private PulseAudio server with one silent output, its socket in `folder`.
+async function startSoundServer(folder) {
+  const socket = path.join(folder, "pulse-native");
+  const server = childProcess.spawn("pulseaudio", [
+    "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm", "-F", "/dev/null",
+    "--load=module-null-sink sink_name=quiet", `--load=module-native-protocol-unix socket=${socket} auth-anonymous=1`],
+  { stdio: "ignore", env: { ...process.env, HOME: folder, XDG_RUNTIME_DIR: folder } });
+  const until = Date.now() + 10000;
+  while (!fs.existsSync(socket)) {
+    if (server.exitCode !== null || Date.now() > until) throw new Error("the private sound server did not start");
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  return {
+    address: "unix:" + socket,
+    stop: () => new Promise((resolve) => {
+      if (server.exitCode !== null) return resolve();
+      server.once("exit", resolve);
+      server.kill();
+    }),
+  };
 }
 
 async function close(browser, server) {
@@ -127,7 +160,7 @@ async function close(browser, server) {
 function startXvfb() {
   return new Promise((resolve, reject) => {
     const xvfb = childProcess.spawn(program("QUINTARO_XVFB", "Xvfb"),
-      ["-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+      ["-displayfd", "3", "-screen", "0", "2560x1600x24", "-nolisten", "tcp"],
       { stdio: ["ignore", "ignore", "ignore", "pipe"] });
     let said = "";
     xvfb.stdio[3].on("data", (data) => {
@@ -546,7 +579,7 @@ function siteRoot() {
   return path.resolve(process.env.QUINTARO_WEB_TEST_SITE);
 }
 
-module.exports = { serve, launch, close, open, newPage, watchRequests, untilStarted, errorsOf, engines, onlyIn,
+module.exports = { serve, launch, hasAudioDevice, close, open, newPage, watchRequests, untilStarted, errorsOf, engines, onlyIn,
                    inEachEngine, grid, blinks, textOf, waitForText, decodePng, crop, nativePicture,
                    canvasShot, differingPixels, session, kBlinkingCards, toBlinkingScreen, play,
                    withBrowser, siteRoot, untilSoundEnds, WebKitPage };

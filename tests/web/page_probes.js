@@ -21,10 +21,14 @@
   window.addEventListener("error", (event) => probes.errors.push(event.message));
   window.addEventListener("unhandledrejection", (event) => probes.errors.push(String(event.reason)));
 
-  // Device pixels per pixel of the frame, as the page sized the canvas.
+  // Device pixels per pixel of the frame, as the page sized the canvas, to the ten-thousandth
+  // (the canvas's CSS width keeps no more).
   const canvas = document.getElementById("screen");
-  probes.scale = () => (page.numbers ? (parseFloat(canvas.style.width) * (window.devicePixelRatio || 1)) /
-                                       page.numbers.width : 0);
+  probes.scale = () => {
+    if (!page.numbers) return 0;
+    const scale = (parseFloat(canvas.style.width) * (window.devicePixelRatio || 1)) / page.numbers.width;
+    return Math.round(scale * 10000) / 10000;
+  };
 
   const sessionEnded = page.sessionEnded;
   page.sessionEnded = (status) => sessionEnded(status).then(() => { ++probes.sessions; });
