@@ -16,7 +16,7 @@ web.inEachEngine(describe, "the page at a blinking screen", (engine) => {
     const { rows: rowCount, cols, blinkHalfPeriod } = gridBytes.numbers;
     const blinking = new Set();
     for (let i = 0; i < rowCount * cols; ++i) if (web.blinks(gridBytes, i)) blinking.add(i);
-    const rows = web.textOf(gridBytes);
+    const rows = await web.rows(page);
     await page.evaluate(() => { Module.probes.draws.length = 0; Module.probes.since = performance.now(); });
     await new Promise((resolve) => setTimeout(resolve, 1500));
     const { draws, elapsed, waiting } = await page.evaluate(() => ({

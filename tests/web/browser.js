@@ -370,30 +370,18 @@ function blinks(bytes, index) {
   return bytes[index * bytes.numbers.gridCellBytes + 3] !== 0;
 }
 
-// The screen's rows as text; codes outside printable ASCII become '?'.
-function textOf(bytes) {
-  const { cols, gridCellBytes } = bytes.numbers;
-  const rows = [];
-  for (let r = 0; r < bytes.numbers.rows; ++r) {
-    let line = "";
-    for (let c = 0; c < cols; ++c) {
-      const code = bytes[(r * cols + c) * gridCellBytes];
-      line += code >= 32 && code < 127 ? String.fromCharCode(code) : "?";
-    }
-    rows.push(line);
-  }
-  return rows;
+// The screen's rows as text, as the probes read them.
+function rows(page) {
+  return page.evaluate(() => Module.probes.rows());
 }
 
-// Waits until the screen shows `text` and the game waits for a key.
+// Waits until the screen shows `text` and the game waits for a key, looking in the page.
 async function waitForText(page, text, timeout = 20000) {
-  const until = Date.now() + timeout;
-  for (;;) {
-    const rows = textOf(await grid(page));
-    const waiting = await page.evaluate(() => Module.page.waitingForKey);
-    if (waiting && rows.some((row) => row.includes(text))) return rows;
-    if (Date.now() > until) throw new Error("never shown: " + text + "\n" + rows.join("\n"));
-    await new Promise((resolve) => setTimeout(resolve, 20));
+  try {
+    await page.waitForFunction((t) => Module.page.waitingForKey && Module.probes.rows().some((row) => row.includes(t)),
+                               { timeout, polling: 20 }, text);
+  } catch (error) {
+    throw new Error(`never shown: ${text} (${error.message})\n` + (await rows(page)).join("\n"));
   }
 }
 
@@ -580,6 +568,6 @@ function siteRoot() {
 }
 
 module.exports = { serve, launch, hasAudioDevice, close, open, newPage, watchRequests, untilStarted, errorsOf, engines, onlyIn,
-                   inEachEngine, grid, blinks, textOf, waitForText, decodePng, crop, nativePicture,
+                   inEachEngine, grid, blinks, rows, waitForText, decodePng, crop, nativePicture,
                    canvasShot, differingPixels, session, kBlinkingCards, toBlinkingScreen, play,
                    withBrowser, siteRoot, untilSoundEnds, WebKitPage };

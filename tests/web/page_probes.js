@@ -1,6 +1,6 @@
-// What the browser tests read of the page, added by the test site after page.js: the game's grid,
-// the picture's scale, the sessions begun, the sentences said and the script errors always, and
-// with ?record in the address a log of draws, tones and rendered sound.
+// What the browser tests read of the page, added by the test site after page.js: the game's grid
+// and its rows as text, the picture's scale, the sessions begun, the sentences said and the
+// script errors always, and with ?record in the address a log of draws, tones and rendered sound.
 "use strict";
 
 (() => {
@@ -42,6 +42,22 @@
   probes.grid = () => {
     const at = Module._quintaro_grid();
     return at ? Array.from(Module.HEAPU8.subarray(at, at + page.numbers.gridBytes)) : null;
+  };
+
+  // The screen's rows as text; codes outside printable ASCII become '?'.
+  probes.rows = () => {
+    const bytes = probes.grid();
+    const { rows, cols, gridCellBytes } = page.numbers;
+    const out = [];
+    for (let r = 0; r < rows; ++r) {
+      let line = "";
+      for (let c = 0; c < cols; ++c) {
+        const code = bytes[(r * cols + c) * gridCellBytes];
+        line += code >= 32 && code < 127 ? String.fromCharCode(code) : "?";
+      }
+      out.push(line);
+    }
+    return out;
   };
 
   let shown = null;

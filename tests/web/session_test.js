@@ -59,15 +59,15 @@ web.inEachEngine(describe, "the page played by keys", (engine) => {
   it("flips the sound once for a held F12, and Enter after it still reaches the game", async () => {
     const page = await web.open(env.browser, env.url);
     await page.evaluate(() => {
-      window.heldRepeats = [];
-      document.addEventListener("keydown", (event) => heldRepeats.push(event.repeat), true);
+      const repeats = window.heldRepeats = [];
+      document.addEventListener("keydown", (event) => repeats.push(event.repeat), true);
       for (let i = 0; i < 4; ++i) {
         document.dispatchEvent(new KeyboardEvent("keydown", { key: "F12", code: "F12", repeat: i > 0,
                                                               bubbles: true, cancelable: true }));
       }
       document.dispatchEvent(new KeyboardEvent("keyup", { key: "F12", code: "F12", bubbles: true }));
     });
-    assert.deepEqual(await page.evaluate(() => heldRepeats), [false, true, true, true]);
+    assert.deepEqual(await page.evaluate(() => window.heldRepeats), [false, true, true, true]);
     assert.equal(await soundLabel(page), "Sound: off (F12)", "after F12 held through three repeats");
     await page.keyboard.press("F12");
     assert.equal(await soundLabel(page), "Sound: on (F12)", "after the next press");

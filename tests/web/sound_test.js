@@ -62,10 +62,15 @@ web.inEachEngine(describe, "the page's sound", (engine) => {
     const page = await web.open(env.browser, env.url, { query: "&record" });
     const state = () => page.evaluate(() => Module.page.audio() && Module.page.audio().context.state);
     await web.waitForText(page, "P = PLAY THE GAME");
+    // The sound switched off and on again starts the audio, and the recording, before the notice;
+    // with no tone yet, the context sleeps after the grace.
+    await page.keyboard.press("F12");
+    await page.keyboard.press("F12");
+    await page.waitForFunction(() => Module.probes.listening, { timeout: 10000 });
+    await page.waitForFunction(() => Module.page.audio().context.state === "suspended", { timeout: 10000 });
     await page.keyboard.press("P");
     await web.waitForText(page, "T H A N K   Y O U");
-    // The notice's two notes, then silence: the context sleeps after the grace, not before (an
-    // engine may open it suspended, until its device has started).
+    // The notice's two notes wake it, then silence: it sleeps again after the grace, not before.
     await page.waitForFunction(() => Module.page.audio().context.state === "running", { timeout: 10000 });
     await page.waitForFunction(() => Module.page.audio().context.state === "suspended", { timeout: 10000 });
     const { lastEnd, asleep, grace } = await page.evaluate(() => {

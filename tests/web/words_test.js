@@ -103,7 +103,7 @@ async function audit(page) {
 // not have taken.
 async function stillAt(page, text) {
   await new Promise((resolve) => setTimeout(resolve, 400));
-  const rows = web.textOf(await web.grid(page));
+  const rows = await web.rows(page);
   return rows.some((row) => row.includes(text)) && page.evaluate(() => Module.page.waitingForKey);
 }
 
