@@ -177,10 +177,23 @@ const kWebDriverKeys = { Enter: "\uE007", Backspace: "\uE003", Tab: "\uE004", Es
                          F11: "\uE03B", F12: "\uE03C" };
 
 // WebKit's MiniBrowser under WebKitWebDriver, in a private X server. WebDriver classic has no
-// device-pixel-ratio or touch emulation: a page is sized by its window. Each page is a window
-// of the one session; a blank first window keeps the session while pages come and go.
+// device-pixel-ratio or touch emulation: a page is sized by its window. The pages come one at a
+// time, each in the session's one window, left blank when the page closes: MiniBrowser's UI
+// process now and then crashes as windows come and go.
 class WebKitBrowser {
+  // The driver's port is one found free, which another run may take first: a launch that
+  // fails so is tried again.
   static async launch() {
+    for (let attempt = 1; ; ++attempt) {
+      try {
+        return await WebKitBrowser.launchOnce();
+      } catch (error) {
+        if (attempt === 3) throw error;
+      }
+    }
+  }
+
+  static async launchOnce() {
     const { Builder } = require("selenium-webdriver");
     const remote = require("selenium-webdriver/remote");
     const { xvfb, display } = await startXvfb();
@@ -191,7 +204,7 @@ class WebKitBrowser {
         browserName: "MiniBrowser",
         "webkitgtk:browserOptions": { binary: miniBrowser(), args: ["--automation"] },
       }).build();
-      return new WebKitBrowser(driver, service, xvfb);
+      return new WebKitBrowser(driver, service, xvfb, display);
     } catch (error) {
       await service.kill();
       xvfb.kill();
@@ -199,15 +212,14 @@ class WebKitBrowser {
     }
   }
 
-  constructor(driver, service, xvfb) {
-    Object.assign(this, { driver, service, xvfb, engine: "webkit", current: null, home: null });
+  constructor(driver, service, xvfb, display) {
+    Object.assign(this, { driver, service, xvfb, display, engine: "webkit", open: null });
   }
 
   async newPage() {
-    if (this.home === null) this.home = await this.driver.getWindowHandle();
-    await this.driver.switchTo().newWindow("window");
-    this.current = await this.driver.getWindowHandle();
-    return new WebKitPage(this, this.current);
+    if (this.open) throw new Error("WebKit's pages come one at a time: the last one is still open");
+    this.open = new WebKitPage(this);
+    return this.open;
   }
 
   async close() {
@@ -221,8 +233,8 @@ class WebKitBrowser {
 }
 
 class WebKitPage {
-  constructor(browser, handle) {
-    Object.assign(this, { browser, handle, driver: browser.driver, errors: null });
+  constructor(browser) {
+    Object.assign(this, { browser, driver: browser.driver, errors: null });
     this.keyboard = {
       press: async (key) => this.keys((a) => a.keyDown(this.key(key)).keyUp(this.key(key))),
       down: async (key) => this.keys((a) => a.keyDown(this.key(key))),
@@ -233,9 +245,7 @@ class WebKitPage {
   key(name) { return kWebDriverKeys[name] || name; }
 
   async use() {
-    if (this.browser.current === this.handle) return;
-    await this.driver.switchTo().window(this.handle);
-    this.browser.current = this.handle;
+    if (this.browser.open !== this) throw new Error("the page is closed");
   }
 
   async keys(build) {
@@ -255,12 +265,19 @@ class WebKitPage {
     }
     await this.use();
     const window = this.driver.manage().window();
-    for (let tries = 0; tries < 3; ++tries) {
-      const inner = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
-      if (inner[0] === width && inner[1] === height) return;
+    const inner = () => this.evaluate(() => [window.innerWidth, window.innerHeight]);
+    for (let tries = 0; tries < 5; ++tries) {
+      const [innerWidth, innerHeight] = await inner();
+      if (innerWidth === width && innerHeight === height) return;
       const rect = await window.getRect();
-      await window.setRect({ width: rect.width + width - inner[0], height: rect.height + height - inner[1] });
+      await window.setRect({ width: rect.width + width - innerWidth, height: rect.height + height - innerHeight });
+      // The page learns its new size a moment after the window's.
+      const until = Date.now() + 1000;
+      while (Date.now() < until && String(await inner()) === String([innerWidth, innerHeight])) {
+        await new Promise((resolve) => setTimeout(resolve, 20));
+      }
     }
+    throw new Error(`the window gives the page ${await inner()}, not ${width} x ${height} CSS pixels`);
   }
 
   async evaluate(fn, ...args) {
@@ -303,9 +320,8 @@ class WebKitPage {
 
   async close() {
     await this.use();
-    await this.driver.close();
-    await this.driver.switchTo().window(this.browser.home);
-    this.browser.current = this.browser.home;
+    await this.driver.get("about:blank");
+    this.browser.open = null;
   }
 }
 

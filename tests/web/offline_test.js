@@ -122,6 +122,7 @@ web.inEachEngine(describe, "the page offline", (engine) => {
     await playing.keyboard.press("x");
     await web.waitForText(playing, "A=  $10,000  FOR  NOVICE GAMBLERS");
     assert.equal(await playing.evaluate(changed), false, "the page was reloaded under the player");
+    await playing.close();
 
     const next = await web.newPage(browser);
     await next.goto(server.url);
