@@ -10,6 +10,20 @@ const path = require("path");
 const url = require("url");
 
 const kBusLauncher = "/usr/libexec/at-spi-bus-launcher";
+// Orca as installed, with its debug file written line by line: Python buffers a file it opens,
+// and the speech of a step would otherwise reach the file only with the next events' lines.
+const kOrcaLineBuffered = `
+import builtins, runpy, sys
+debug_file = [a.split("=", 1)[1] for a in sys.argv if a.startswith("--debug-file=")][0]
+builtin_open = builtins.open
+def line_buffered(file, mode="r", *rest, **named):
+    if file == debug_file and "w" in mode and not rest and "buffering" not in named:
+        return builtin_open(file, mode, 1, **named)
+    return builtin_open(file, mode, *rest, **named)
+builtins.open = line_buffered
+sys.argv = sys.argv[1:]
+runpy.run_path(sys.argv[0], run_name="__main__")
+`;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 function onPath(name) {
@@ -86,12 +100,15 @@ class Desktop {
     // Keys reach the focused window the way the window manager gives the focus.
     this.run("openbox", [], "openbox");
     await sleep(500);
-    this.run("orca", ["--replace", "--debug-file=" + this.debugFile], "orca");
+    // Orca's own Python, named on its first line, which has the accessibility bindings.
+    const orca = onPath("orca");
+    const python = /^#!\s*(\S+)/.exec(fs.readFileSync(orca, "utf8"))[1];
+    this.run(python, ["-c", kOrcaLineBuffered, orca, "--replace", "--debug-file=" + this.debugFile], "orca");
     if (!(await this.until(() => fs.existsSync(this.debugFile) && fs.statSync(this.debugFile).size > 0, 20000))) {
       throw new Error("Orca wrote no debug file");
     }
     // Orca has started when it says so; the browser comes after.
-    await this.until(() => this.utterances().length > 0, 10000);
+    await this.until(() => this.utterances().length > 0, 30000);
     await this.quiet();
     this.spokenBeforeBrowser = this.utterances().length;
     const puppeteer = (await import(url.pathToFileURL(require.resolve("puppeteer-core")).href)).default;

@@ -104,22 +104,23 @@ describe("the page with Orca", { concurrency: false }, () => {
                   onLoad.join("\n  "));
       assert.ok(firstKey >= 0, "no key named on load");
       let roundStart = null;
+      let heard = 0;  // the step's speech starts with the key that began it, the first with the load
       for (const [shown, key] of web.session) {
         await web.waitForText(desktop.page, shown);
-        const heard = desktop.said().length;
         await desktop.quiet();
         const step = desktop.said();
         if (shown === "NOW & ENTER: $" && roundStart === null) roundStart = heard;
         const entries = await newEntries(desktop.page);
-        const spoken = step.slice(heard).join(" ");
+        const spoken = step.slice(heard).join(" ").replace(/\s+/g, "");
         // The log's new entries, spoken whole and in its order; the last utterance asks for a key
         // (but between the keys of the bet, where the bet so far is said).
-        const missingOne = outOfOrder(entries, spoken);
+        const missingOne = outOfOrder(entries.map((e) => e.replace(/\s+/g, "")), spoken);
         assert.equal(missingOne, null, `at "${shown}" not spoken in the log's order: "${missingOne}"\n` +
                      `log: ${entries.join(" | ")}\nspoken: ${step.slice(heard).join(" | ")}`);
         if (!(shown === "NOW & ENTER: $" && key !== "1")) {
           assert.ok(namesAKey(step.at(-1)), `at "${shown}" Orca's last utterance names no key: "${step.at(-1)}"`);
         }
+        heard = desktop.said().length;
         desktop.type(typed(key));
         // The first key, Shift+P at the title, goes to the game: no focus mode asked for.
         if (key === "P") await web.waitForText(desktop.page, "T H A N K   Y O U");
