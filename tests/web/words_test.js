@@ -51,13 +51,14 @@ async function keyRow(page) {
   return names;
 }
 
-// The row's names when `named` keys are named and every other key is `others`.
+// The row's names when `named` keys are named and every other key is `others` (null: left out
+// of what a screen reader reads).
 function rowOf(named, others) {
   const keys = ["P", "I", "A", "B", "C", "D", "E", "Q", "1", "2", "3", "4", "5", "6", "7", "8", "9",
                 "0", "Backspace", "Enter", "Any key"];
-  return keys.map((key) => named[key] ?? others(key));
+  return keys.map((key) => named[key] ?? others(key)).filter((name) => name !== null);
 }
-const noUse = (key) => `-${key}: no use here`;
+const noUse = () => null;
 const asAnyKey = (key) => `${key}: any key`;
 
 // Sentences said by the step that ends at each screen of the session (others come between).
@@ -124,17 +125,21 @@ describe("the page in words and by keys", () => {
     await page.goto(env.url + "?cards=10:1,7:2,10:3,8:4");
     await page.waitForFunction(() => typeof Module !== "undefined" && Module.page.waitingForKey,
                                { timeout: 20000 });
+    // The first step's entry is added a moment after the page's load.
+    await page.waitForFunction(() => document.querySelector("#words > p"), { timeout: 5000 });
     let entrySteps = 0;
     for (const [shown, key] of web.session) {
       await web.waitForText(page, shown);
       const said = await page.evaluate(() => saidOnPage.splice(0));
       const want = shown === "NOW & ENTER: $" && entrySteps > 0 ? kEntrySaid[entrySteps] : kSaid[shown] || [];
       if (shown === "NOW & ENTER: $") ++entrySteps;
+      // One entry per step: the sentences in order within it.
+      const text = said.join(" ");
       let at = 0;
       for (const sentence of want) {
-        at = said.indexOf(sentence, at);
+        at = text.indexOf(sentence, at);
         assert.ok(at >= 0, `at "${shown}", not said or not in order: "${sentence}"\nsaid: ${said.join(" | ")}`);
-        ++at;
+        at += sentence.length;
       }
       const region = await liveRegion(page);
       assert.deepEqual([region.role, region.live], ["log", "polite"]);
@@ -205,7 +210,7 @@ describe("the page in words and by keys", () => {
     }
     // F6 gives the game the focus again, and a key goes on.
     await page.keyboard.press("F6");
-    assert.equal(await focused(page), "screen");
+    assert.equal(await focused(page), "game");
     await page.keyboard.press("x");
     await web.waitForText(page, "A=  $10,000  FOR  NOVICE GAMBLERS");
     await page.keyboard.press("A");
@@ -214,15 +219,18 @@ describe("the page in words and by keys", () => {
     // At the bet entry the game takes Tab (an edit), and F6 leaves the entry all the same.
     await web.waitForText(page, "NOW & ENTER: $");
     await page.keyboard.press("Tab");
-    assert.equal(await focused(page), "screen");
+    assert.equal(await focused(page), "game");
     await page.keyboard.press("F6");
     assert.equal(await focused(page), "1");
-    await page.keyboard.press("Tab");
+    // The key row is one tab stop: the arrows move inside it, Tab on to the page's buttons.
+    await page.keyboard.press("ArrowRight");
     assert.equal(await focused(page), "2");
+    await page.keyboard.press("Tab");
+    assert.equal(await focused(page), "sound");
     assert.ok(await stillAt(page, "NOW & ENTER: $"), "the entry ended");
     // The picture takes the focus back with a click; the bet is typed on.
     await page.click("#screen");
-    assert.equal(await focused(page), "screen");
+    assert.equal(await focused(page), "game");
     for (const key of ["5", "0", "Enter"]) await page.keyboard.press(key);
     await web.waitForText(page, "YOUR BET WAS $ 50");
     assert.deepEqual(page.errors, []);
