@@ -100,7 +100,9 @@ describe("the page with Orca", { concurrency: false }, () => {
       await atTitle(desktop);
       const onLoad = desktop.said();
       const firstKey = onLoad.findIndex(namesAKey);
-      console.log(`on load: ${onLoad.length} utterances, the first key named in utterance ${firstKey + 1}:\n  ` +
+      const loading = Math.max(0, onLoad.findIndex((u) => u.startsWith("Loading")));
+      console.log(`on load: ${onLoad.length} utterances; the first key named in utterance ${firstKey + 1} ` +
+                  `from the browser's start, ${firstKey - loading + 1} from the page's load:\n  ` +
                   onLoad.join("\n  "));
       assert.ok(firstKey >= 0, "no key named on load");
       let roundStart = null;
