@@ -334,6 +334,18 @@ TEST(WordsEndToEnd, EndingsWhileTheTerminalReadsNothing) {
   }
 }
 
+TEST(WordsEndToEnd, LinesAreBrokenToTheWidthAfterAResize) {
+  PtyScreen pty(WordsGame());
+  ASSERT_TRUE(WaitForQuestion(pty, "\r\nP: play the game. I: read instructions."));
+  pty.Resize(25, 30);
+  pty.Drain(0.2);
+  pty.Send(kF4);
+  EXPECT_TRUE(WaitForQuestion(pty, "\r\nP: play the game. I: read\r\ninstructions."))
+      << pty.output();
+  pty.Send("\x03");
+  EXPECT_EQ(pty.WaitExit(), 130);
+}
+
 TEST(WordsEndToEnd, DumbTerminalOrTheSwitchStartsWordsMode) {
   const struct {
     const char* name;
