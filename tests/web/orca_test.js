@@ -84,9 +84,8 @@ describe("the page with Orca", { concurrency: false }, () => {
       console.log(`without the application region: ${onLoad} utterances on load; after Shift+P: ${after.join(" | ")}`);
       // Orca heard the key (its key echo says it) and kept it: the game is still at its title.
       assert.ok(after.some((u) => /^P$/.test(u)), "Orca did not hear the key: " + after.join(" | "));
-      assert.ok(await web.waitForText(desktop.page, "P = PLAY THE GAME", 1000));
-      assert.ok(!web.textOf(await web.grid(desktop.page)).some((row) => row.includes("T H A N K")),
-                "the game took Shift+P");
+      await web.waitForText(desktop.page, "P = PLAY THE GAME", 1000);
+      assert.ok(!(await web.rows(desktop.page)).some((row) => row.includes("T H A N K")), "the game took Shift+P");
     } finally {
       await desktop.close();
       served.server.close();

@@ -3,7 +3,8 @@
 // entry in the live region, ending with a key, and the picture named for the screen shown; the
 // review keys F4, F9 and F8 answered there without reaching the game; the end said, with the
 // key row disabled and named for no prompt until "Play again". (orca_test.js hears the same
-// page through a real screen reader.)
+// page through a real screen reader.) In each engine; the accessibility tree itself is read where
+// the driver gives it, in Chromium.
 "use strict";
 const assert = require("node:assert/strict");
 const { after, before, describe, it } = require("node:test");
@@ -15,9 +16,12 @@ function endsWithAKey(entry) {
   return /any key|enter/i.test(last) || /(^|[ .])[A-Z]: /.test(last);
 }
 
-const markRead = (page) => page.$$eval("#words > p", (ps) => ps.forEach((p) => { p.dataset.read = ""; }));
-const unread = (page) => page.$$eval("#words > p:not([data-read])", (ps) => ps.map((p) => p.textContent));
-const entries = (page) => page.$$eval("#words > p", (ps) => ps.map((p) => p.textContent));
+const markRead = (page) => page.evaluate(() => {
+  for (const entry of document.querySelectorAll("#words > p")) entry.dataset.read = "";
+});
+const unread = (page) => page.evaluate(() => Array.from(document.querySelectorAll("#words > p:not([data-read])"),
+                                                        (p) => p.textContent));
+const entries = (page) => page.evaluate(() => Array.from(document.querySelectorAll("#words > p"), (p) => p.textContent));
 const newest = async (page) => (await entries(page)).at(-1);
 const pictureName = (page) => page.$eval("#screen", (c) => c.getAttribute("aria-label"));
 
@@ -41,7 +45,7 @@ async function nodesOf(page, role) {
 }
 
 // The key row's buttons: shown, in the tab order, hidden from screen readers, disabled, named.
-const keyButtons = (page) => page.$$eval("#keys button", (buttons) => buttons.map((b) => ({
+const keyButtons = (page) => page.evaluate(() => Array.from(document.querySelectorAll("#keys button"), (b) => ({
   key: b.dataset.key, tabIndex: b.tabIndex, hidden: b.getAttribute("aria-hidden") === "true",
   disabled: b.disabled, name: b.getAttribute("aria-label"), shown: b.getClientRects().length > 0,
 })));
@@ -49,7 +53,7 @@ const keyButtons = (page) => page.$$eval("#keys button", (buttons) => buttons.ma
 // A key that must not reach the game: the step's screen stays, with no new wait behind it.
 async function staysAt(page, text) {
   await new Promise((resolve) => setTimeout(resolve, 400));
-  const rows = web.textOf(await web.grid(page));
+  const rows = await web.rows(page);
   return rows.some((row) => row.includes(text)) && page.evaluate(() => Module.page.waitingForKey);
 }
 
@@ -69,12 +73,12 @@ const kPictureNames = {
 };
 const kTableName = "The game's screen: the table";
 
-describe("the page as a screen reader meets it", () => {
-  const env = web.withBrowser(before, after);
+web.inEachEngine(describe, "the page as a screen reader meets it", (engine) => {
+  const env = web.withBrowser(before, after, { engine });
 
-  it("has the game's region, an application holding the focus, and its keys in one toolbar", async () => {
+  it("gives screen readers the game's region and the key row's toolbar, named (Chromium only: the tree)",
+     web.onlyIn(engine, "chromium", "only Chromium's driver gives the accessibility tree"), async () => {
     const page = await openAtTitle(env);
-    assert.equal(await page.evaluate(() => document.activeElement.id), "game", "the focus at load");
     const [application, ...others] = await nodesOf(page, "application");
     assert.equal(others.length, 0);
     assert.equal(application.name, "Quintaro, the game");
@@ -82,6 +86,16 @@ describe("the page as a screen reader meets it", () => {
     const toolbars = await nodesOf(page, "toolbar");
     assert.deepEqual(toolbars.map((t) => [t.name, t.inside.filter((n) => n.startsWith("button:"))]),
                      [["The game's keys", ["button:P: play the game", "button:I: read instructions"]]]);
+    await page.close();
+  });
+
+  it("has the game's region, an application holding the focus, and its keys in one toolbar", async () => {
+    const page = await openAtTitle(env);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "game", "the focus at load");
+    assert.deepEqual(await page.evaluate(() => ["game", "keys"].map((id) => {
+      const element = document.getElementById(id);
+      return [element.getAttribute("role"), element.getAttribute("aria-label"), element.contains(document.getElementById("screen"))];
+    })), [["application", "Quintaro, the game", true], ["toolbar", "The game's keys", false]]);
     // The keys of no use are shown (for touch) but out of the tab order and hidden from the
     // tree; the row is one tab stop.
     const buttons = await keyButtons(page);
@@ -93,7 +107,7 @@ describe("the page as a screen reader meets it", () => {
     const [first] = await entries(page);
     assert.match(first, /^Screen readers: the game takes its keys here; F4 says the question again/);
     assert.ok(first.endsWith("P: play the game. I: read instructions."), first);
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(await web.errorsOf(page), []);
     await page.close();
   });
 
@@ -112,7 +126,7 @@ describe("the page as a screen reader meets it", () => {
       await markRead(page);
       await page.keyboard.press(key);
     }
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(await web.errorsOf(page), []);
     await page.close();
   });
 
@@ -138,7 +152,7 @@ describe("the page as a screen reader meets it", () => {
     assert.match(await review("F8"), /^No bet or bankroll is shown yet\.$|Bankroll/);
     assert.match(await review("F4"), /^Capital A, B or C\. A: \$10,000 for novice gamblers\./);
     assert.ok(await staysAt(page, "A=  $10,000  FOR  NOVICE GAMBLERS"));
-    assert.ok(!web.textOf(await web.grid(page)).some((row) => row.includes("CAPS LOCK TURNED ON")),
+    assert.ok(!(await web.rows(page)).some((row) => row.includes("CAPS LOCK TURNED ON")),
               "a review key was taken as a wrong key");
     // At the choice, the hands with their totals and the bet with the bankroll.
     for (const [shown, key] of web.session.slice(2)) {
@@ -149,7 +163,7 @@ describe("the page as a screen reader meets it", () => {
     assert.equal(await review("F9"), "You have 20: ten of hearts, ten of diamonds. Dealer shows seven of clubs.");
     assert.match(await review("F8"), /\$100\b.*\$5,000|\$5,000.*\$100\b/);
     assert.ok(await staysAt(page, "B = STAND PAT"));
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(await web.errorsOf(page), []);
     await page.close();
   });
 
@@ -179,7 +193,7 @@ describe("the page as a screen reader meets it", () => {
     const again = await keyButtons(page);
     assert.deepEqual(again.filter((b) => !b.disabled).map((b) => b.name), ["P: play the game", "I: read instructions"]);
     assert.equal(await pictureName(page), "The game's screen: Quintaro");
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(await web.errorsOf(page), []);
     await page.close();
   });
 });

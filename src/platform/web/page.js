@@ -22,9 +22,7 @@ var Module = (() => {
     waitingForKey: false,
     muted: false,
     blinkingStopped: false,  // the page's setting, kept from session to session
-    sessions: 0,
     ended: null,          // the last session's exit status once it ended
-    scale: 0,             // device pixels per pixel of the frame
   };
 
   page.start = (numbers, entry) => {
@@ -56,7 +54,6 @@ var Module = (() => {
     const scale = whole >= 1 && whole >= kWholeShare * fits ? whole : Math.max(fits, 0.25);
     canvas.style.width = (page.numbers.width * scale) / ratio + "px";
     canvas.style.height = (page.numbers.height * scale) / ratio + "px";
-    page.scale = scale;
   }
   // The room changes with the window, a rotation, full screen and the key row's wrapping; the
   // device pixel ratio can change alone (another screen, zoom), which only a media query sees.
@@ -101,6 +98,8 @@ var Module = (() => {
   const kPause = 0.001;  // seconds: less between two tones is rounding, not a pause
   let quietTimer = null, suspending = null, resuming = null;
   const waiting = [];  // tones asked for while the context was not running
+  // Called in the handler of a key or a tap: an engine may start the context suspended until a
+  // gesture, and lets it run only when resumed inside the gesture's own handler.
   function startAudio() {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context || audio) return;
@@ -108,7 +107,8 @@ var Module = (() => {
     master = audio.createGain();
     master.gain.value = 0.12;
     master.connect(audio.destination);
-    quietLater();
+    if (audio.state !== "running") resume();
+    else quietLater();
   }
   function quietLater() {
     clearTimeout(quietTimer);
@@ -238,13 +238,12 @@ var Module = (() => {
                                          "#page-buttons button:not([hidden]), a");
     if (first) first.focus();
   }
-  // The page's own keys: F11 or Alt-Enter for full screen, F12 for the sound, F6 the focus.
-  function pageKey(event) {
-    if (event.key === "F11" || (event.key === "Enter" && event.altKey)) toggleFullScreen();
-    else if (event.key === "F12") toggleSound();
-    else if (event.key === "F6") switchFocus();
-    else return false;
-    return true;
+  // The modifiers of a key event as the game's bits.
+  function modifiers(event) {
+    const bits = page.numbers.modifiers;
+    const altGraph = event.getModifierState && event.getModifierState("AltGraph");
+    return (event.shiftKey ? bits.shift : 0) | (event.ctrlKey && !altGraph ? bits.ctrl : 0) |
+           (event.altKey && !altGraph ? bits.alt : 0) | (altGraph ? bits.altGraph : 0);
   }
   // The review keys (F4, F9, F8, decided by the game's words) answer in the live region and
   // never reach the game, in every session and at its end too.
@@ -252,20 +251,35 @@ var Module = (() => {
     if (event.ctrlKey || event.altKey || event.metaKey || !game) return false;
     return game.review(event.key);
   }
+  // The page's own keys: F6 for the focus, and the commands the game's key mapping decides for
+  // the window too (F11 or Alt-Enter for full screen, F12 for the sound, once a press however
+  // long it is held).
   document.addEventListener("keydown", (event) => {
     if (event.isComposing) return;
-    if (pageKey(event) || reviewKey(event)) {
+    if (event.key === "F6") {
+      switchFocus();
+      event.preventDefault();
+      return;
+    }
+    if (!game) return;
+    const mod = modifiers(event);
+    const command = game.command(event.key, mod, event.repeat);
+    if (command !== 0) {
+      const { fullScreen, sound } = page.numbers.commands;
+      startAudio();
+      if (command === fullScreen) toggleFullScreen();
+      else if (command === sound) toggleSound();
+      event.preventDefault();
+      return;
+    }
+    if (reviewKey(event)) {
       event.preventDefault();
       return;
     }
     // A focused control takes Tab, Enter and Space itself; the game takes Tab only at the bet.
     if (onControl() && (event.key === "Tab" || event.key === "Enter" || event.key === " ")) return;
-    if (event.key === "Tab" && !(game && game.takesTab())) return;
-    if (page.ended !== null || !page.numbers) return;
-    const bits = page.numbers.modifiers;
-    const altGraph = event.getModifierState && event.getModifierState("AltGraph");
-    const mod = (event.shiftKey ? bits.shift : 0) | (event.ctrlKey && !altGraph ? bits.ctrl : 0) |
-                (event.altKey && !altGraph ? bits.alt : 0) | (altGraph ? bits.altGraph : 0);
+    if (event.key === "Tab" && !game.takesTab()) return;
+    if (page.ended !== null) return;
     // Ctrl with a letter other than C and U stays the browser's (reload, new tab...).
     const browserKey = event.ctrlKey && /^[a-zA-Z]$/.test(event.key) && !/^[cCuU]$/.test(event.key);
     if (key(event.key, mod, event.repeat) && !browserKey) event.preventDefault();
@@ -296,7 +310,6 @@ var Module = (() => {
     playAgain.onclick = () => {
       playAgain.hidden = true;
       page.ended = null;
-      ++page.sessions;
       resolve();
     };
   });

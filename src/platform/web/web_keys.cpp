@@ -76,4 +76,12 @@ std::vector<KeyEvent> WebKeyEvents(std::string_view key_name, std::uint16_t mod,
           {KeyEvent::Kind::kText, Key::kOther, mod, false, std::string(key_name)}};
 }
 
+window::WindowCommand WebKeyCommand(std::string_view key_name, std::uint16_t mod, bool repeat) {
+  for (const KeyEvent& event : WebKeyEvents(key_name, mod, repeat)) {
+    const window::WindowCommand command = window::MapKeyEvent(event).command;
+    if (command != window::WindowCommand::kNone) return command;
+  }
+  return window::WindowCommand::kNone;
+}
+
 }  // namespace quintaro::web

@@ -13,6 +13,7 @@
 #include "platform/web/page_calls.h"
 #include "platform/web/page_display.h"
 #include "platform/web/web_front_end.h"
+#include "platform/web/web_keys.h"
 #include "platform/web/web_words.h"
 #include "platform/window/key_mapping.h"
 #include "platform/window/vga_raster.h"
@@ -41,6 +42,13 @@ EMSCRIPTEN_KEEPALIVE int quintaro_key(const char* key_name, int mod, int repeat)
 // the game's.
 EMSCRIPTEN_KEEPALIVE int quintaro_review(const char* key_name) {
   return page_words && page_words->Review(key_name) ? 1 : 0;
+}
+
+// The page's own command for a key-down (a quintaro::window::WindowCommand): the page acts on it
+// and hands the game only keys that are no command.
+EMSCRIPTEN_KEEPALIVE int quintaro_key_command(const char* key_name, int mod, int repeat) {
+  return static_cast<int>(
+      quintaro::web::WebKeyCommand(key_name, static_cast<std::uint16_t>(mod), repeat != 0));
 }
 
 // Nonzero while the game waits for any key at all.
@@ -82,10 +90,12 @@ int main() {
   page_words = &words;
   page_display = &display;
   namespace modifier = window::modifier;
+  using window::WindowCommand;
   page_start(kCols, kRows, window::kCellWidth, window::kCellHeight, kBlinkHalfPeriodSeconds,
              kToneDeviceGraceSeconds, modifier::kShift, modifier::kCtrl, modifier::kLeftAlt,
              modifier::kRightAlt, static_cast<int>(web::kGridCellBytes),
-             static_cast<int>(web::kGridBytes));
+             static_cast<int>(web::kGridBytes), static_cast<int>(WindowCommand::kToggleFullScreen),
+             static_cast<int>(WindowCommand::kToggleSound), static_cast<int>(WindowCommand::kHeld));
 #ifdef QUINTARO_WEB_SCRIPTED
   char* script = page_cards();
   ScriptedCards scripted = ScriptedCards::Parse(script);
