@@ -28,8 +28,7 @@ constexpr ReviewKey kReviewKeys[] = {
 constexpr std::string_view kIntroduction =
     "Screen readers: the game takes its keys here; F4 says the question again, F9 both hands, "
     "F8 the bet and bankroll.";
-constexpr std::string_view kGameOver =
-    "The game is over. Play again starts a new game.";
+constexpr std::string_view kGameOver = "The game is over. Play again starts a new game.";
 constexpr std::string_view kEndedScreen = "The game's screen: empty, the game is over";
 
 void SayKeyNames(const NarrationEvent& prompt) {
