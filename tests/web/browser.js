@@ -584,7 +584,7 @@ function siteRoot() {
   return path.resolve(process.env.QUINTARO_WEB_TEST_SITE);
 }
 
-module.exports = { serve, launch, hasAudioDevice, close, open, newPage, watchRequests, untilStarted, errorsOf, engines, onlyIn,
+module.exports = { onPath, program, puppeteerCore, serve, launch, hasAudioDevice, close, open, newPage, watchRequests, untilStarted, errorsOf, engines, onlyIn,
                    inEachEngine, grid, blinks, rows, waitForText, decodePng, crop, nativePicture,
                    canvasShot, differingPixels, session, kBlinkingCards, toBlinkingScreen, play,
                    withBrowser, siteRoot, untilSoundEnds, WebKitPage };

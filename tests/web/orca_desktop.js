@@ -7,7 +7,7 @@ const childProcess = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const url = require("url");
+const { onPath, program, puppeteerCore } = require("./browser.js");
 
 const kBusLauncher = "/usr/libexec/at-spi-bus-launcher";
 // Orca as installed, with its debug file written line by line: Python buffers a file it opens,
@@ -25,17 +25,6 @@ sys.argv = sys.argv[1:]
 runpy.run_path(sys.argv[0], run_name="__main__")
 `;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-function onPath(name) {
-  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
-    const file = path.join(dir, name);
-    try {
-      fs.accessSync(file, fs.constants.X_OK);
-      return file;
-    } catch (e) { /* not here */ }
-  }
-  return null;
-}
 
 // What the desktop needs and is not there, by name; empty when all is.
 function missing() {
@@ -111,13 +100,13 @@ class Desktop {
     await this.until(() => this.utterances().length > 0, 30000);
     await this.quiet();
     this.spokenBeforeBrowser = this.utterances().length;
-    const puppeteer = (await import(url.pathToFileURL(require.resolve("puppeteer-core")).href)).default;
+    const puppeteer = await puppeteerCore();
     const args = ["--force-renderer-accessibility", "--no-first-run", "--disable-gpu",
                   "--disable-background-networking", "--disable-component-update", "--disable-sync",
                   "--user-data-dir=" + path.join(this.folder, "profile"), "--window-position=0,0",
                   "--window-size=1200,780", "--autoplay-policy=no-user-gesture-required", address];
     if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-    this.browser = await puppeteer.launch({ executablePath: onPath("chromium"), headless: false,
+    this.browser = await puppeteer.launch({ executablePath: program("QUINTARO_CHROMIUM", "chromium"), headless: false,
                                             defaultViewport: null, env: this.env, args,
                                             ignoreDefaultArgs: ["--enable-automation"] });
     this.page = (await this.browser.pages())[0];
