@@ -3,8 +3,9 @@
 // the failure the page's application region prevents, on a copy of the page without it: Orca
 // takes Shift+P at the title and the game never sees it. Then the page itself, to the bet and
 // through a round: P starts the game without Orca's focus mode being asked for, each step is
-// spoken in the log's order, and at every wait Orca's last utterance names a key. Prints the
-// figures: utterances from the page's load to the first key Orca names, and per round.
+// spoken in the log's order, at every wait Orca's last utterance names a key, and F4 asks the
+// question again. Prints the figures: utterances from the page's load to the first key Orca
+// names, and per round.
 // Exits 77 (skipped) where Orca is not installed: scripts/install-deps ci installs it.
 "use strict";
 const assert = require("node:assert/strict");
@@ -104,7 +105,7 @@ describe("the page with Orca", { concurrency: false }, () => {
                   `from the browser's start, ${firstKey - loading + 1} from the page's load:\n  ` +
                   onLoad.join("\n  "));
       assert.ok(firstKey >= 0, "no key named on load");
-      let roundStart = null;
+      let roundStart = null, asked = 0;
       let heard = 0;  // the step's speech starts with the key that began it, the first with the load
       for (const [shown, key] of web.session) {
         await web.waitForText(desktop.page, shown);
@@ -121,6 +122,18 @@ describe("the page with Orca", { concurrency: false }, () => {
         if (!(shown === "NOW & ENTER: $" && key !== "1")) {
           assert.ok(namesAKey(step.at(-1)), `at "${shown}" Orca's last utterance names no key: "${step.at(-1)}"`);
         }
+        // At the choice the player asks again: F4 is answered, and the game still waits.
+        if (shown === "B = STAND PAT") {
+          const before = desktop.said().length;
+          desktop.type("F4");
+          await desktop.quiet();
+          const again = desktop.said().slice(before);
+          asked += again.length;
+          assert.ok(again.some((u) => u.includes("Players options.") && u.endsWith("E: split both cards.")),
+                    "F4 not answered: " + again.join(" | "));
+          await web.waitForText(desktop.page, shown, 1000);
+          await newEntries(desktop.page);
+        }
         heard = desktop.said().length;
         desktop.type(typed(key));
         // The first key, Shift+P at the title, goes to the game: no focus mode asked for.
@@ -129,7 +142,8 @@ describe("the page with Orca", { concurrency: false }, () => {
       await desktop.page.waitForFunction(() => Module.page.ended !== null, { timeout: 10000 });
       await desktop.quiet();
       const round = desktop.said().slice(roundStart);
-      console.log(`one round, from the bet to the end: ${round.length} utterances`);
+      console.log(`one round, from the bet to the end: ${round.length - asked} utterances ` +
+                  `(and ${asked} for F4 at the choice)`);
       assert.deepEqual(desktop.page.errors, []);
     } finally {
       await desktop.close();
