@@ -7,6 +7,7 @@
 // processes idle at a still screen after a tone, each beside a bare one-canvas page in the same
 // engine and run. Prints BENCH lines for scripts/run-bench.
 "use strict";
+const childProcess = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
@@ -52,26 +53,38 @@ function browserPids(browser) {
   return tree;
 }
 
-// CPU seconds used so far by the browser's processes (all of them: the page's renderer, the
-// compositor and the browser itself), to the nanosecond: the scheduler's run time of each of
-// their threads.
+// CPU seconds used so far by each of the browser's processes (all of them: the page's renderer,
+// the compositor and the browser itself): to the nanosecond, the scheduler's run time of each of
+// their threads; for WebKit, whose processes start and end threads as they play (the sound's
+// among them), to the clock tick, the process's own count, which keeps its ended threads' time.
+const kTicksPerSecond = Number(childProcess.execFileSync("getconf", ["CLK_TCK"], { encoding: "utf8" }));
 function browserCpuSeconds(browser) {
-  let nanoseconds = 0;
+  const seconds = new Map();
   for (const pid of browserPids(browser)) {
     try {
+      if (browser.display) {
+        const fields = fs.readFileSync(`/proc/${pid}/stat`, "utf8").split(") ")[1].split(" ");
+        seconds.set(pid, (Number(fields[11]) + Number(fields[12])) / kTicksPerSecond);  // utime, stime
+        continue;
+      }
+      let nanoseconds = 0;
       for (const task of fs.readdirSync(`/proc/${pid}/task`)) {
         nanoseconds += Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, "utf8").split(" ")[0]);
       }
+      seconds.set(pid, nanoseconds / 1e9);
     } catch (e) { /* gone meanwhile */ }
   }
-  return nanoseconds / 1e9;
+  return seconds;
 }
 
-// CPU of all the browser's processes over `seconds`, in % of a core.
+// CPU of all the browser's processes over `seconds`, in % of a core: what each used meanwhile,
+// the whole of those that started meanwhile (WebKit starts a page's process as it navigates).
 async function idleShare(browser, seconds) {
   const before = browserCpuSeconds(browser);
   await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
-  return (100 * (browserCpuSeconds(browser) - before)) / seconds;
+  let used = 0;
+  for (const [pid, after] of browserCpuSeconds(browser)) used += after - (before.get(pid) || 0);
+  return (100 * used) / seconds;
 }
 
 const settle = () => new Promise((resolve) => setTimeout(resolve, 3000));  // past the sound's grace
