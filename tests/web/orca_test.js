@@ -73,6 +73,7 @@ describe("the page with Orca", { concurrency: false }, () => {
 
   it("shows first the fault it guards: without the application region Orca takes Shift+P", async () => {
     const copy = siteWithoutApplication();
+    assert.ok(copy.changed, "the page has no application region to take away");
     const served = await web.serve(copy.root);
     const desktop = await Desktop.start(served.url + "?cards=10:1,7:2,10:3,8:4");
     try {
