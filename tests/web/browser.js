@@ -173,8 +173,9 @@ function startXvfb() {
 
 // WebDriver's key names for the keys the cases press.
 const kWebDriverKeys = { Enter: "\uE007", Backspace: "\uE003", Tab: "\uE004", Escape: "\uE00C",
-                         Control: "\uE009", Alt: "\uE00A", Shift: "\uE008", F6: "\uE036",
-                         F11: "\uE03B", F12: "\uE03C" };
+                         Control: "\uE009", Alt: "\uE00A", Shift: "\uE008", ArrowRight: "\uE014",
+                         F4: "\uE034", F6: "\uE036", F8: "\uE038", F9: "\uE039", F11: "\uE03B",
+                         F12: "\uE03C" };
 
 // WebKit's MiniBrowser under WebKitWebDriver, in a private X server. WebDriver classic has no
 // device-pixel-ratio or touch emulation: a page is sized by its window. The pages come one at a
@@ -583,7 +584,7 @@ function siteRoot() {
   return path.resolve(process.env.QUINTARO_WEB_TEST_SITE);
 }
 
-module.exports = { serve, launch, hasAudioDevice, close, open, newPage, watchRequests, untilStarted, errorsOf, engines, onlyIn,
+module.exports = { onPath, program, puppeteerCore, serve, launch, hasAudioDevice, close, open, newPage, watchRequests, untilStarted, errorsOf, engines, onlyIn,
                    inEachEngine, grid, blinks, rows, waitForText, decodePng, crop, nativePicture,
                    canvasShot, differingPixels, session, kBlinkingCards, toBlinkingScreen, play,
                    withBrowser, siteRoot, untilSoundEnds, onPath, WebKitPage };

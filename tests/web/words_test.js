@@ -37,7 +37,7 @@ async function liveRegion(page) {
 // The key row's buttons by name, "-" before a disabled one.
 async function keyRow(page) {
   if (!hasTree(page)) {
-    return page.evaluate(() => Array.from(document.querySelectorAll("#keys button"),
+    return page.evaluate(() => Array.from(document.querySelectorAll('#keys button:not([aria-hidden="true"])'),
       (b) => (b.disabled ? "-" : "") + (b.getAttribute("aria-label") || b.textContent)));
   }
   const tree = await page.accessibility.snapshot({ root: await page.$("#keys"), interestingOnly: false });
@@ -50,13 +50,14 @@ async function keyRow(page) {
   return names;
 }
 
-// The row's names when `named` keys are named and every other key is `others`.
+// The row's names when `named` keys are named and every other key is `others` (null: left out
+// of what a screen reader reads).
 function rowOf(named, others) {
   const keys = ["P", "I", "A", "B", "C", "D", "E", "Q", "1", "2", "3", "4", "5", "6", "7", "8", "9",
                 "0", "Backspace", "Enter", "Any key"];
-  return keys.map((key) => named[key] ?? others(key));
+  return keys.map((key) => named[key] ?? others(key)).filter((name) => name !== null);
 }
-const noUse = (key) => `-${key}: no use here`;
+const noUse = () => null;
 const asAnyKey = (key) => `${key}: any key`;
 
 // Sentences said by the step that ends at each screen of the session (others come between).
@@ -120,6 +121,8 @@ web.inEachEngine(describe, "the page in words and by keys", (engine) => {
 
   it("says every step of a session in its live region", async () => {
     const page = await web.open(env.browser, env.url);
+    // The first step's entry is added a moment after the page's load.
+    await page.waitForFunction(() => document.querySelector("#words > p"), { timeout: 5000 });
     let entrySteps = 0;
     for (const [shown, key] of web.session) {
       await web.waitForText(page, shown);
@@ -136,7 +139,10 @@ web.inEachEngine(describe, "the page in words and by keys", (engine) => {
       const region = await liveRegion(page);
       assert.deepEqual([region.role, region.live], ["log", "polite"]);
       assert.ok(region.lines.length >= 1 && region.lines.length <= 8, `${region.lines.length} lines kept`);
-      if (said.length > 0) assert.equal(region.lines.at(-1), said.at(-1), `the newest line at "${shown}"`);
+      // The step's sentences are one entry, the newest, ending with its last sentence.
+      if (said.length > 0) {
+        assert.ok(region.lines.at(-1).endsWith(said.at(-1)), `the newest entry at "${shown}": ${region.lines.at(-1)}`);
+      }
       // At every wait but those between the bet's keys, the newest sentence asks for the key.
       if (!(shown === "NOW & ENTER: $" && entrySteps > 1)) {
         await page.waitForFunction(() => Module.page.waitingForKey, { timeout: 20000 });
@@ -202,7 +208,7 @@ web.inEachEngine(describe, "the page in words and by keys", (engine) => {
     }
     // F6 gives the game the focus again, and a key goes on.
     await page.keyboard.press("F6");
-    assert.equal(await focused(page), "screen");
+    assert.equal(await focused(page), "game");
     await page.keyboard.press("x");
     await web.waitForText(page, "A=  $10,000  FOR  NOVICE GAMBLERS");
     await page.keyboard.press("A");
@@ -211,15 +217,18 @@ web.inEachEngine(describe, "the page in words and by keys", (engine) => {
     // At the bet entry the game takes Tab (an edit), and F6 leaves the entry all the same.
     await web.waitForText(page, "NOW & ENTER: $");
     await page.keyboard.press("Tab");
-    assert.equal(await focused(page), "screen");
+    assert.equal(await focused(page), "game");
     await page.keyboard.press("F6");
     assert.equal(await focused(page), "1");
-    await page.keyboard.press("Tab");
+    // The key row is one tab stop: the arrows move inside it, Tab on to the page's buttons.
+    await page.keyboard.press("ArrowRight");
     assert.equal(await focused(page), "2");
+    await page.keyboard.press("Tab");
+    assert.equal(await focused(page), "sound");
     assert.ok(await stillAt(page, "NOW & ENTER: $"), "the entry ended");
     // The picture takes the focus back with a click; the bet is typed on.
     await page.click("#screen");
-    assert.equal(await focused(page), "screen");
+    assert.equal(await focused(page), "game");
     for (const key of ["5", "0", "Enter"]) await page.keyboard.press(key);
     await web.waitForText(page, "YOUR BET WAS $ 50");
     assert.deepEqual(await web.errorsOf(page), []);

@@ -6,6 +6,8 @@
 
 var Module = (() => {
   const canvas = document.getElementById("screen");
+  // The game's region, an application to a screen reader, takes the keyboard's focus for it.
+  const gameRegion = document.getElementById("game");
   const context = canvas.getContext("2d", { alpha: false });
   const playAgain = document.getElementById("play-again");
   const soundButton = document.getElementById("sound");
@@ -32,6 +34,13 @@ var Module = (() => {
     if (canvas.height !== numbers.height) canvas.height = numbers.height;
     fit();
   };
+
+  // The game's region takes the keyboard's focus before the page has loaded: a screen reader
+  // then starts in it, passing the keys to the game, rather than reading the whole page out.
+  function takeTheFocus() {
+    if (document.activeElement === document.body || document.activeElement === null) gameRegion.focus();
+  }
+  takeTheFocus();
 
   // The picture fills the room the layout leaves it (page.css), in device pixels: by the
   // largest whole multiple that fits where that fills at least kWholeShare of the room's
@@ -260,10 +269,12 @@ var Module = (() => {
   const onControl = () => inControls() && !document.activeElement.disabled;
   function switchFocus() {
     if (inControls()) {
-      canvas.focus();
+      gameRegion.focus();
       return;
     }
-    const first = controls.querySelector("button:not([disabled]):not([hidden]), a");
+    // The key row is one tab stop (page_words.js), then the page's buttons.
+    const first = controls.querySelector('#keys button[tabindex="0"]:not([disabled]), ' +
+                                         "#page-buttons button:not([hidden]), a");
     if (first) first.focus();
   }
   // The modifiers of a key event as the game's bits.
@@ -272,6 +283,12 @@ var Module = (() => {
     const altGraph = event.getModifierState && event.getModifierState("AltGraph");
     return (event.shiftKey ? bits.shift : 0) | (event.ctrlKey && !altGraph ? bits.ctrl : 0) |
            (event.altKey && !altGraph ? bits.alt : 0) | (altGraph ? bits.altGraph : 0);
+  }
+  // The review keys (F4, F9, F8, decided by the game's words) answer in the live region and
+  // never reach the game, in every session and at its end too.
+  function reviewKey(event) {
+    if (event.ctrlKey || event.altKey || event.metaKey || !game) return false;
+    return game.review(event.key);
   }
   // The page's own keys: F6 for the focus, and the commands the game's key mapping decides for
   // the window too (F11 or Alt-Enter for full screen, F12 for the sound, once a press however
@@ -291,6 +308,10 @@ var Module = (() => {
       startAudio();
       if (command === fullScreen) toggleFullScreen();
       else if (command === sound) toggleSound();
+      event.preventDefault();
+      return;
+    }
+    if (reviewKey(event)) {
       event.preventDefault();
       return;
     }
@@ -316,7 +337,7 @@ var Module = (() => {
   // A click or tap on the picture gives the game the keyboard's focus; it is a key only where
   // the game waits for any key at all.
   canvas.addEventListener("click", () => {
-    canvas.focus();
+    gameRegion.focus();
     if (page.ended === null && page.waitingForKey && game && game.awaitsAnyKey()) key(" ", 0, false);
   });
 

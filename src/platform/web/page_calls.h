@@ -30,6 +30,8 @@ void page_session_ended(int status);
 // each ("" for any key), every other key named after itself with `others` and taken only when
 // `others_taken`.
 void page_say(const char* sentence);
+// What was said since the last wait is one step, to be given to the live region as one entry.
+void page_step_said();
 void page_screen(const char* label);
 void page_key_names(const char* listed, const char* others, int others_taken);
 

@@ -28,6 +28,8 @@ mergeInto(LibraryManager.library, {
       command: function (name, mod, repeat) {
         return named(name, (at) => _quintaro_key_command(at, mod, repeat ? 1 : 0));
       },
+      // A review key (F4, F9, F8) by its KeyboardEvent.key: whether it was one, answered at once.
+      review: function (name) { return named(name, (at) => _quintaro_review(at) !== 0); },
       // Whether the game waits for any key, so that a tap on the picture may be one.
       awaitsAnyKey: function () { return _quintaro_awaits_any_key() !== 0; },
       // Whether the game takes Tab now (at the bet entry); elsewhere it moves the page's focus.
@@ -66,6 +68,7 @@ mergeInto(LibraryManager.library, {
   },
   // The game in words (page_words.js).
   page_say: function (sentence) { Module.page.say(UTF8ToString(sentence)); },
+  page_step_said: function () { Module.page.stepSaid(); },
   page_screen: function (label) { Module.page.nameScreen(UTF8ToString(label)); },
   page_key_names: function (listed, others, othersTaken) {
     Module.page.nameKeys(UTF8ToString(listed), UTF8ToString(others), othersTaken !== 0);

@@ -38,6 +38,12 @@ EMSCRIPTEN_KEEPALIVE int quintaro_key(const char* key_name, int mod, int repeat)
   return front_end->Key(key_name, static_cast<std::uint16_t>(mod), repeat != 0) ? 1 : 0;
 }
 
+// A review key by its KeyboardEvent.key, answered at once; nonzero when it is one, and so not
+// the game's.
+EMSCRIPTEN_KEEPALIVE int quintaro_review(const char* key_name) {
+  return page_words && page_words->Review(key_name) ? 1 : 0;
+}
+
 // The page's own command for a key-down (a quintaro::window::WindowCommand): the page acts on it
 // and hands the game only keys that are no command.
 EMSCRIPTEN_KEEPALIVE int quintaro_key_command(const char* key_name, int mod, int repeat) {
@@ -95,6 +101,7 @@ int main() {
   ScriptedCards scripted = ScriptedCards::Parse(script);
   std::free(script);
 #endif
+  words.Introduce();
   for (;;) {
     Console con(Devices{display, page, page, page, &words});
     std::uint64_t seed = 0;
@@ -114,6 +121,7 @@ int main() {
     // The game's last step may have drawn without a wait after it (the farewell clears the
     // screen): the page shows that last screen.
     display.Show(con.grid());
+    words.EndSession();
     page.EndSession();
     page_session_ended(status);
   }
