@@ -124,9 +124,7 @@ Result<std::unique_ptr<FrontEnd>> OpenTerminal(Clock& clock, std::function<void(
 Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
     : clock_(clock),
       toggle_sound_(std::move(toggle_sound)),
-      output_(clock, kOutputFd, kInputFd, decoder_,
-              {.read_input = [this] { ReadInput(clock_.MonotonicSeconds()); },
-               .end_by_signal = [this](int signo) { EndBySignal(signo); }}) {
+      output_(clock, kOutputFd, kInputFd, decoder_) {
   tcgetattr(kInputFd, &original_modes_);
   depth_ = terminal::DepthForColors(tigetnum("colors")).value_or(ColorDepth::k8);
   glyphs_ = terminal::LocaleGlyphs();
@@ -219,14 +217,12 @@ void Terminal::WaitForInput(double until, WakeOnKey /*wake*/, TypeAhead& queue) 
 // Sleeps until input, a signal, `until` or the decoder's deadline (a lone Esc told from a key
 // sequence), and handles whatever came.
 void Terminal::Pump(double until, TypeAhead& queue) {
+  // A write that waited for the terminal may have seen the game's end.
+  if (const int signo = output_.ending_signal(); signo != 0) EndBySignal(signo);
   terminal::WaitAndRead(kInputFd, decoder_, clock_, until,
                         {.take_signals = [this] { HandleSignals(); },
                          .end_by_signal = [this](int signo) { EndBySignal(signo); }});
   TakeEvents(queue);
-}
-
-void Terminal::ReadInput(double now) {
-  if (!terminal::ReadReady(kInputFd, decoder_, now)) EndBySignal(SIGHUP);
 }
 
 void Terminal::TakeEvents(TypeAhead& queue) {

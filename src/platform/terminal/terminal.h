@@ -44,7 +44,6 @@ class Terminal final : public FrontEnd, public Display, public KeySource {
 
  private:
   void Pump(double until, TypeAhead& queue);
-  void ReadInput(double now);
   void TakeEvents(TypeAhead& queue);
   void HandleSignals();
   void Suspend();

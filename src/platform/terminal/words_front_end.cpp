@@ -47,9 +47,7 @@ WordsFrontEnd::WordsFrontEnd(Clock& clock, std::function<void()> toggle_sound, i
       in_fd_(in_fd),
       glyphs_(terminal::LocaleGlyphs()),
       decoder_({}, terminal::EscapeDelaySeconds(std::getenv("ESCDELAY"))),
-      output_(clock, out_fd, in_fd, decoder_,
-              {.read_input = [this] { ReadInput(clock_.MonotonicSeconds()); },
-               .end_by_signal = [this](int signo) { EndBySignal(signo); }}) {
+      output_(clock, out_fd, in_fd, decoder_) {
   have_modes_ = tcgetattr(in_fd_, &original_modes_) == 0;
   terminal_signals::Install();
   if (have_modes_) {
@@ -190,14 +188,12 @@ void WordsFrontEnd::WaitForInput(double until, WakeOnKey /*wake*/, TypeAhead& qu
 
 // Sleeps until input, a signal, `until` or the decoder's deadline, and handles what came.
 void WordsFrontEnd::Pump(double until, TypeAhead& queue) {
+  // A write that waited for the terminal may have seen the game's end.
+  if (const int signo = output_.ending_signal(); signo != 0) EndBySignal(signo);
   terminal::WaitAndRead(in_fd_, decoder_, clock_, until,
                         {.take_signals = [this] { HandleSignals(); },
                          .end_by_signal = [this](int signo) { EndBySignal(signo); }});
   TakeEvents(queue);
-}
-
-void WordsFrontEnd::ReadInput(double now) {
-  if (!terminal::ReadReady(in_fd_, decoder_, now)) EndBySignal(SIGHUP);
 }
 
 void WordsFrontEnd::TakeEvents(TypeAhead& queue) {

@@ -56,7 +56,6 @@ class WordsFrontEnd final : public FrontEnd, public Display, public KeySource, p
 
  private:
   void Pump(double until, TypeAhead& queue);
-  void ReadInput(double now);
   void TakeEvents(TypeAhead& queue);
   void HandleSignals();
   bool Review(const KeyText& key);
