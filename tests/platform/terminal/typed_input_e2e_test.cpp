@@ -32,12 +32,12 @@ PtyScreen::Options Game(FrontEnd front_end, const char* lang = "C.UTF-8") {
 // What each front end shows at the places these tests play through.
 struct Place {
   const char* screen;  // on the full screen
-  const char* words;   // written by words mode
+  const char* words;   // written by words mode: a question starts its line, with no line end
 };
-constexpr Place kTitle = {"P = PLAY THE GAME", "P: play the game. I: read instructions.\r\n"};
-constexpr Place kNotice = {"T H A N K   Y O U", "Hit any key.\r\n"};
+constexpr Place kTitle = {"P = PLAY THE GAME", "\r\nP: play the game. I: read instructions."};
+constexpr Place kNotice = {"T H A N K   Y O U", "\r\nHit any key."};
 constexpr Place kLimits = {"A=  $10,000  FOR  NOVICE GAMBLERS", "Capital A, B or C."};
-constexpr Place kCredit = {"ENJOY QUINTARO", "enjoy Quintaro.\r\nJust hit any key.\r\n"};
+constexpr Place kCredit = {"ENJOY QUINTARO", "enjoy Quintaro.\r\nJust hit any key."};
 constexpr Place kBet = {"NOW & ENTER: $", "Now & enter: $ "};
 constexpr Place kBetOf15 = {"YOUR BET WAS $ 15", "Your bet was $15"};
 
