@@ -1,6 +1,6 @@
 // The terminal front end: each frame is written in one write from the terminal's own codes
-// (ncursesw's terminfo, without a curses screen), the key decoder reads the raw input, and every
-// wait is one ppoll on the input and the signal pipe.
+// (ncursesw's terminfo, without a curses screen); the raw input reads the keys, with the key
+// sequences of the terminal's description, and sleeps between them.
 #include "platform/terminal/terminal.h"
 
 #include <curses.h>

@@ -1,5 +1,6 @@
-// The terminal in words: raw keys through the key decoder, the narration's sentences written
-// one line each, and every wait one ppoll on the input and the signal pipe.
+// The terminal in words: the narration's sentences written as lines broken to the terminal's
+// width, the question last and under the cursor; the raw input reads the keys, the review keys
+// kept here.
 #include "platform/terminal/words_front_end.h"
 
 #include <unistd.h>
