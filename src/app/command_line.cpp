@@ -76,6 +76,8 @@ std::string UsageText() {
          "  --help       show this help and exit\n"
          "  --version    show the version and exit\n"
          "\n"
+         "For a key that does nothing or the wrong thing, send what the key probe prints\n"
+         "(the README's \"Reporting bugs\" says how to run it).\n"
          "Report bugs to <" QUINTARO_BUG_ADDRESS ">.\n";
 }
 

@@ -45,6 +45,7 @@ namespace quintaro::sdl {
   X(EventState) \
   X(StartTextInput) \
   X(PollEvent) \
+  X(WaitEvent) \
   X(WaitEventTimeout) \
   X(GetModState) \
   X(FillRect) \

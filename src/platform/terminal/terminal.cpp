@@ -8,17 +8,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/terminal/terminal_front_end.h"
 #include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/terminfo_keys.h"
 
 namespace quintaro {
 
 using terminal::ColorDepth;
 using terminal::Frame;
-using terminal::KeyEvent;
-using terminal::KeySequence;
 
 namespace {
 
@@ -30,43 +28,7 @@ constexpr char kEndSync[] = "\x1b[?2026l";
 constexpr char kAskSync[] = "\x1b[?2026$p";  // answered by CSI ? 2026 ; state $ y
 
 std::string Capability(const char* name) {
-  const char* value = tigetstr(name);
-  // terminfo answers (char*)-1 for a name that is not a string capability.
-  if (value == nullptr ||
-      value == reinterpret_cast<const char*>(-1)) {  // NOLINT(performance-no-int-to-ptr)
-    return {};
-  }
-  return value;
-}
-
-// The key sequences the terminal's description gives, for the decoder's table.
-std::vector<KeySequence> TerminfoSequences() {
-  struct Row {
-    const char* capability;
-    std::uint8_t scan;
-  };
-  static constexpr Row kRows[] = {
-      {"kcuu1", scan::kUp},      {"kcud1", scan::kDown},     {"kcub1", scan::kLeft},
-      {"kcuf1", scan::kRight},   {"khome", scan::kHome},     {"kend", scan::kEnd},
-      {"kpp", scan::kPgUp},      {"knp", scan::kPgDn},       {"kich1", scan::kIns},
-      {"kdch1", scan::kDel},     {"kLFT5", scan::kCtrlLeft}, {"kRIT5", scan::kCtrlRight},
-      {"kEND5", scan::kCtrlEnd}, {"kf1", scan::kF1},         {"kf2", scan::kF2},
-      {"kf3", scan::kF3},        {"kf4", scan::kF4},         {"kf5", scan::kF5},
-      {"kf6", scan::kF6},        {"kf7", scan::kF7},         {"kf8", scan::kF8},
-      {"kf9", scan::kF9},        {"kf10", scan::kF10},
-  };
-  std::vector<KeySequence> table;
-  for (const Row& row : kRows) {
-    std::string bytes = Capability(row.capability);
-    if (!bytes.empty()) table.push_back({bytes, {KeyEvent::Kind::kKey, ScanKey(row.scan), false}});
-  }
-  if (std::string f12 = Capability("kf12"); !f12.empty()) {
-    table.push_back({f12, {KeyEvent::Kind::kToggleSound, {}, false}});
-  }
-  if (std::string enter = Capability("kent"); !enter.empty()) {
-    table.push_back({enter, {KeyEvent::Kind::kKey, "\r", false}});
-  }
-  return table;
+  return terminal::TerminfoString(name);
 }
 
 // What puts the terminal back from any state the game leaves it in, as raw bytes.
@@ -120,7 +82,7 @@ Result<std::unique_ptr<FrontEnd>> OpenTerminal(Clock& clock, std::function<void(
 
 Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
     : clock_(clock),
-      input_(clock, kInputFd, kOutputFd, TerminfoSequences(), std::move(toggle_sound),
+      input_(clock, kInputFd, kOutputFd, terminal::TerminfoSequences(), std::move(toggle_sound),
              RestoreBytes()) {
   depth_ = terminal::DepthForColors(tigetnum("colors")).value_or(ColorDepth::k8);
   glyphs_ = terminal::LocaleGlyphs();
@@ -238,7 +200,8 @@ void Terminal::Draw(const Frame& frame) {
   WriteAll(bytes.data(), bytes.size());
 }
 
-// A frame the terminal took only a part of is drawn anew.
+// Not always all: the output drops what is left once Ctrl-C or an ending signal has come or the
+// giving back has waited its time, and the next frame is then drawn whole.
 void Terminal::WriteAll(const char* bytes, std::size_t length) {
   if (!input_.Write({bytes, length})) full_redraw_ = true;
 }

@@ -4,6 +4,7 @@
 #include "platform/window/window_front_end.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -72,8 +74,6 @@ struct VideoSubsystem {
   VideoSubsystem(const VideoSubsystem&) = delete;
   VideoSubsystem& operator=(const VideoSubsystem&) = delete;
 };
-
-constexpr int kLongestWaitMs = 1000;
 
 // SDL's window pixels overflow their size for a window far larger than any screen: the size
 // asked for, and the largest the window may be given, stay within the largest screens. A window
@@ -156,10 +156,9 @@ Result<void> WindowFrontEnd::Impl::Open(const WindowOptions& options) {
     scale = sdl.GetDisplayUsableBounds(0, &usable) == 0 ? PlaceFrame(usable.w, usable.h).scale : 1;
   }
   scale = std::min(scale, kLargestScale);
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.full_screen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window = sdl.CreateWindow("Quintaro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            kFrameWidth * scale, kFrameHeight * scale, flags);
+                            kFrameWidth * scale, kFrameHeight * scale,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) return failure("cannot open a window");
   sdl.SetWindowMinimumSize(window, kFrameWidth, kFrameHeight);
   sdl.SetWindowMaximumSize(window, kFrameWidth * kLargestScale, kFrameHeight * kLargestScale);
@@ -379,13 +378,23 @@ void WindowFrontEnd::Collect(TypeAhead& queue) {
 void WindowFrontEnd::WaitForInput(double until, WakeOnKey /*wake*/, TypeAhead& queue) {
   Impl& w = *impl_;
   if (w.Drain(queue) || queue.stop() != Stop::kNone) return;
-  int timeout_ms = kLongestWaitMs;
+  SDL_Event event;
+  bool came = false;
   if (std::isfinite(until)) {
     const double ms = std::ceil((until - w.clock.MonotonicSeconds()) * 1000.0);
-    timeout_ms = static_cast<int>(std::clamp(ms, 1.0, double{kLongestWaitMs}));
+    constexpr double kLongestTimeoutMs = std::numeric_limits<int>::max();
+    came = w.sdl.WaitEventTimeout(&event, static_cast<int>(std::clamp(ms, 1.0, kLongestTimeoutMs)));
+  } else if (const int connection = X11ConnectionFd(); connection >= 0) {
+    // SDL's wait without an end cannot be ended once the display is lost (it spins on the broken
+    // connection, and waking it writes to a second connection, also broken, which ends the
+    // process): on X11 the window sleeps on its connection itself, which the drain has emptied
+    // and flushed, and the drain after it finds the display lost.
+    pollfd ready{.fd = connection, .events = POLLIN, .revents = 0};
+    poll(&ready, 1, -1);
+  } else {
+    came = w.sdl.WaitEvent(&event);
   }
-  SDL_Event event;
-  if (w.sdl.WaitEventTimeout(&event, timeout_ms)) w.Handle(event, queue);
+  if (came) w.Handle(event, queue);
   w.Drain(queue);
 }
 

@@ -323,6 +323,10 @@ TEST(KeyDecoderTest, ReportsAndUnknownSequencesAreDroppedWhole) {
        "\x1b[M !\xC3"
        "7",
        {GameKey("7")}},
+      {"X10 mouse with a byte that could start three-byte UTF-8",
+       "\x1b[M \xE5\x80"
+       "7",
+       {GameKey("7")}},
       {"UTF-8 mouse with a Ctrl-C inside",
        "\x1b[M \x03\xC3\x9B!7",
        {GameKey("\x03"), GameKey("7")}},

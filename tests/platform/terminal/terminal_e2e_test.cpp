@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "modes_restored.h"
@@ -285,24 +286,64 @@ TEST(TerminalEndToEnd, EndingsWhileTheTerminalReadsNothing) {
   }
 }
 
+// Where a suspend stands when a wait for it fails: the job's state, whether the terminal makes
+// Ctrl-Z a signal and how SIGTSTP stands at the game, and every byte the terminal received since
+// `since`, so that a slow machine is told from a fault.
+std::string SuspendReport(const PtyScreen& pty, std::size_t since) {
+  const termios modes = pty.Modes();
+  const bool makes_signal = (modes.c_lflag & ISIG) != 0 && modes.c_cc[VSUSP] == 0x1a;
+  std::string report = std::string("job state ") + pty.job_state() +
+                       "; Ctrl-Z makes a signal: " + (makes_signal ? "yes" : "no") +
+                       "; SIGTSTP at the game:";
+  std::ifstream status("/proc/" + std::to_string(pty.job_pid()) + "/status");
+  const unsigned long long bit = 1ULL << (SIGTSTP - 1);
+  bool any = false;
+  for (std::string line; std::getline(status, line);) {
+    for (const char* field : {"SigPnd", "ShdPnd", "SigBlk", "SigIgn", "SigCgt"}) {
+      if (!line.starts_with(std::string(field) + ":")) continue;
+      any = true;
+      if (std::stoull(line.substr(line.find(':') + 1), nullptr, 16) & bit)
+        report += std::string(" ") + field;
+    }
+  }
+  if (!any) report += " the game is gone";
+  report += "\nthe terminal received since Ctrl-Z:\n";
+  for (const char byte : pty.output().substr(since)) {
+    const auto c = static_cast<unsigned char>(byte);
+    if (c >= 0x20 && c < 0x7f && c != '\\') {
+      report += static_cast<char>(c);
+    } else {
+      char code[5];
+      std::snprintf(code, sizeof code, "\\x%02x", c);
+      report += code;
+    }
+  }
+  return report;
+}
+
+// Each wait asserts: once one has failed, the rest would only wait out their time.
 TEST(TerminalEndToEnd, CtrlZSuspendsAndContinuingRedraws) {
   PtyScreen::Options options = DemoOptions();
   options.job_control = true;
   PtyScreen pty(options);
   WaitReady(pty);
+  const std::size_t suspended_at = pty.output().size();
   pty.Send("\x1a");
-  EXPECT_TRUE(pty.WaitUntil([&] { return pty.job_state() == 'T'; })) << pty.job_state();
-  EXPECT_TRUE(pty.WaitUntil([&] { return !pty.alt_screen(); }));
+  ASSERT_TRUE(pty.WaitUntil([&] { return pty.job_state() == 'T'; }))
+      << SuspendReport(pty, suspended_at);
+  ASSERT_TRUE(pty.WaitUntil([&] { return !pty.alt_screen(); })) << SuspendReport(pty, suspended_at);
   const termios stopped = pty.Modes();
   EXPECT_NE(stopped.c_lflag & ICANON, 0u) << "the shell must get its modes back";
   EXPECT_EQ(stopped.c_cc[VINTR], pty.initial_modes().c_cc[VINTR]);
 
   const std::size_t before = pty.output().size();
   kill(pty.job_pid(), SIGCONT);  // what fg does once the job has the terminal
-  EXPECT_TRUE(pty.WaitUntil([&] { return pty.alt_screen() && pty.Contains(kTitle); }));
-  EXPECT_TRUE(pty.WaitUntil([&] {
+  ASSERT_TRUE(pty.WaitUntil([&] { return pty.alt_screen() && pty.Contains(kTitle); }))
+      << SuspendReport(pty, suspended_at);
+  ASSERT_TRUE(pty.WaitUntil([&] {
     return pty.output().find("\x1b[?1h", before) != std::string::npos;
-  })) << "the keypad's application mode is not back on";
+  })) << "the keypad's application mode is not back on\n"
+      << SuspendReport(pty, suspended_at);
   EXPECT_EQ(pty.Modes().c_cc[VINTR], _POSIX_VDISABLE) << "Ctrl-C must stay a key";
   Press(pty, "k", 1);
   pty.Send("q");
@@ -492,8 +533,9 @@ TEST(TerminalEndToEnd, HelpAndVersionTextsFollowTheGnuLayout) {
     }
   }
   EXPECT_EQ(options, 6) << help.out;
-  ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[lines.size() - 2], "");
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[lines.size() - 4], "");
+  EXPECT_TRUE(lines[lines.size() - 3].find("key probe") != std::string::npos) << help.out;
   EXPECT_EQ(lines.back(), "Report bugs to <maintainers@quintaro.org>.");
 
   const PlainRun version = RunWithoutTerminal({kDemo, "--version"});

@@ -35,8 +35,8 @@ struct Place {
   const char* screen;  // on the full screen
   const char* words;   // written by words mode: a question starts its line, with no line end
 };
-constexpr Place kTitle = {"P = PLAY THE GAME", "\r\nP: play the game. I: read instructions."};
-constexpr Place kNotice = {"T H A N K   Y O U", "\r\nHit any key."};
+constexpr Place kTitle = {"P = PLAY THE GAME", "P: play the game. I: read instructions."};
+constexpr Place kNotice = {"T H A N K   Y O U", "Hit any key."};
 constexpr Place kLimits = {"A=  $10,000  FOR  NOVICE GAMBLERS", "Capital A, B or C."};
 constexpr Place kCredit = {"ENJOY QUINTARO", "enjoy Quintaro.\r\nJust hit any key."};
 constexpr Place kBet = {"NOW & ENTER: $", "Now & enter: $ "};
