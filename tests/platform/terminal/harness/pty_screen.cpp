@@ -132,7 +132,7 @@ PtyScreen::PtyScreen(const Options& options)
   // Cooked modes as a login shell has them, so the test can see they come back unchanged.
   termios modes{};
   cfmakeraw(&modes);
-  modes.c_iflag = ICRNL | IXON | IUTF8;
+  modes.c_iflag = ICRNL | IXON | IUTF8 | options.input_modes;
   modes.c_oflag = OPOST | ONLCR;
   modes.c_cflag = CS8 | CREAD;
   modes.c_lflag = ISIG | ICANON | ECHO | ECHOE | ECHOK | IEXTEN | ECHOCTL | ECHOKE;
