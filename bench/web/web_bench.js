@@ -4,8 +4,11 @@
 // a second (from the service worker) beside a bare page with one canvas in the same run, the
 // first key to canvas updated beside later ones, key to canvas updated, the CPU of all the
 // browser's processes idle at a still screen after a tone and at a blinking screen, each beside
-// a bare page's floor, and Lighthouse's audits (when QUINTARO_LIGHTHOUSE names its command).
-// Prints BENCH lines for scripts/run-bench.
+// a bare page's floor, and Lighthouse's audits (when QUINTARO_LIGHTHOUSE names its command);
+// then, in each engine (Chromium, Firefox, WebKit), the test build's navigation to the title
+// drawn and the CPU of all the browser's processes idle at a still screen after a tone, each
+// beside a bare one-canvas page in the same engine and run. Prints BENCH lines for
+// scripts/run-bench.
 "use strict";
 const childProcess = require("child_process");
 const fs = require("fs");
@@ -25,32 +28,120 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-// CPU seconds used so far by the browser's processes (all of them: the page's renderer, the
-// compositor and the browser itself), to the nanosecond: the scheduler's run time of each of
-// their threads.
-function chromiumCpuSeconds(rootPid) {
+// The processes of `browser`: the tree under the browser puppeteer started, or for WebKit every
+// process on its private X display (the driver, MiniBrowser and WebKit's own processes).
+function browserPids(browser) {
+  const pids = fs.readdirSync("/proc").filter((entry) => /^\d+$/.test(entry)).map(Number);
+  if (browser.display) {
+    return pids.filter((pid) => {
+      try {
+        return fs.readFileSync(`/proc/${pid}/environ`, "utf8").split("\0").includes("DISPLAY=" + browser.display);
+      } catch (e) { return false; }  // gone meanwhile, or not ours
+    });
+  }
   const children = new Map();
-  for (const entry of fs.readdirSync("/proc")) {
-    if (!/^\d+$/.test(entry)) continue;
+  for (const pid of pids) {
     try {
-      const stat = fs.readFileSync(`/proc/${entry}/stat`, "utf8");
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, "utf8");
       const parent = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
       if (!children.has(parent)) children.set(parent, []);
-      children.get(parent).push(Number(entry));
+      children.get(parent).push(pid);
     } catch (e) { /* gone meanwhile */ }
   }
-  let nanoseconds = 0;
-  const todo = [rootPid];
+  const tree = [], todo = [browser.process().pid];
   while (todo.length) {
     const pid = todo.pop();
+    tree.push(pid);
+    todo.push(...(children.get(pid) || []));
+  }
+  return tree;
+}
+
+// CPU seconds used so far by each of the browser's processes (all of them: the page's renderer,
+// the compositor and the browser itself): to the nanosecond, the scheduler's run time of each of
+// their threads; for WebKit, whose processes start and end threads as they play (the sound's
+// among them), to the clock tick, the process's own count, which keeps its ended threads' time.
+const kTicksPerSecond = Number(childProcess.execFileSync("getconf", ["CLK_TCK"], { encoding: "utf8" }));
+function browserCpuSeconds(browser) {
+  const seconds = new Map();
+  for (const pid of browserPids(browser)) {
     try {
+      if (browser.display) {
+        const fields = fs.readFileSync(`/proc/${pid}/stat`, "utf8").split(") ")[1].split(" ");
+        seconds.set(pid, (Number(fields[11]) + Number(fields[12])) / kTicksPerSecond);  // utime, stime
+        continue;
+      }
+      let nanoseconds = 0;
       for (const task of fs.readdirSync(`/proc/${pid}/task`)) {
         nanoseconds += Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, "utf8").split(" ")[0]);
       }
+      seconds.set(pid, nanoseconds / 1e9);
     } catch (e) { /* gone meanwhile */ }
-    todo.push(...(children.get(pid) || []));
   }
-  return nanoseconds / 1e9;
+  return seconds;
+}
+
+// CPU of all the browser's processes over `seconds`, in % of a core: what each used meanwhile,
+// the whole of those that started meanwhile (WebKit starts a page's process as it navigates).
+async function idleShare(browser, seconds) {
+  const before = browserCpuSeconds(browser);
+  await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+  let used = 0;
+  for (const [pid, after] of browserCpuSeconds(browser)) used += after - (before.get(pid) || 0);
+  return (100 * used) / seconds;
+}
+
+const settle = () => new Promise((resolve) => setTimeout(resolve, 3000));  // past the sound's grace
+
+// The floor of both figures: a page of one canvas, drawn once as the title is, noting when.
+const kBarePage = `<!doctype html>
+<body style="margin:0;background:#000"><canvas width="720" height="400"></canvas>
+<script>
+const context = document.querySelector("canvas").getContext("2d", { alpha: false });
+context.putImageData(new ImageData(720, 400), 0, 0);
+window.lastDraw = performance.now();
+</script>`;
+
+// In `engine`: the test build's navigation to the title drawn (median of 7) and the CPU idle at
+// a still screen after a tone, each beside the bare page's in the same browser.
+async function engineFigures(engine, testUrl, bareUrl) {
+  const browser = await web.launch(engine);
+  try {
+    const navigation = [], bareNavigation = [];
+    for (let run = 0; run < 7; ++run) {
+      const game = await web.open(browser, testUrl, { query: "&run=" + run });
+      navigation.push(await game.evaluate(() => Module.probes.lastDraw));
+      await game.close();
+      const bare = await web.newPage(browser);
+      await bare.goto(bareUrl + "?run=" + run);
+      await bare.waitForFunction(() => window.lastDraw !== undefined, { timeout: 20000 });
+      bareNavigation.push(await bare.evaluate(() => window.lastDraw));
+      await bare.close();
+    }
+    bench(`web ${engine} navigation to title drawn (test build), median`, median(navigation), "ms",
+          `- (bare one-canvas page ${median(bareNavigation).toPrecision(3)})`, true);
+    bench(`web ${engine} navigation to a bare one-canvas page drawn, median`, median(bareNavigation),
+          "ms", "-", true);
+
+    const seconds = 10;
+    const bare = await web.newPage(browser);
+    await bare.goto(bareUrl);
+    await bare.waitForFunction(() => window.lastDraw !== undefined, { timeout: 20000 });
+    await settle();
+    const bareShare = await idleShare(browser, seconds);
+    await bare.close();
+    const still = await web.open(browser, testUrl);
+    await still.keyboard.press("P");
+    await web.waitForText(still, "T H A N K   Y O U");
+    await settle();
+    const stillShare = await idleShare(browser, seconds);
+    await still.close();
+    bench(`web ${engine} browser, all processes, still screen after a tone`, stillShare, "% core",
+          `< 2x bare canvas (${(2 * bareShare).toPrecision(3)})`, stillShare < 2 * bareShare);
+    bench(`web ${engine} browser, all processes, bare page with one canvas`, bareShare, "% core", "-", true);
+  } finally {
+    await browser.close();
+  }
 }
 
 // The shipped page has no probes: the time of its last copy to the canvas, noted in the page.
@@ -251,15 +342,12 @@ async function main() {
     // Idle: CPU of all the browser's processes over 10 s, each page alone in the browser, the
     // game beside a bare page that costs the least for what the screen shows.
     const seconds = 10;
-    const idleShare = async (page) => {
+    const pageIdleShare = async (page) => {
       const metricsBefore = await page.metrics();
-      const cpuBefore = chromiumCpuSeconds(browser.process().pid);
-      await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
-      const all = (100 * (chromiumCpuSeconds(browser.process().pid) - cpuBefore)) / seconds;
+      const all = await idleShare(browser, seconds);
       const metricsAfter = await page.metrics();
       return { all, main: (100 * (metricsAfter.TaskDuration - metricsBefore.TaskDuration)) / seconds };
     };
-    const settle = () => new Promise((resolve) => setTimeout(resolve, 3000));  // past the sound's grace
     const barePage = async (script, args) => {
       const page = await browser.newPage();
       await page.setViewport({ width: 740, height: 520, deviceScaleFactor: 1 });
@@ -275,13 +363,13 @@ async function main() {
       const context = document.querySelector("canvas").getContext("2d", { alpha: false });
       context.putImageData(new ImageData(720, 400), 0, 0);
     });
-    const canvasShare = await idleShare(canvasPage);
+    const canvasShare = await pageIdleShare(canvasPage);
     await canvasPage.close();
     const still = await web.open(browser, url);
     await still.keyboard.press("P");
     await web.waitForText(still, "T H A N K   Y O U");
     await settle();
-    const stillShare = await idleShare(still);
+    const stillShare = await pageIdleShare(still);
     await still.close();
     bench("web browser, all processes, still screen after a tone", stillShare.all, "% core",
           `< 2x bare canvas (${(2 * canvasShare.all).toPrecision(3)})`, stillShare.all < 2 * canvasShare.all);
@@ -292,7 +380,7 @@ async function main() {
     const blinking = await web.toBlinkingScreen(idle);
     if (blinking === null) throw new Error("no screen of the session blinks");
     await settle();
-    const blinkShare = await idleShare(idle);
+    const blinkShare = await pageIdleShare(idle);
     await idle.close();
     // The floor: a bare page that flips the same cells, row by row, at the same half-period.
     const { rows, cols, cellWidth, cellHeight, blinkHalfPeriod } = blinking.numbers;
@@ -317,7 +405,7 @@ async function main() {
       };
       flip();
     }, { spans, cellHeight, halfPeriod: blinkHalfPeriod });
-    const flipShare = await idleShare(flipPage);
+    const flipShare = await pageIdleShare(flipPage);
     await flipPage.close();
     bench("web page main thread idle at a blinking screen", blinkShare.main, "% core", "< 1", blinkShare.main < 1);
     bench("web browser, all processes, idle at a blinking screen", blinkShare.all, "% core",
@@ -362,7 +450,6 @@ async function main() {
       const fresh = await web.launch();
       newBrowserKeys.push((await screenKeyLatencies(fresh.defaultBrowserContext(), url)).first);
       await fresh.close();
-      fs.rmSync(fresh.profile, { recursive: true, force: true });
     }
     const laterKey = median(laterKeys);
     bench("web first key to canvas updated, a new page, median", median(firstKeys), "ms",
@@ -387,8 +474,20 @@ async function main() {
     } else {
       console.log("web Lighthouse left out: QUINTARO_LIGHTHOUSE names no command");
     }
+    await browser.close();
+
+    const bareFolder = fs.mkdtempSync(path.join(os.tmpdir(), "quintaro-bare-"));
+    fs.writeFileSync(path.join(bareFolder, "index.html"), kBarePage);
+    const bareSite = await web.serve(bareFolder);
+    try {
+      for (const engine of web.engines()) await engineFigures(engine, url, bareSite.url);
+    } finally {
+      bareSite.server.close();
+      fs.rmSync(bareFolder, { recursive: true, force: true });
+    }
   } finally {
-    await web.close(browser, server);
+    if (browser.connected) await browser.close();
+    server.close();
     site.server.close();
   }
 }

@@ -25,6 +25,11 @@ constexpr bool IsUtf8Continuation(std::uint8_t byte) {
   return (byte & 0xC0) == 0x80;
 }
 
+// The lead of a well-formed two-byte character: 0xC0 and 0xC1 start only overlong forms.
+constexpr bool IsUtf8TwoByteLead(std::uint8_t byte) {
+  return byte >= 0xC2 && byte <= 0xDF;
+}
+
 // The value with a continuation byte's six bits added.
 constexpr char32_t AddUtf8Continuation(char32_t value, std::uint8_t byte) {
   return value << 6 | (byte & 0x3Fu);

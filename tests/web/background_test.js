@@ -1,15 +1,16 @@
-// A tab in the background: hidden for 10 s (another tab in front, the page frozen there) while
-// the game deals, then back: the game's timeline holds and no old tone plays.
+// A tab in the background: hidden for a second (another tab in front, the page frozen there,
+// ten times the staleness after which a tone is not heard) while the game deals, then back: the
+// game's timeline holds and no old tone plays.
 "use strict";
 const assert = require("node:assert/strict");
 const { after, before, describe, it } = require("node:test");
 const web = require("./browser.js");
 const { checkRunsHeard } = require("./sound_runs.js");
 
-describe("the page in the background", () => {
+describe("the page in the background (Chromium only: the DevTools protocol freezes it)", () => {
   const env = web.withBrowser(before, after);
 
-  it("plays no old tones after 10 s in the background, the game's timeline holding", async () => {
+  it("plays no old tones after a second in the background, the game's timeline holding", async () => {
     const page = await web.open(env.browser, env.url, { query: "&record" });
     for (const [shown, key] of web.session.slice(0, web.session.findIndex(([s]) => s === "CHECK OUT YOUR CARDS") + 1)) {
       await web.waitForText(page, shown);
@@ -21,7 +22,7 @@ describe("the page in the background", () => {
     const other = await env.browser.newPage();
     await other.bringToFront();
     await cdp.send("Page.setWebLifecycleState", { state: "frozen" });
-    await new Promise((resolve) => setTimeout(resolve, 10000));
+    await new Promise((resolve) => setTimeout(resolve, 1000));
     await cdp.send("Page.setWebLifecycleState", { state: "active" });
     await page.bringToFront();
     await other.close();

@@ -6,8 +6,8 @@ const assert = require("node:assert/strict");
 const { after, before, describe, it } = require("node:test");
 const web = require("./browser.js");
 
-describe("the page at a blinking screen", () => {
-  const env = web.withBrowser(before, after);
+web.inEachEngine(describe, "the page at a blinking screen", (engine) => {
+  const env = web.withBrowser(before, after, { engine });
 
   it("draws only the blinking cells, once a half-period", async () => {
     const page = await web.open(env.browser, env.url, { cards: web.kBlinkingCards, query: "&record" });
@@ -16,7 +16,7 @@ describe("the page at a blinking screen", () => {
     const { rows: rowCount, cols, blinkHalfPeriod } = gridBytes.numbers;
     const blinking = new Set();
     for (let i = 0; i < rowCount * cols; ++i) if (web.blinks(gridBytes, i)) blinking.add(i);
-    const rows = web.textOf(gridBytes);
+    const rows = await web.rows(page);
     await page.evaluate(() => { Module.probes.draws.length = 0; Module.probes.since = performance.now(); });
     await new Promise((resolve) => setTimeout(resolve, 1500));
     const { draws, elapsed, waiting } = await page.evaluate(() => ({
@@ -48,13 +48,8 @@ describe("the page at a blinking screen", () => {
     assert.equal(await drawsIn(1500), 0, "draws at a blinking screen with the blinking stopped");
     // The blinking cells stand as they show in the blink's visible half.
     const shot = await web.canvasShot(page);
-    const native = web.nativePicture(gridBytes, 1, true, true);
-    let differing = 0;
-    for (let i = 0; i < native.length; i += 4) {
-      if (native[i] !== shot.pixels[i] || native[i + 1] !== shot.pixels[i + 1] ||
-          native[i + 2] !== shot.pixels[i + 2]) ++differing;
-    }
-    assert.equal(differing, 0, "pixels differing from the blinking cells shown");
+    assert.equal(web.differingPixels(web.nativePicture(gridBytes, 1, true, true), shot), 0,
+                 "pixels differing from the blinking cells shown");
     await page.click("#blinking");
     assert.ok(await drawsIn(1500) >= 2, "the blinking did not start again");
     assert.ok(await page.evaluate(() => Module.page.waitingForKey), "the game went on without a key");

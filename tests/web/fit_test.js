@@ -1,5 +1,6 @@
 // The picture fills the room the page's layout leaves it, on a phone upright and sideways (at
-// its real pixel ratio, by touch), a laptop and a desktop, and stays readable: for every pixel
+// its real pixel ratio, by touch: Chromium only), a laptop and a desktop (in each engine), and
+// stays readable: for every pixel
 // of the frame, the screen's pixel nearest its centre is nearer the colour the glyph's mask
 // gives it than the cell's other colour; at a whole multiple the picture is exactly the native
 // rasteriser's. A rotation or a change of the pixel ratio alone refits it as a fresh load would.
@@ -21,7 +22,7 @@ function boxes(page) {
     };
     return { picture: box(document.getElementById("screen")), room: box(document.querySelector("main")),
              viewport: { width: window.innerWidth, height: window.innerHeight },
-             scale: Module.page.scale, ratio: window.devicePixelRatio };
+             scale: Module.probes.scale(), ratio: window.devicePixelRatio };
   });
 }
 
@@ -111,11 +112,17 @@ const kRooms = [
   { name: "a desktop", width: 1920, height: 1080, ratio: 1, touch: false, sideShare: 0.75, whole: 2 },
 ];
 
-describe("the picture in the room it has", () => {
-  const env = web.withBrowser(before, after, ["--force-device-scale-factor=3"]);
+// Emulated pixel ratios and touch, which only Chromium's driver gives.
+const kEmulation = "pixel-ratio and touch emulation";
+const emulated = (size) => size.ratio !== 1 || size.touch === true;
+
+web.inEachEngine(describe, "the picture in the room it has", (engine) => {
+  const env = web.withBrowser(before, after, { engine, args: ["--force-device-scale-factor=3"] });
 
   for (const room of kRooms) {
-    it(`fills ${room.name} (${room.width} x ${room.height} at ratio ${room.ratio}) and reads back`, async () => {
+    const only = emulated(room) ? ` (Chromium only: ${kEmulation})` : "";
+    it(`fills ${room.name} (${room.width} x ${room.height} at ratio ${room.ratio}) and reads back${only}`,
+       emulated(room) ? web.onlyIn(engine, "chromium", kEmulation) : {}, async () => {
       const page = await web.open(env.browser, env.url, room);
       const gridBytes = await web.grid(page);
       const box = await boxes(page);
@@ -158,7 +165,8 @@ describe("the picture in the room it has", () => {
       to: { width: 1366, height: 768, ratio: 1.5 } },
   ];
   for (const change of kChanges) {
-    it(`refits after ${change.name}, as a fresh load there`, async () => {
+    it(`refits after ${change.name}, as a fresh load there (Chromium only: ${kEmulation})`,
+       web.onlyIn(engine, "chromium", kEmulation), async () => {
       const fresh = await web.open(env.browser, env.url, change.to);
       const wanted = await boxes(fresh);
       await fresh.close();

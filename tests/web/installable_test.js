@@ -45,7 +45,7 @@ test("the manifest names the game, its colours, and icons and screenshots that p
   }
 });
 
-test("Chromium finds the served page installable", async (t) => {
+test("Chromium finds the served page installable (Chromium only: the DevTools protocol)", async (t) => {
   const server = await new SiteServer(site()).start();
   const browser = await web.launch();
   t.after(async () => {

@@ -1,5 +1,6 @@
 // What the browser tests read of the page, added by the test site after page.js: the game's grid
-// always, and with ?record in the address a log of draws, tones and rendered sound.
+// and its rows as text, the picture's scale, the sessions begun, the sentences said and the
+// script errors always, and with ?record in the address a log of draws, tones and rendered sound.
 "use strict";
 
 (() => {
@@ -13,13 +14,51 @@
     sampleRate: 0,
     lastDraw: null,  // performance.now() of the last copy to the canvas
     firstDraw: null,  // and of the first
+    sessions: 0,     // sessions begun after the first, by "play again"
+    said: [],        // every sentence of the live region, in order
+    errors: [],      // the page's script errors, for a driver that does not report them
   };
   Module.probes = probes;
+  window.addEventListener("error", (event) => probes.errors.push(event.message));
+  window.addEventListener("unhandledrejection", (event) => probes.errors.push(String(event.reason)));
+
+  // Device pixels per pixel of the frame, as the page sized the canvas, to the ten-thousandth
+  // (the canvas's CSS width keeps no more).
+  const canvas = document.getElementById("screen");
+  probes.scale = () => {
+    if (!page.numbers) return 0;
+    const scale = (parseFloat(canvas.style.width) * (window.devicePixelRatio || 1)) / page.numbers.width;
+    return Math.round(scale * 10000) / 10000;
+  };
+
+  const sessionEnded = page.sessionEnded;
+  page.sessionEnded = (status) => sessionEnded(status).then(() => { ++probes.sessions; });
+  const say = page.say;
+  page.say = (sentence) => {
+    probes.said.push(sentence);
+    say(sentence);
+  };
 
   // The grid's bytes as the game lays them out (grid_bytes.h).
   probes.grid = () => {
     const at = Module._quintaro_grid();
     return at ? Array.from(Module.HEAPU8.subarray(at, at + page.numbers.gridBytes)) : null;
+  };
+
+  // The screen's rows as text; codes outside printable ASCII become '?'.
+  probes.rows = () => {
+    const bytes = probes.grid();
+    const { rows, cols, gridCellBytes } = page.numbers;
+    const out = [];
+    for (let r = 0; r < rows; ++r) {
+      let line = "";
+      for (let c = 0; c < cols; ++c) {
+        const code = bytes[(r * cols + c) * gridCellBytes];
+        line += code >= 32 && code < 127 ? String.fromCharCode(code) : "?";
+      }
+      out.push(line);
+    }
+    return out;
   };
 
   let shown = null;

@@ -1,6 +1,6 @@
-// The page played by keys: the title and the table pixel for pixel as the native rasteriser
-// draws the same grid, F11 and F12 kept by the page, a whole session to its cleared last
-// screen and "play again", Ctrl-C.
+// The page played by keys, in each engine: the title and the table pixel for pixel as the
+// native rasteriser draws the same grid, F11 and F12 kept by the page (a held F12 flips the
+// sound once), a whole session to its cleared last screen and "play again", Ctrl-C.
 "use strict";
 const assert = require("node:assert/strict");
 const fs = require("fs");
@@ -10,22 +10,13 @@ const web = require("./browser.js");
 
 // The canvas must equal the native picture in one of the blink phases it can be caught in.
 async function differingFromNative(page, scale) {
-  await page.waitForFunction((s) => Module.page.scale === s, {}, scale);
+  await page.waitForFunction((s) => Module.probes.scale() === s, {}, scale);
   const gridBytes = await web.grid(page);
   const shot = await web.canvasShot(page);
   const { width, height } = gridBytes.numbers;
   assert.deepEqual([shot.width, shot.height], [width * scale, height * scale], "the canvas's size");
-  let best = Infinity;
-  for (const glyphsOn of [true, false]) {
-    const native = web.nativePicture(gridBytes, scale, glyphsOn, true);
-    let differing = 0;
-    for (let i = 0; i < native.length; i += 4) {
-      if (native[i] !== shot.pixels[i] || native[i + 1] !== shot.pixels[i + 1] ||
-          native[i + 2] !== shot.pixels[i + 2]) ++differing;
-    }
-    best = Math.min(best, differing);
-  }
-  return best;
+  return Math.min(...[true, false].map((glyphsOn) =>
+    web.differingPixels(web.nativePicture(gridBytes, scale, glyphsOn, true), shot)));
 }
 
 async function ended(page) {
@@ -33,16 +24,18 @@ async function ended(page) {
   return page.evaluate(() => Module.page.ended);
 }
 
-describe("the page played by keys", () => {
-  const env = web.withBrowser(before, after);
+const soundLabel = (page) => page.$eval("#sound", (b) => b.textContent);
+
+web.inEachEngine(describe, "the page played by keys", (engine) => {
+  const env = web.withBrowser(before, after, { engine });
 
   it("draws the title as the native rasteriser does, at scale 1 and 2", async () => {
     const page = await web.open(env.browser, env.url);
     await web.waitForText(page, "P = PLAY THE GAME");
     assert.equal(await differingFromNative(page, 1), 0, "pixels differing at scale 1");
-    await page.setViewport({ width: 1500, height: 1000, deviceScaleFactor: 1 });
+    await page.setViewport({ width: 1500, height: 1000 });
     assert.equal(await differingFromNative(page, 2), 0, "pixels differing at scale 2");
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(await web.errorsOf(page), []);
     await page.close();
   });
 
@@ -62,6 +55,27 @@ describe("the page played by keys", () => {
     await page.close();
   });
 
+  // The key's press and its auto-repeats, as the browser delivers a held key.
+  it("flips the sound once for a held F12, and Enter after it still reaches the game", async () => {
+    const page = await web.open(env.browser, env.url);
+    await page.evaluate(() => {
+      const repeats = window.heldRepeats = [];
+      document.addEventListener("keydown", (event) => repeats.push(event.repeat), true);
+      for (let i = 0; i < 4; ++i) {
+        document.dispatchEvent(new KeyboardEvent("keydown", { key: "F12", code: "F12", repeat: i > 0,
+                                                              bubbles: true, cancelable: true }));
+      }
+      document.dispatchEvent(new KeyboardEvent("keyup", { key: "F12", code: "F12", bubbles: true }));
+    });
+    assert.deepEqual(await page.evaluate(() => window.heldRepeats), [false, true, true, true]);
+    assert.equal(await soundLabel(page), "Sound: off (F12)", "after F12 held through three repeats");
+    await page.keyboard.press("F12");
+    assert.equal(await soundLabel(page), "Sound: on (F12)", "after the next press");
+    await web.play(page, web.session.slice(0, 1));
+    await web.waitForText(page, "T H A N K   Y O U");
+    await page.close();
+  });
+
   it("plays a whole session, ends on the cleared screen and offers play again", async () => {
     const page = await web.open(env.browser, env.url);
     for (const [shown, key] of web.session) {
@@ -70,7 +84,7 @@ describe("the page played by keys", () => {
         // The table in all its colours (the title's are the same with red and blue swapped).
         assert.equal(await differingFromNative(page, 1), 0, "pixels differing at the deal");
         // The README's picture of the page: the cards dealt, the key row under them.
-        if (process.env.QUINTARO_WEB_SHOTS) {
+        if (process.env.QUINTARO_WEB_SHOTS && engine === "chromium") {
           fs.mkdirSync(process.env.QUINTARO_WEB_SHOTS, { recursive: true });
           await page.screenshot({ path: path.join(process.env.QUINTARO_WEB_SHOTS, "web.png") });
         }
@@ -89,8 +103,8 @@ describe("the page played by keys", () => {
     assert.ok(await page.$eval("#play-again", (b) => !b.hidden), "play again is offered");
     await page.click("#play-again");
     await web.waitForText(page, "P = PLAY THE GAME");
-    assert.equal(await page.evaluate(() => Module.page.sessions), 1, "a second session began");
-    assert.deepEqual(page.errors, []);
+    assert.equal(await page.evaluate(() => Module.probes.sessions), 1, "a second session began");
+    assert.deepEqual(await web.errorsOf(page), []);
     await page.close();
   });
 
@@ -103,7 +117,7 @@ describe("the page played by keys", () => {
     assert.ok(await page.$eval("#play-again", (b) => !b.hidden), "play again after Ctrl-C");
     await page.keyboard.press("Enter");  // the button has the focus
     await web.waitForText(page, "P = PLAY THE GAME");
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(await web.errorsOf(page), []);
     await page.close();
   });
 });

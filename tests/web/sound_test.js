@@ -5,7 +5,7 @@
 // (at once when muted) and wakes for the next tone, whole.
 "use strict";
 const assert = require("node:assert/strict");
-const { after, before, describe, it } = require("node:test");
+const { after, before, describe, it: test } = require("node:test");
 const web = require("./browser.js");
 const { checkRunsHeard } = require("./sound_runs.js");
 
@@ -25,8 +25,10 @@ async function playRound(browser, url, { muted = false } = {}) {
   return result;
 }
 
-describe("the page's sound", () => {
-  const env = web.withBrowser(before, after);
+// Without an audio device (Firefox without a sound server) the cases say so.
+web.inEachEngine(describe, "the page's sound", (engine) => {
+  const env = web.withBrowser(before, after, { engine });
+  const it = (name, fn) => test(name, web.hasAudioDevice(engine) ? {} : { skip: "no audio device: no sound server" }, fn);
   let heard = null;  // the first round's sound, which the muted round is compared with
 
   it("plays every tone from the first key, each run as long as on the game's timeline", async () => {
@@ -60,9 +62,16 @@ describe("the page's sound", () => {
     const page = await web.open(env.browser, env.url, { query: "&record" });
     const state = () => page.evaluate(() => Module.page.audio() && Module.page.audio().context.state);
     await web.waitForText(page, "P = PLAY THE GAME");
+    // The sound switched off and on again starts the audio, and the recording, before the notice;
+    // with no tone yet, the context sleeps after the grace.
+    await page.keyboard.press("F12");
+    await page.keyboard.press("F12");
+    await page.waitForFunction(() => Module.probes.listening, { timeout: 10000 });
+    await page.waitForFunction(() => Module.page.audio().context.state === "suspended", { timeout: 10000 });
     await page.keyboard.press("P");
     await web.waitForText(page, "T H A N K   Y O U");
-    // The notice's two notes, then silence: the context sleeps after the grace, not before.
+    // The notice's two notes wake it, then silence: it sleeps again after the grace, not before.
+    await page.waitForFunction(() => Module.page.audio().context.state === "running", { timeout: 10000 });
     await page.waitForFunction(() => Module.page.audio().context.state === "suspended", { timeout: 10000 });
     const { lastEnd, asleep, grace } = await page.evaluate(() => {
       const played = Module.probes.tones.filter((tone) => tone.played);

@@ -28,8 +28,8 @@ async function tapPicture(page) {
   await page.touchscreen.tap(r.x, r.y);
 }
 
-describe("the page on a phone", () => {
-  const env = web.withBrowser(before, after, ["--force-device-scale-factor=3"]);
+describe("the page on a phone (Chromium only: touch emulation)", () => {
+  const env = web.withBrowser(before, after, { args: ["--force-device-scale-factor=3"] });
 
   it("plays a whole session by taps on the key row", async () => {
     const page = await web.open(env.browser, env.url, kPhone);
@@ -40,7 +40,7 @@ describe("the page on a phone", () => {
     await page.waitForFunction(() => Module.page.ended !== null, { timeout: 10000 });
     await page.tap("#play-again");
     await web.waitForText(page, "P = PLAY THE GAME");
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(await web.errorsOf(page), []);
     await page.close();
   });
 
@@ -59,7 +59,7 @@ describe("the page on a phone", () => {
     const page = await web.open(env.browser, env.url, kPhone);
     await page.tap("#full-screen");
     await page.waitForFunction(() => !!document.fullscreenElement);
-    await page.waitForFunction(() => Module.page.scale > 0);
+    await page.waitForFunction(() => Module.probes.scale() > 0);
     assert.ok(await inView(page, "#keys"), "the key row is in view");
     assert.ok(await inView(page, keyButton("P")), "P is in view");
     await page.tap(keyButton("P"));

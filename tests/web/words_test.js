@@ -1,8 +1,11 @@
-// The page for a player who does not see it or plays by keys alone: the live region's sentences
-// through a session, the key row named by what each key does, the keyboard's focus leaving and
-// returning to the game, and an automated audit of the page.
+// The page for a player who does not see it or plays by keys alone, in each engine: the live
+// region's sentences through a session, the key row named by what each key does, the keyboard's
+// focus leaving and returning to the game, and an automated audit of the page. Where the driver
+// gives the accessibility tree (Chromium's) the names are read from it, elsewhere from the
+// markup the tree is built from.
 "use strict";
 const assert = require("node:assert/strict");
+const fs = require("fs");
 const path = require("path");
 const { after, before, describe, it } = require("node:test");
 const web = require("./browser.js");
@@ -18,29 +21,25 @@ function leafTexts(node, out = []) {
   return out;
 }
 
+const hasTree = (page) => page.engine === "chromium";
+
 // What a screen reader is given in the live region: its role and live setting, and its lines.
 async function liveRegion(page) {
-  const region = await page.$("#words");
-  const tree = await page.accessibility.snapshot({ root: region, interestingOnly: false });
-  const live = await region.evaluate((r) => r.getAttribute("aria-live"));
+  const live = await page.$eval("#words", (r) => r.getAttribute("aria-live"));
+  if (!hasTree(page)) {
+    return { live, ...await page.$eval("#words", (r) => ({
+      role: r.getAttribute("role"), lines: Array.from(r.children, (line) => line.textContent) })) };
+  }
+  const tree = await page.accessibility.snapshot({ root: await page.$("#words"), interestingOnly: false });
   return { role: tree.role, live, lines: leafTexts(tree) };
 }
 
-// Every sentence added to the live region since the page opened, in order (each step of a
-// session may say more than the region keeps).
-async function collectSaid(page) {
-  await page.evaluateOnNewDocument(() => {
-    window.saidOnPage = [];
-    document.addEventListener("DOMContentLoaded", () => {
-      new MutationObserver((changes) => {
-        for (const change of changes) for (const node of change.addedNodes) saidOnPage.push(node.textContent);
-      }).observe(document.getElementById("words"), { childList: true });
-    });
-  });
-}
-
-// The key row as the accessibility tree gives it: each button's name, "-" before a disabled one.
+// The key row's buttons by name, "-" before a disabled one.
 async function keyRow(page) {
+  if (!hasTree(page)) {
+    return page.evaluate(() => Array.from(document.querySelectorAll('#keys button:not([aria-hidden="true"])'),
+      (b) => (b.disabled ? "-" : "") + (b.getAttribute("aria-label") || b.textContent)));
+  }
   const tree = await page.accessibility.snapshot({ root: await page.$("#keys"), interestingOnly: false });
   const names = [];
   const visit = (node) => {
@@ -51,13 +50,14 @@ async function keyRow(page) {
   return names;
 }
 
-// The row's names when `named` keys are named and every other key is `others`.
+// The row's names when `named` keys are named and every other key is `others` (null: left out
+// of what a screen reader reads).
 function rowOf(named, others) {
   const keys = ["P", "I", "A", "B", "C", "D", "E", "Q", "1", "2", "3", "4", "5", "6", "7", "8", "9",
                 "0", "Backspace", "Enter", "Any key"];
-  return keys.map((key) => named[key] ?? others(key));
+  return keys.map((key) => named[key] ?? others(key)).filter((name) => name !== null);
 }
-const noUse = (key) => `-${key}: no use here`;
+const noUse = () => null;
 const asAnyKey = (key) => `${key}: any key`;
 
 // Sentences said by the step that ends at each screen of the session (others come between).
@@ -90,8 +90,12 @@ const namesAKey = (sentence) => /any key|enter/i.test(sentence) || /(^|[ .])[A-Z
 
 // Runs axe-core on the page with the WCAG 2.0, 2.1 and 2.2 A and AA rules; the violations.
 async function audit(page) {
-  const axe = path.join(path.dirname(require.resolve("axe-core")), "axe.min.js");
-  await page.addScriptTag({ path: axe });
+  const axe = fs.readFileSync(path.join(path.dirname(require.resolve("axe-core")), "axe.min.js"), "utf8");
+  await page.evaluate((code) => {
+    const script = document.createElement("script");
+    script.textContent = code;
+    document.head.append(script);
+  }, axe);
   return page.evaluate(async () => {
     const result = await window.axe.run(document, {
       runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21aa", "wcag22aa"] } });
@@ -103,7 +107,7 @@ async function audit(page) {
 // not have taken.
 async function stillAt(page, text) {
   await new Promise((resolve) => setTimeout(resolve, 400));
-  const rows = web.textOf(await web.grid(page));
+  const rows = await web.rows(page);
   return rows.some((row) => row.includes(text)) && page.evaluate(() => Module.page.waitingForKey);
 }
 
@@ -112,22 +116,18 @@ const focused = (page) => page.evaluate(() => {
   return at === document.body ? "body" : at.id || at.getAttribute("aria-label") || at.tagName;
 });
 
-describe("the page in words and by keys", () => {
-  const env = web.withBrowser(before, after);
+web.inEachEngine(describe, "the page in words and by keys", (engine) => {
+  const env = web.withBrowser(before, after, { engine });
 
   it("says every step of a session in its live region", async () => {
-    const page = await env.browser.newPage();
-    await collectSaid(page);
-    await page.setViewport({ width: 740, height: 520 });
-    page.errors = [];
-    page.on("pageerror", (error) => page.errors.push(error.message));
-    await page.goto(env.url + "?cards=10:1,7:2,10:3,8:4");
-    await page.waitForFunction(() => typeof Module !== "undefined" && Module.page.waitingForKey,
-                               { timeout: 20000 });
+    const page = await web.open(env.browser, env.url);
+    // The first step's entry is added a moment after the page's load.
+    await page.waitForFunction(() => document.querySelector("#words > p"), { timeout: 5000 });
     let entrySteps = 0;
     for (const [shown, key] of web.session) {
       await web.waitForText(page, shown);
-      const said = await page.evaluate(() => saidOnPage.splice(0));
+      // Every sentence since the last step (a step may say more than the region keeps).
+      const said = await page.evaluate(() => Module.probes.said.splice(0));
       const want = shown === "NOW & ENTER: $" && entrySteps > 0 ? kEntrySaid[entrySteps] : kSaid[shown] || [];
       if (shown === "NOW & ENTER: $") ++entrySteps;
       let at = 0;
@@ -139,7 +139,10 @@ describe("the page in words and by keys", () => {
       const region = await liveRegion(page);
       assert.deepEqual([region.role, region.live], ["log", "polite"]);
       assert.ok(region.lines.length >= 1 && region.lines.length <= 8, `${region.lines.length} lines kept`);
-      if (said.length > 0) assert.equal(region.lines.at(-1), said.at(-1), `the newest line at "${shown}"`);
+      // The step's sentences are one entry, the newest, ending with its last sentence.
+      if (said.length > 0) {
+        assert.ok(region.lines.at(-1).endsWith(said.at(-1)), `the newest entry at "${shown}": ${region.lines.at(-1)}`);
+      }
       // At every wait but those between the bet's keys, the newest sentence asks for the key.
       if (!(shown === "NOW & ENTER: $" && entrySteps > 1)) {
         await page.waitForFunction(() => Module.page.waitingForKey, { timeout: 20000 });
@@ -148,7 +151,7 @@ describe("the page in words and by keys", () => {
       }
       await page.keyboard.press(key);
     }
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(await web.errorsOf(page), []);
     await page.close();
   });
 
@@ -183,7 +186,7 @@ describe("the page in words and by keys", () => {
       await page.keyboard.press(key);
     }
     assert.equal(checked.size, Object.keys(steps).length);
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(await web.errorsOf(page), []);
     await page.close();
   });
 
@@ -205,7 +208,7 @@ describe("the page in words and by keys", () => {
     }
     // F6 gives the game the focus again, and a key goes on.
     await page.keyboard.press("F6");
-    assert.equal(await focused(page), "screen");
+    assert.equal(await focused(page), "game");
     await page.keyboard.press("x");
     await web.waitForText(page, "A=  $10,000  FOR  NOVICE GAMBLERS");
     await page.keyboard.press("A");
@@ -214,18 +217,21 @@ describe("the page in words and by keys", () => {
     // At the bet entry the game takes Tab (an edit), and F6 leaves the entry all the same.
     await web.waitForText(page, "NOW & ENTER: $");
     await page.keyboard.press("Tab");
-    assert.equal(await focused(page), "screen");
+    assert.equal(await focused(page), "game");
     await page.keyboard.press("F6");
     assert.equal(await focused(page), "1");
-    await page.keyboard.press("Tab");
+    // The key row is one tab stop: the arrows move inside it, Tab on to the page's buttons.
+    await page.keyboard.press("ArrowRight");
     assert.equal(await focused(page), "2");
+    await page.keyboard.press("Tab");
+    assert.equal(await focused(page), "sound");
     assert.ok(await stillAt(page, "NOW & ENTER: $"), "the entry ended");
     // The picture takes the focus back with a click; the bet is typed on.
     await page.click("#screen");
-    assert.equal(await focused(page), "screen");
+    assert.equal(await focused(page), "game");
     for (const key of ["5", "0", "Enter"]) await page.keyboard.press(key);
     await web.waitForText(page, "YOUR BET WAS $ 50");
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(await web.errorsOf(page), []);
     await page.close();
   });
 
@@ -246,7 +252,7 @@ describe("the page in words and by keys", () => {
     assert.ok(await page.$eval('#keys button[data-key="P"]', (b) => b.disabled), "P at the bet entry");
     for (const key of ["5", "0", "Enter"]) await page.keyboard.press(key);
     await web.waitForText(page, "YOUR BET WAS $ 50");
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(await web.errorsOf(page), []);
     await page.close();
   });
 
@@ -260,7 +266,7 @@ describe("the page in words and by keys", () => {
     }
     await page.waitForFunction(() => Module.page.ended !== null, { timeout: 10000 });
     assert.deepEqual(await audit(page), [], "at the end");
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(await web.errorsOf(page), []);
     await page.close();
   });
 });

@@ -117,7 +117,8 @@ int main() {
   tcgetattr(STDIN_FILENO, &original);
   termios raw = original;
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN | ISIG);
-  raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL);
+  // Carriage returns as the game gets them, whatever the terminal was set to do with them.
+  raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
   raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;

@@ -4,6 +4,7 @@
 // 8-bit forms.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -61,36 +62,59 @@ class KeyDecoder {
   KeyEvent TakeEvent();
 
  private:
-  void FeedPlain(std::uint8_t byte);
-  void FeedUtf8(std::uint8_t byte);
-  void FeedEscape(std::uint8_t byte);
-  void FeedC1(std::uint8_t code);
-  void StartUtf8(std::uint8_t byte);
-  void FeedString(std::uint8_t byte);
-  void FeedStringHighByte(std::uint8_t byte);
-  void EndStringByC1(std::uint8_t code);
-  bool FeedReport(std::uint8_t byte);
-  void FeedControlInSequence(std::uint8_t byte);
-  void StartEscape(bool ends_string);
-  bool Introduced() const;
+  // Where the decoder stands between two bytes. Each state reads the next byte in its own
+  // function, which says the state the byte leaves it in.
+  enum class State : std::uint8_t {
+    kGround,           // between keys
+    kCharacter,        // a UTF-8 character under way
+    kEscape,           // an Esc, maybe with bytes that a longer sequence of the table continues
+    kSequence,         // a CSI or SS3 sequence, or a longer one of the table, under way
+    kShifted,          // after SS2: the one character it shifts
+    kString,           // the body of a control string
+    kStringCharacter,  // a UTF-8 character in a control string's body
+    kStringEscape,     // an Esc in a control string: its terminator, or a sequence after it
+    kReport,           // the raw bytes of an X10 mouse report
+    kReportCharacter,  // after a report's byte that may start a two-byte UTF-8 character
+  };
+  // The numbers of a CSI sequence that a reply's pattern reads.
+  using Numbers = std::array<int, 2>;
+
+  State Step(std::uint8_t byte);
+  State Ground(std::uint8_t byte);
+  State InCharacter(std::uint8_t byte);
+  State InEscape(std::uint8_t byte);
+  State InShifted(std::uint8_t byte);
+  State InString(std::uint8_t byte);
+  State InStringCharacter(std::uint8_t byte);
+  State InReport(std::uint8_t byte);
+  State InReportCharacter(std::uint8_t byte);
+
+  State StartEscape(State escape);
+  State StartC1(std::uint8_t code);
+  State EndCharacter();
+  State EndStringByC1(std::uint8_t code);
+  State ControlInSequence(std::uint8_t byte, State goes_on);
+  State EscapeWaits() const;
+  State FinishSequence();
+  State ReadMouseReport(Numbers numbers, char final_byte);
+  State ReadSyncAnswer(Numbers numbers, char final_byte);
+  State ReadF3OrPosition(Numbers numbers, char final_byte);
+  State ReadModifiedKey(Numbers numbers, char final_byte);
+
   bool IsPrefixOfTable(std::string_view bytes) const;
   const KeyEvent* FindInTable(std::string_view bytes) const;
-  void FinishSequence();
+  void EmitAscii(std::uint8_t byte);
   void EmitKey(KeyText key);
-  void EmitCharacter(char32_t ch);
 
   std::vector<KeySequence> table_;
   double escape_delay_;
-  std::string pending_;               // an escape sequence under way, starting with Esc
-  bool escape_ends_string_ = false;   // the pending Esc closed a control string
-  bool in_string_ = false;            // inside the body of a control string
-  bool pending_is_c1_ = false;        // the sequence began with an 8-bit control, not the Esc key
-  int report_left_ = 0;               // raw bytes of a mouse report still to come
-  bool report_in_character_ = false;  // the last one may be the first of a UTF-8 character
-  double pending_since_ = 0;          // when the last byte of any of these came
-  char32_t utf8_value_ = 0;           // a character under way
-  int utf8_left_ = 0;                 // its continuation bytes still to come
-  int utf8_length_ = 0;               // all its continuation bytes
+  State state_ = State::kGround;
+  double pending_since_ = 0;  // when the last byte came
+  std::string pending_;       // kEscape, kSequence, kStringEscape: the sequence, from its Esc
+  int report_left_ = 0;       // kReport, kReportCharacter: raw bytes still to come
+  char32_t utf8_value_ = 0;   // kCharacter, kStringCharacter: the character's bits so far
+  int utf8_left_ = 0;         // its continuation bytes still to come
+  int utf8_length_ = 0;       // all its continuation bytes
   std::deque<KeyEvent> events_;
 };
 

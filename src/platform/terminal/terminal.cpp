@@ -1,27 +1,22 @@
 // The terminal front end: each frame is written in one write from the terminal's own codes
-// (ncursesw's terminfo, without a curses screen), the key decoder reads the raw input, and every
-// wait is one ppoll on the input and the signal pipe.
+// (ncursesw's terminfo, without a curses screen); the raw input reads the keys, with the key
+// sequences of the terminal's description, and sleeps between them.
 #include "platform/terminal/terminal.h"
 
 #include <curses.h>
-#include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
-#include <cstdlib>
 
 #include "platform/terminal/terminal_front_end.h"
 #include "platform/terminal/terminal_signals.h"
-#include "platform/terminal/terminal_wait.h"
 #include "platform/terminal/terminfo_keys.h"
 
 namespace quintaro {
 
 using terminal::ColorDepth;
 using terminal::Frame;
-using terminal::KeyEvent;
 
 namespace {
 
@@ -87,32 +82,13 @@ Result<std::unique_ptr<FrontEnd>> OpenTerminal(Clock& clock, std::function<void(
 
 Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
     : clock_(clock),
-      toggle_sound_(std::move(toggle_sound)),
-      output_(clock, kOutputFd, kInputFd, decoder_,
-              {.read_input = [this] { ReadInput(clock_.MonotonicSeconds()); },
-               .end_by_signal = [this](int signo) { EndBySignal(signo); }}) {
-  tcgetattr(kInputFd, &original_modes_);
+      input_(clock, kInputFd, kOutputFd, terminal::TerminfoSequences(), std::move(toggle_sound),
+             RestoreBytes()) {
   depth_ = terminal::DepthForColors(tigetnum("colors")).value_or(ColorDepth::k8);
   glyphs_ = terminal::LocaleGlyphs();
-
-  // Keys one at a time, unechoed, Enter as a carriage return. Ctrl-C and Ctrl-\ arrive as
-  // keys; Ctrl-Z still suspends; Ctrl-S and Ctrl-V are plain keys.
-  game_modes_ = original_modes_;
-  game_modes_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-  game_modes_.c_lflag |= ISIG;
-  game_modes_.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL);
-  game_modes_.c_cc[VMIN] = 1;
-  game_modes_.c_cc[VTIME] = 0;
-  game_modes_.c_cc[VINTR] = _POSIX_VDISABLE;
-  game_modes_.c_cc[VQUIT] = _POSIX_VDISABLE;
-
   alternate_screen_ = !Capability("smcup").empty();
-  decoder_ = terminal::KeyDecoder(terminal::TerminfoSequences(),
-                                  terminal::EscapeDelaySeconds(std::getenv("ESCDELAY")));
   writer_ = terminal::FrameWriter(TerminfoCodes(), depth_);
-  terminal_signals::PrepareCrashRestore(kInputFd, output_.fd(), original_modes_, RestoreBytes());
   TakeOver();
-  KeypadOn();
   WriteAll(kAskSync, sizeof kAskSync - 1);
   UpdateSize();
 }
@@ -126,22 +102,22 @@ Terminal::~Terminal() {
 bool Terminal::Restore() {
   if (restored_) return !alternate_screen_;
   restored_ = true;
-  output_.GivingBack(terminal::kRestoreWriteSeconds);
+  input_.GivingBack();
   GiveBack();
-  terminal_signals::Uninstall();
   del_curterm(cur_term);
-  output_.Close();
+  input_.Release();
   return !alternate_screen_;
 }
 
-// The game's modes, and its own screen unless it is on it already (entering twice would keep
-// the game's hidden cursor for the shell).
+// The game's modes, its own screen unless it is on it already (entering twice would keep the
+// game's hidden cursor for the shell), and the keypad's application mode, which is off once the
+// shell has had the terminal: the decoder's table is read with it on.
 void Terminal::TakeOver() {
-  tcsetattr(kInputFd, TCSANOW, &game_modes_);
-  if (!given_back_) return;
+  input_.TakeModes();
+  std::string bytes = given_back_ ? Capability("smcup") : "";
   given_back_ = false;
-  const std::string enter = Capability("smcup");
-  WriteAll(enter.data(), enter.size());
+  bytes += Capability("smkx");
+  WriteAll(bytes.data(), bytes.size());
 }
 
 // The terminal as it was. Without an alternate screen the game's last picture stays, and the
@@ -150,7 +126,7 @@ void Terminal::GiveBack() {
   std::string bytes = alternate_screen_ ? "" : Parametrised("cup", rows_ - 1, 0);
   bytes += RestoreBytes();
   WriteAll(bytes.data(), bytes.size());
-  tcsetattr(kInputFd, TCSANOW, &original_modes_);
+  input_.GiveModes();
   given_back_ = true;
 }
 
@@ -180,82 +156,23 @@ void Terminal::WaitForInput(double until, WakeOnKey /*wake*/, TypeAhead& queue) 
   Pump(until, queue);
 }
 
-// Sleeps until input, a signal, `until` or the decoder's deadline (a lone Esc told from a key
-// sequence), and handles whatever came.
+// Sleeps until input, a signal, `until` or the decoder's deadline, and answers what came.
 void Terminal::Pump(double until, TypeAhead& queue) {
-  terminal::WaitAndRead(kInputFd, decoder_, clock_, until,
-                        {.take_signals = [this] { HandleSignals(); },
-                         .end_by_signal = [this](int signo) { EndBySignal(signo); }});
-  TakeEvents(queue);
-}
-
-void Terminal::ReadInput(double now) {
-  if (!terminal::ReadReady(kInputFd, decoder_, now)) EndBySignal(SIGHUP);
-}
-
-void Terminal::TakeEvents(TypeAhead& queue) {
-  while (decoder_.HasEvent()) {
-    KeyEvent event = decoder_.TakeEvent();
-    switch (event.kind) {
-      case KeyEvent::Kind::kKey:
-        queue.Type(std::move(event.key));
-        break;
-      case KeyEvent::Kind::kToggleSound:
-        if (toggle_sound_) toggle_sound_();
-        break;
-      case KeyEvent::Kind::kSyncOutput:
-        sync_output_ = event.supported;
-        break;
-    }
+  const terminal::RawInput::Woken woken = input_.Wait(until, queue);
+  if (woken.ending_signal != 0) terminal::EndBySignal(*this, woken.ending_signal);
+  if (woken.stopping) {
+    GiveBack();
+    input_.Suspend();
   }
-}
-
-void Terminal::HandleSignals() {
-  for (int signo : terminal_signals::Take()) {
-    switch (signo) {
-      case SIGWINCH:
-        UpdateSize();
-        break;
-      case SIGTSTP:
-        Suspend();
-        break;
-      case SIGCONT:
-        TakeOver();
-        KeypadOn();
-        UpdateSize();
-        break;
-      default:
-        EndBySignal(signo);
-    }
-  }
-}
-
-// The keypad's application mode is off once the shell has had the terminal; the decoder's table
-// is read with it on.
-void Terminal::KeypadOn() {
-  const std::string bytes = Capability("smkx");
-  WriteAll(bytes.data(), bytes.size());
-}
-
-void Terminal::Suspend() {
-  GiveBack();
-  terminal_signals::StopSelf();
   // Continued: the terminal is the game's again, and everything is drawn anew.
-  TakeOver();
-  KeypadOn();
-  UpdateSize();
-}
-
-void Terminal::EndBySignal(int signo) {
-  Restore();
-  terminal_signals::RaiseDefault(signo);
+  if (woken.continued) TakeOver();
+  if (woken.resized) UpdateSize();
 }
 
 void Terminal::UpdateSize() {
-  winsize size{};
-  if (ioctl(kOutputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    rows_ = size.ws_row;
-    cols_ = size.ws_col;
+  if (const std::optional<terminal::WindowSize> size = input_.Size(); size && size->rows > 0) {
+    rows_ = size->rows;
+    cols_ = size->cols;
   } else if (rows_ == 0) {
     rows_ = std::max(tigetnum("lines"), 0);
     cols_ = std::max(tigetnum("cols"), 0);
@@ -279,14 +196,14 @@ void Terminal::Draw(const Frame& frame) {
   const std::string update = writer_.Update(drawn_, frame, full_redraw_);
   full_redraw_ = false;
   if (update.empty()) return;
-  const std::string bytes = sync_output_ ? kBeginSync + update + kEndSync : update;
+  const std::string bytes = input_.sync_output() ? kBeginSync + update + kEndSync : update;
   WriteAll(bytes.data(), bytes.size());
 }
 
-// Not always all: the output drops what is left once Ctrl-C has come or the giving back has
-// waited its time, and the next frame is then drawn whole.
+// Not always all: the output drops what is left once Ctrl-C or an ending signal has come or the
+// giving back has waited its time, and the next frame is then drawn whole.
 void Terminal::WriteAll(const char* bytes, std::size_t length) {
-  if (!output_.Write({bytes, length})) full_redraw_ = true;
+  if (!input_.Write({bytes, length})) full_redraw_ = true;
 }
 
 // The game waits, its state intact, until the terminal is large enough again. Ctrl-C ends the

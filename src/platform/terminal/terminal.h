@@ -2,8 +2,6 @@
 // the keyboard, sleeping in the kernel between keys, blink phases and signals.
 #pragma once
 
-#include <termios.h>
-
 #include <functional>
 #include <string>
 
@@ -11,9 +9,8 @@
 #include "console/shown_grid.h"
 #include "platform/terminal/frame.h"
 #include "platform/terminal/frame_writer.h"
-#include "platform/terminal/key_decoder.h"
 #include "platform/terminal/palette.h"
-#include "platform/terminal/terminal_output.h"
+#include "platform/terminal/raw_input.h"
 
 namespace quintaro {
 
@@ -44,14 +41,8 @@ class Terminal final : public FrontEnd, public Display, public KeySource {
 
  private:
   void Pump(double until, TypeAhead& queue);
-  void ReadInput(double now);
-  void TakeEvents(TypeAhead& queue);
-  void HandleSignals();
-  void Suspend();
   void TakeOver();
   void GiveBack();
-  void KeypadOn();
-  [[noreturn]] void EndBySignal(int signo);
   void UpdateSize();
   void Render();
   void Draw(const terminal::Frame& frame);
@@ -59,21 +50,16 @@ class Terminal final : public FrontEnd, public Display, public KeySource {
   void WriteAll(const char* bytes, std::size_t length);
 
   Clock& clock_;
-  std::function<void()> toggle_sound_;
-  termios original_modes_{};
-  termios game_modes_{};
+  terminal::RawInput input_;
   terminal::ColorDepth depth_ = terminal::ColorDepth::k8;
   terminal::GlyphSet glyphs_ = terminal::GlyphSet::kAscii;
-  terminal::KeyDecoder decoder_;
   terminal::FrameWriter writer_;
-  terminal::TerminalOutput output_;
 
   ShownGrid shown_{CursorBlink::kTerminal};
   terminal::Frame drawn_;
   bool full_redraw_ = true;
   int rows_ = 0;
   int cols_ = 0;
-  bool sync_output_ = false;
   bool restored_ = false;
   bool alternate_screen_ = false;
   bool given_back_ = true;  // the terminal is as the game found it

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <csignal>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/terminal/terminal_signals.h"
@@ -34,14 +33,8 @@ bool EndsTheGame(int signo) {
 
 }  // namespace
 
-TerminalOutput::TerminalOutput(Clock& clock, int out_fd, int in_fd, const KeyDecoder& decoder,
-                               Listener listener)
-    : clock_(clock),
-      out_fd_(out_fd),
-      in_fd_(in_fd),
-      decoder_(decoder),
-      listener_(std::move(listener)),
-      own_fd_(OpenOwn(out_fd)) {}
+TerminalOutput::TerminalOutput(Clock& clock, int out_fd, int in_fd, KeyDecoder& decoder)
+    : clock_(clock), out_fd_(out_fd), in_fd_(in_fd), decoder_(decoder), own_fd_(OpenOwn(out_fd)) {}
 
 TerminalOutput::~TerminalOutput() {
   Close();
@@ -77,13 +70,14 @@ bool TerminalOutput::Write(std::string_view bytes) {
   return true;
 }
 
-// False when the bytes are to be given up.
+// False when the bytes are to be given up. Once the game is ending (Ctrl-C typed, an ending
+// signal come) its bytes are not waited for; the restore's wait only for their bound.
 bool TerminalOutput::WaitUntilWritable(int fd) {
   std::vector<int> kept;
   bool writable = false;
   while (true) {
     const double now = clock_.MonotonicSeconds();
-    if (break_typed_ || (giving_back_ && now >= deadline_)) break;
+    if (break_typed_ || (giving_back_ ? now >= deadline_ : ending_signal_ != 0)) break;
     timespec timeout = PollTimeout(giving_back_ ? deadline_ - now : 0);
     const short game_events = giving_back_ ? short{0} : short{POLLIN};
     pollfd fds[3] = {
@@ -92,12 +86,13 @@ bool TerminalOutput::WaitUntilWritable(int fd) {
     if ((fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) break;
     if ((fds[1].revents & POLLIN) != 0) {
       for (int signo : terminal_signals::Take()) {
-        if (EndsTheGame(signo)) listener_.end_by_signal(signo);
-        kept.push_back(signo);
+        if (EndsTheGame(signo) && ending_signal_ == 0) ending_signal_ = signo;
+        if (!EndsTheGame(signo)) kept.push_back(signo);
       }
     }
     if ((fds[2].revents & POLLIN) != 0) {
-      listener_.read_input();
+      if (!ReadReady(in_fd_, decoder_, clock_.MonotonicSeconds()) && ending_signal_ == 0)
+        ending_signal_ = SIGHUP;
       break_typed_ = decoder_.HasKey(KeyText(1, '\x03'));
     }
     if ((fds[0].revents & POLLOUT) != 0) {

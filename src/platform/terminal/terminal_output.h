@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string_view>
 
 #include "console/devices.h"
@@ -17,30 +16,27 @@ inline constexpr double kRestoreWriteSeconds = 0.25;
 
 class TerminalOutput {
  public:
-  // What the front end does with what comes while a write waits for the terminal.
-  struct Listener {
-    // Reads the keyboard's input that came into the front end's decoder.
-    std::function<void()> read_input;
-    // Ends the game for a signal that ends it: gives the terminal back and does not return.
-    std::function<void(int signo)> end_by_signal;
-  };
-
   // Writes what is meant for `out_fd` through a description of the terminal of its own, opened
   // with O_NONBLOCK (never the shell's, which shares `out_fd`); a regular file, or a terminal
   // that cannot be opened afresh, is written directly. `in_fd` is the keyboard, read into
-  // `decoder` (which outlives the output), where a Ctrl-C typed is looked for.
-  TerminalOutput(Clock& clock, int out_fd, int in_fd, const KeyDecoder& decoder, Listener listener);
+  // `decoder` (which outlives the output) while a write waits, where a Ctrl-C typed is looked
+  // for.
+  TerminalOutput(Clock& clock, int out_fd, int in_fd, KeyDecoder& decoder);
   ~TerminalOutput();
   TerminalOutput(const TerminalOutput&) = delete;
   TerminalOutput& operator=(const TerminalOutput&) = delete;
 
   // Writes all of `bytes`; while the terminal takes no more, waits in one ppoll beside the
   // keyboard and the signal pipe. Resize, suspend and continue signals that come meanwhile are
-  // put back for the front end's loop. False when bytes were dropped: once Ctrl-C has come.
-  // While giving back, the bytes the terminal does not take by the bound set by GivingBack (or
-  // at once, after a Ctrl-C) are written whole over what it has not read, after a CAN, so that
-  // it finds them when it reads again, the last thing it reads.
+  // put back for the front end's loop; a signal that ends the game is kept as ending_signal().
+  // False when bytes were dropped: once Ctrl-C or an ending signal has come. While giving back,
+  // the bytes the terminal does not take by the bound set by GivingBack (or at once, after a
+  // Ctrl-C) are written whole over what it has not read, after a CAN, so that it finds them
+  // when it reads again, the last thing it reads.
   bool Write(std::string_view bytes);
+  // A signal that ends the game, seen while a write waited (SIGHUP when the keyboard's input
+  // ended), or 0: the front end's next wait ends the game by it.
+  int ending_signal() const { return ending_signal_; }
   // The front end gives the terminal back: from now on a write waits for the terminal alone
   // (the keyboard and the signals are no longer the game's), and `seconds` at the most.
   void GivingBack(double seconds);
@@ -58,12 +54,12 @@ class TerminalOutput {
   Clock& clock_;
   int out_fd_;
   int in_fd_;
-  const KeyDecoder& decoder_;
-  Listener listener_;
+  KeyDecoder& decoder_;
   int own_fd_ = -1;
   bool giving_back_ = false;
   double deadline_ = 0;       // when a write of the giving back stops waiting
   bool break_typed_ = false;  // Ctrl-C came while the terminal was not reading
+  int ending_signal_ = 0;
   bool cut_short_ = false;
 };
 

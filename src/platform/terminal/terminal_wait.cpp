@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstddef>
 
 #include "platform/terminal/terminal_signals.h"
@@ -16,13 +15,6 @@ namespace {
 constexpr std::size_t kReadChunk = 4096;
 constexpr int kChunksPerRead = 64;
 
-// What a wait for input came back with (nothing: the time was up).
-struct Woken {
-  bool signals = false;  // a signal is waiting in the pipe
-  bool input = false;    // the keyboard has bytes to read
-  bool hung_up = false;  // the terminal has gone away, nothing left to read
-};
-
 }  // namespace
 
 timespec PollTimeout(double seconds) {
@@ -32,8 +24,7 @@ timespec PollTimeout(double seconds) {
   return timeout;
 }
 
-void WaitAndRead(int in_fd, KeyDecoder& decoder, Clock& clock, double until,
-                 const WaitHandlers& handlers) {
+WaitSaw WaitAndRead(int in_fd, KeyDecoder& decoder, Clock& clock, double until) {
   const double wake = std::min(until, decoder.Deadline());
   const double now = clock.MonotonicSeconds();
   timespec timeout{};
@@ -43,17 +34,17 @@ void WaitAndRead(int in_fd, KeyDecoder& decoder, Clock& clock, double until,
     timeout_ptr = &timeout;
   }
   pollfd fds[2] = {{in_fd, POLLIN, 0}, {terminal_signals::WakeFd(), POLLIN, 0}};
-  Woken woken;
+  WaitSaw saw;
+  bool input = false;
   if (ppoll(fds, 2, timeout_ptr, nullptr) > 0) {
-    woken.signals = (fds[1].revents & POLLIN) != 0;
-    woken.input = (fds[0].revents & POLLIN) != 0;
-    woken.hung_up = !woken.input && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    saw.signals = (fds[1].revents & POLLIN) != 0;
+    input = (fds[0].revents & POLLIN) != 0;
+    saw.input_ended = !input && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
   }
   const double then = clock.MonotonicSeconds();
-  if (woken.signals) handlers.take_signals();
-  if (woken.input && !ReadReady(in_fd, decoder, then)) handlers.end_by_signal(SIGHUP);
-  if (woken.hung_up) handlers.end_by_signal(SIGHUP);
+  if (input && !ReadReady(in_fd, decoder, then)) saw.input_ended = true;
   decoder.Expire(then);
+  return saw;
 }
 
 bool ReadReady(int in_fd, KeyDecoder& decoder, double now) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <ctime>
-#include <functional>
 
 #include "console/devices.h"
 #include "platform/terminal/key_decoder.h"
@@ -13,17 +12,16 @@ namespace quintaro::terminal {
 // A wait's bound as ppoll takes it.
 timespec PollTimeout(double seconds);
 
-// What the front end does with what a wait brings besides keys.
-struct WaitHandlers {
-  std::function<void()> take_signals;            // signals are waiting in the pipe
-  std::function<void(int signo)> end_by_signal;  // the terminal has gone away: SIGHUP
+// What a wait saw besides keys.
+struct WaitSaw {
+  bool signals = false;      // signals are waiting in the pipe
+  bool input_ended = false;  // the terminal has gone away, nothing left to read
 };
 
 // Sleeps until input on `in_fd`, a signal, `until` (monotonic seconds, kForever allowed) or the
-// decoder's deadline (a lone Esc told from a key sequence); then takes the signals, reads what
-// is ready into `decoder` and lets the decoder's deadline pass. The keys are the decoder's.
-void WaitAndRead(int in_fd, KeyDecoder& decoder, Clock& clock, double until,
-                 const WaitHandlers& handlers);
+// decoder's deadline (a lone Esc told from a key sequence); then reads what is ready into
+// `decoder` and lets the decoder's deadline pass. The keys are the decoder's.
+WaitSaw WaitAndRead(int in_fd, KeyDecoder& decoder, Clock& clock, double until);
 
 // Reads everything that is ready on `in_fd`, a chunk at a time (up to a bound, so that an
 // endless stream still lets the game run), into `decoder`: a paste or a flood is decoded (and

@@ -1,26 +1,20 @@
-// The terminal in words: raw keys through the key decoder, the narration's sentences written
-// one line each, and every wait one ppoll on the input and the signal pipe.
+// The terminal in words: the narration's sentences written as lines broken to the terminal's
+// width, the question last and under the cursor; the raw input reads the keys, the review keys
+// kept here.
 #include "platform/terminal/words_front_end.h"
 
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "narration/narration_words.h"
 #include "platform/terminal/frame.h"
-#include "platform/terminal/terminal_signals.h"
-#include "platform/terminal/terminal_wait.h"
 #include "platform/terminal/words_terminal.h"
 
 namespace quintaro {
-
-using terminal::KeyEvent;
 
 namespace {
 
@@ -92,19 +86,9 @@ Result<std::unique_ptr<FrontEnd>> OpenWordsTerminal(Clock& clock,
 WordsFrontEnd::WordsFrontEnd(Clock& clock, std::function<void()> toggle_sound, int in_fd,
                              int out_fd)
     : clock_(clock),
-      toggle_sound_(std::move(toggle_sound)),
-      in_fd_(in_fd),
-      glyphs_(terminal::LocaleGlyphs()),
-      decoder_({}, terminal::EscapeDelaySeconds(std::getenv("ESCDELAY"))),
-      output_(clock, out_fd, in_fd, decoder_,
-              {.read_input = [this] { ReadInput(clock_.MonotonicSeconds()); },
-               .end_by_signal = [this](int signo) { EndBySignal(signo); }}) {
-  have_modes_ = tcgetattr(in_fd_, &original_modes_) == 0;
-  terminal_signals::Install();
-  if (have_modes_) {
-    terminal_signals::PrepareCrashRestore(in_fd_, output_.fd(), original_modes_, "");
-  }
-  SetModes();
+      input_(clock, in_fd, out_fd, {}, std::move(toggle_sound), "",
+             [this](const KeyText& key) { return Review(key); }),
+      glyphs_(terminal::LocaleGlyphs()) {
   ReadWidth();
   SayLine(std::string(kWordsIntro));
 }
@@ -113,51 +97,28 @@ WordsFrontEnd::~WordsFrontEnd() {
   Restore();
 }
 
-// Keys one at a time without echo; Ctrl-C, Ctrl-\, Ctrl-S and Ctrl-Q arrive as keys, Ctrl-Z
-// still suspends. Output processing stays on, so a newline starts the next line.
-void WordsFrontEnd::SetModes() {
-  if (!have_modes_) return;
-  termios modes = original_modes_;
-  modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-  modes.c_lflag |= ISIG;
-  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
-  modes.c_cc[VMIN] = 1;
-  modes.c_cc[VTIME] = 0;
-  modes.c_cc[VINTR] = _POSIX_VDISABLE;
-  modes.c_cc[VQUIT] = _POSIX_VDISABLE;
-  tcsetattr(in_fd_, TCSANOW, &modes);
-}
-
 bool WordsFrontEnd::Restore() {
   if (restored_) return false;
   restored_ = true;
-  output_.GivingBack(terminal::kRestoreWriteSeconds);
+  input_.GivingBack();
   if (std::optional<std::string> held = narrator_.Flush()) SayLine(*held);
   // The shell goes on at the start of a line, also after a line the terminal did not take.
-  if (open_ != OpenLine::kNone || output_.cut_short()) Write("\n");
+  if (open_ != OpenLine::kNone || input_.cut_short()) Write("\n");
   open_ = OpenLine::kNone;
-  if (have_modes_) tcsetattr(in_fd_, TCSANOW, &original_modes_);
-  terminal_signals::Uninstall();
-  output_.Close();
+  input_.Release();
   return false;
 }
 
 // Never blocks in the kernel: behind a terminal that stops reading, an ending signal or Ctrl-C
 // still ends the game. A line given up is lost.
 void WordsFrontEnd::Write(std::string_view bytes) {
-  output_.Write(bytes);
+  input_.Write(bytes);
 }
 
 // The terminal's width, or the usual 80 when it does not say.
 void WordsFrontEnd::ReadWidth() {
-  winsize size{};
-  for (int fd : {output_.fd(), in_fd_}) {
-    if (ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
-      width_ = size.ws_col;
-      return;
-    }
-  }
-  width_ = kDefaultLineWidth;
+  const std::optional<terminal::WindowSize> size = input_.Size();
+  width_ = size ? size->cols : kDefaultLineWidth;
 }
 
 // A whole line, broken to the width. An open bet entry is closed first and said again after it,
@@ -275,57 +236,12 @@ void WordsFrontEnd::WaitForInput(double until, WakeOnKey /*wake*/, TypeAhead& qu
   Pump(until, queue);
 }
 
-// Sleeps until input, a signal, `until` or the decoder's deadline, and handles what came.
+// Sleeps until input, a signal, `until` or the decoder's deadline, and answers what came.
 void WordsFrontEnd::Pump(double until, TypeAhead& queue) {
-  terminal::WaitAndRead(in_fd_, decoder_, clock_, until,
-                        {.take_signals = [this] { HandleSignals(); },
-                         .end_by_signal = [this](int signo) { EndBySignal(signo); }});
-  TakeEvents(queue);
-}
-
-void WordsFrontEnd::ReadInput(double now) {
-  if (!terminal::ReadReady(in_fd_, decoder_, now)) EndBySignal(SIGHUP);
-}
-
-void WordsFrontEnd::TakeEvents(TypeAhead& queue) {
-  while (decoder_.HasEvent()) {
-    KeyEvent event = decoder_.TakeEvent();
-    switch (event.kind) {
-      case KeyEvent::Kind::kKey:
-        if (!Review(event.key)) queue.Type(std::move(event.key));
-        break;
-      case KeyEvent::Kind::kToggleSound:
-        if (toggle_sound_) toggle_sound_();
-        break;
-      case KeyEvent::Kind::kSyncOutput:
-        break;
-    }
-  }
-}
-
-void WordsFrontEnd::HandleSignals() {
-  for (int signo : terminal_signals::Take()) {
-    switch (signo) {
-      case SIGWINCH:
-        ReadWidth();  // the lines said from now on are broken to the new width
-        break;
-      case SIGTSTP:
-        if (have_modes_) tcsetattr(in_fd_, TCSANOW, &original_modes_);
-        terminal_signals::StopSelf();
-        SetModes();
-        break;
-      case SIGCONT:
-        SetModes();
-        break;
-      default:
-        EndBySignal(signo);
-    }
-  }
-}
-
-void WordsFrontEnd::EndBySignal(int signo) {
-  Restore();
-  terminal_signals::RaiseDefault(signo);
+  const terminal::RawInput::Woken woken = input_.Wait(until, queue);
+  if (woken.ending_signal != 0) terminal::EndBySignal(*this, woken.ending_signal);
+  if (woken.stopping) input_.Suspend();
+  if (woken.resized) ReadWidth();  // the lines said from now on are broken to the new width
 }
 
 }  // namespace quintaro

@@ -3,8 +3,6 @@
 // keys are read raw one at a time, and nothing is written while the game waits.
 #pragma once
 
-#include <termios.h>
-
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,8 +12,7 @@
 #include "console/narration.h"
 #include "narration/narrator.h"
 #include "platform/terminal/frame.h"
-#include "platform/terminal/key_decoder.h"
-#include "platform/terminal/terminal_output.h"
+#include "platform/terminal/raw_input.h"
 
 namespace quintaro {
 
@@ -63,9 +60,6 @@ class WordsFrontEnd final : public FrontEnd, public Display, public KeySource, p
 
  private:
   void Pump(double until, TypeAhead& queue);
-  void ReadInput(double now);
-  void TakeEvents(TypeAhead& queue);
-  void HandleSignals();
   bool Review(const KeyText& key);
   void SayLine(const std::string& line);
   void Ask(const words::Line& question);
@@ -74,18 +68,11 @@ class WordsFrontEnd final : public FrontEnd, public Display, public KeySource, p
   void ReadWidth();
   void Write(std::string_view bytes);
   std::string Shown(std::string_view codes) const;
-  void SetModes();
-  [[noreturn]] void EndBySignal(int signo);
 
   Clock& clock_;
-  std::function<void()> toggle_sound_;
-  int in_fd_;
-  termios original_modes_{};
-  bool have_modes_ = false;
+  terminal::RawInput input_;
   bool restored_ = false;
   terminal::GlyphSet glyphs_;
-  terminal::KeyDecoder decoder_;
-  terminal::TerminalOutput output_;
   words::Narrator narrator_;
   int width_ = kDefaultLineWidth;
   // The last line written without its line end, the cursor after it: a question, a review's

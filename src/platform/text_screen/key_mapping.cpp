@@ -104,10 +104,10 @@ MappedInput MapKeyEvent(const KeyEvent& event) {
   }
   const bool alt = event.mod & modifier::kAlt;
   if (event.key == Key::kF11 || (alt && IsEnter(event.key))) {
-    return {{}, event.repeat ? WindowCommand::kNone : WindowCommand::kToggleFullScreen};
+    return {{}, event.repeat ? WindowCommand::kHeld : WindowCommand::kToggleFullScreen};
   }
   if (event.key == Key::kF12) {
-    return {{}, event.repeat ? WindowCommand::kNone : WindowCommand::kToggleSound};
+    return {{}, event.repeat ? WindowCommand::kHeld : WindowCommand::kToggleSound};
   }
   return {MapKeyDown(event.key, event.mod)};
 }

@@ -96,8 +96,9 @@ struct KeyEvent {
   std::string text;                     // text: UTF-8
 };
 
-// What the window or page itself does with a key the game never sees.
-enum class WindowCommand { kNone, kToggleFullScreen, kToggleSound };
+// What the window or page itself does with a key the game never sees. A command key held does
+// its command once: its auto-repeats are kHeld, which do nothing (and are no one else's).
+enum class WindowCommand { kNone, kToggleFullScreen, kToggleSound, kHeld };
 
 struct MappedInput {
   std::vector<KeyText> keys;  // in order; a text event may carry several characters

@@ -6,6 +6,8 @@
 
 var Module = (() => {
   const canvas = document.getElementById("screen");
+  // The game's region, an application to a screen reader, takes the keyboard's focus for it.
+  const gameRegion = document.getElementById("game");
   const context = canvas.getContext("2d", { alpha: false });
   const playAgain = document.getElementById("play-again");
   const soundButton = document.getElementById("sound");
@@ -21,9 +23,7 @@ var Module = (() => {
     waitingForKey: false,
     muted: false,
     blinkingStopped: false,  // the page's setting, kept from session to session
-    sessions: 0,
     ended: null,          // the last session's exit status once it ended
-    scale: 0,             // device pixels per pixel of the frame
   };
 
   page.start = (numbers, entry) => {
@@ -34,6 +34,13 @@ var Module = (() => {
     if (canvas.height !== numbers.height) canvas.height = numbers.height;
     fit();
   };
+
+  // The game's region takes the keyboard's focus before the page has loaded: a screen reader
+  // then starts in it, passing the keys to the game, rather than reading the whole page out.
+  function takeTheFocus() {
+    if (document.activeElement === document.body || document.activeElement === null) gameRegion.focus();
+  }
+  takeTheFocus();
 
   // The picture fills the room the layout leaves it (page.css), in device pixels: by the
   // largest whole multiple that fits where that fills at least kWholeShare of the room's
@@ -52,7 +59,6 @@ var Module = (() => {
     // style sheet rounded it.
     canvas.style.width = (canvas.width * scale) / ratio + "px";
     canvas.classList.add("fitted");
-    page.scale = scale;
   }
   fit();
   // The room changes with the window, a rotation, full screen and the key row's wrapping, and
@@ -106,14 +112,28 @@ var Module = (() => {
   const kPause = 0.001;  // seconds: less between two tones is rounding, not a pause
   let quietTimer = null, suspending = null, resuming = null;
   const waiting = [];  // tones asked for while the context was not running
-  function startAudio() {
+  // The context and the node every tone goes through; false where the browser has no audio.
+  function makeAudio() {
+    if (audio) return true;
     const Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context || audio) return;
+    if (!Context) return false;
     audio = new Context();
     master = audio.createGain();
     master.gain.value = 0.12;
     master.connect(audio.destination);
-    quietLater();
+    return true;
+  }
+  // Called in the handler of a key or a tap: an engine may start the context suspended until a
+  // gesture, and lets it run only when resumed inside a gesture's own handler, so the first
+  // gesture asks for the resume at once, and the tones waiting follow it. Later the context is
+  // suspended when quiet and resumed by the tones themselves.
+  let unlocked = false;
+  function startAudio() {
+    if (unlocked || !makeAudio()) return;
+    unlocked = true;
+    if (audio.state === "running") return;
+    if (!suspending) audio.resume().catch(() => {});
+    resume();
   }
   function quietLater() {
     clearTimeout(quietTimer);
@@ -137,7 +157,9 @@ var Module = (() => {
   // is made once the first picture has been shown rather than in the first key's handler,
   // which then only draws. Made before any gesture it may stand suspended; the first tone
   // resumes it (resume()).
-  page.firstPicture.then(() => requestAnimationFrame(() => setTimeout(startAudio, 0)));
+  page.firstPicture.then(() => requestAnimationFrame(() => setTimeout(() => {
+    if (makeAudio() && audio.state === "running") quietLater();
+  }, 0)));
   // The audio context and the node every tone goes through, once made.
   page.audio = () => (audio ? { context: audio, output: master } : null);
   function wave(hz) {
@@ -247,34 +269,56 @@ var Module = (() => {
   const onControl = () => inControls() && !document.activeElement.disabled;
   function switchFocus() {
     if (inControls()) {
-      canvas.focus();
+      gameRegion.focus();
       return;
     }
-    const first = controls.querySelector("button:not([disabled]):not([hidden]), a");
+    // The key row is one tab stop (page_words.js), then the page's buttons.
+    const first = controls.querySelector('#keys button[tabindex="0"]:not([disabled]), ' +
+                                         "#page-buttons button:not([hidden]), a");
     if (first) first.focus();
   }
-  // The page's own keys: F11 or Alt-Enter for full screen, F12 for the sound, F6 the focus.
-  function pageKey(event) {
-    if (event.key === "F11" || (event.key === "Enter" && event.altKey)) toggleFullScreen();
-    else if (event.key === "F12") toggleSound();
-    else if (event.key === "F6") switchFocus();
-    else return false;
-    return true;
+  // The modifiers of a key event as the game's bits.
+  function modifiers(event) {
+    const bits = page.numbers.modifiers;
+    const altGraph = event.getModifierState && event.getModifierState("AltGraph");
+    return (event.shiftKey ? bits.shift : 0) | (event.ctrlKey && !altGraph ? bits.ctrl : 0) |
+           (event.altKey && !altGraph ? bits.alt : 0) | (altGraph ? bits.altGraph : 0);
   }
+  // The review keys (F4, F9, F8, decided by the game's words) answer in the live region and
+  // never reach the game, in every session and at its end too.
+  function reviewKey(event) {
+    if (event.ctrlKey || event.altKey || event.metaKey || !game) return false;
+    return game.review(event.key);
+  }
+  // The page's own keys: F6 for the focus, and the commands the game's key mapping decides for
+  // the window too (F11 or Alt-Enter for full screen, F12 for the sound, once a press however
+  // long it is held).
   document.addEventListener("keydown", (event) => {
     if (event.isComposing) return;
-    if (pageKey(event)) {
+    if (event.key === "F6") {
+      switchFocus();
+      event.preventDefault();
+      return;
+    }
+    if (!game) return;
+    const mod = modifiers(event);
+    const command = game.command(event.key, mod, event.repeat);
+    if (command !== 0) {
+      const { fullScreen, sound } = page.numbers.commands;
+      startAudio();
+      if (command === fullScreen) toggleFullScreen();
+      else if (command === sound) toggleSound();
+      event.preventDefault();
+      return;
+    }
+    if (reviewKey(event)) {
       event.preventDefault();
       return;
     }
     // A focused control takes Tab, Enter and Space itself; the game takes Tab only at the bet.
     if (onControl() && (event.key === "Tab" || event.key === "Enter" || event.key === " ")) return;
-    if (event.key === "Tab" && !(game && game.takesTab())) return;
-    if (page.ended !== null || !page.numbers) return;
-    const bits = page.numbers.modifiers;
-    const altGraph = event.getModifierState && event.getModifierState("AltGraph");
-    const mod = (event.shiftKey ? bits.shift : 0) | (event.ctrlKey && !altGraph ? bits.ctrl : 0) |
-                (event.altKey && !altGraph ? bits.alt : 0) | (altGraph ? bits.altGraph : 0);
+    if (event.key === "Tab" && !game.takesTab()) return;
+    if (page.ended !== null) return;
     // Ctrl with a letter other than C and U stays the browser's (reload, new tab...).
     const browserKey = event.ctrlKey && /^[a-zA-Z]$/.test(event.key) && !/^[cCuU]$/.test(event.key);
     if (key(event.key, mod, event.repeat) && !browserKey) event.preventDefault();
@@ -293,7 +337,7 @@ var Module = (() => {
   // A click or tap on the picture gives the game the keyboard's focus; it is a key only where
   // the game waits for any key at all.
   canvas.addEventListener("click", () => {
-    canvas.focus();
+    gameRegion.focus();
     if (page.ended === null && page.waitingForKey && game && game.awaitsAnyKey()) key(" ", 0, false);
   });
 
@@ -305,7 +349,6 @@ var Module = (() => {
     playAgain.onclick = () => {
       playAgain.hidden = true;
       page.ended = null;
-      ++page.sessions;
       resolve();
     };
   });

@@ -5,11 +5,12 @@
 extern "C" {
 
 // Hands the page the numbers both sides share: the screen's size in cells and pixels, the blink
-// half-period, how long the sound keeps running after a tone, the modifier bits of a key and
-// the layout of the grid's bytes.
+// half-period, how long the sound keeps running after a tone, the modifier bits of a key, the
+// layout of the grid's bytes and the page's commands as quintaro_key_command gives them.
 void page_start(int cols, int rows, int cell_width, int cell_height, double blink_half_period,
                 double tone_grace_seconds, int shift, int ctrl, int alt, int alt_graph,
-                int grid_cell_bytes, int grid_bytes);
+                int grid_cell_bytes, int grid_bytes, int full_screen_command, int sound_command,
+                int held_command);
 // Pixel rows [first, first + rows) of the frame at `rgba`, columns [x, x + width) changed.
 void page_present(const void* rgba, int first, int rows, int x, int width);
 // Suspends the program (Asyncify) for `ms` (forever when negative) or, with `wake_on_key`,
@@ -29,6 +30,8 @@ void page_session_ended(int status);
 // each ("" for any key), every other key named after itself with `others` and taken only when
 // `others_taken`.
 void page_say(const char* sentence);
+// What was said since the last wait is one step, to be given to the live region as one entry.
+void page_step_said();
 void page_screen(const char* label);
 void page_key_names(const char* listed, const char* others, int others_taken);
 

@@ -29,7 +29,7 @@ class PageDevices final : public Display, public KeySource, public ToneSink, pub
 
   // A key from the page's keyboard or its key row, by KeyboardEvent.key. Returns whether it
   // typed a key of the game (the page then wakes the program and prevents the browser's own
-  // action); full screen and the sound are the page's own.
+  // action); full screen and the sound are the page's own (quintaro_key_command).
   bool Key(std::string_view key_name, std::uint16_t mod, bool repeat);
   // Whether the game waits for any key at all (not for a choice or an entry).
   bool AwaitsAnyKey() const { return queue_ != nullptr && queue_->awaits_any_key(); }

@@ -3,21 +3,33 @@
 // is `Module.page` (page.js); it learns the numbers both sides share from the game at start.
 mergeInto(LibraryManager.library, {
   page_start: function (cols, rows, cellWidth, cellHeight, blinkHalfPeriod, toneGraceSeconds,
-                        shift, ctrl, alt, altGraph, gridCellBytes, gridBytes) {
+                        shift, ctrl, alt, altGraph, gridCellBytes, gridBytes, fullScreenCommand,
+                        soundCommand, heldCommand) {
+    // `call` of the key's name as a C string, for the call's length.
+    const named = (name, call) => {
+      const size = lengthBytesUTF8(name) + 1;
+      const at = _malloc(size);
+      stringToUTF8(name, at, size);
+      const result = call(at);
+      _free(at);
+      return result;
+    };
     Module.page.start({
       cols, rows, cellWidth, cellHeight, width: cols * cellWidth, height: rows * cellHeight,
       blinkHalfPeriod, toneGraceSeconds, modifiers: { shift, ctrl, alt, altGraph }, gridCellBytes,
-      gridBytes,
+      gridBytes, commands: { fullScreen: fullScreenCommand, sound: soundCommand, held: heldCommand },
     }, {
       // A key-down by its KeyboardEvent.key, or a tap of the key row: whether the game took it.
       key: function (name, mod, repeat) {
-        const size = lengthBytesUTF8(name) + 1;
-        const at = _malloc(size);
-        stringToUTF8(name, at, size);
-        const taken = _quintaro_key(at, mod, repeat ? 1 : 0) !== 0;
-        _free(at);
-        return taken;
+        return named(name, (at) => _quintaro_key(at, mod, repeat ? 1 : 0) !== 0);
       },
+      // The page's own command for a key-down, one of `commands` (0: none), as the key mapping
+      // decides it for the window too.
+      command: function (name, mod, repeat) {
+        return named(name, (at) => _quintaro_key_command(at, mod, repeat ? 1 : 0));
+      },
+      // A review key (F4, F9, F8) by its KeyboardEvent.key: whether it was one, answered at once.
+      review: function (name) { return named(name, (at) => _quintaro_review(at) !== 0); },
       // Whether the game waits for any key, so that a tap on the picture may be one.
       awaitsAnyKey: function () { return _quintaro_awaits_any_key() !== 0; },
       // Whether the game takes Tab now (at the bet entry); elsewhere it moves the page's focus.
@@ -56,6 +68,7 @@ mergeInto(LibraryManager.library, {
   },
   // The game in words (page_words.js).
   page_say: function (sentence) { Module.page.say(UTF8ToString(sentence)); },
+  page_step_said: function () { Module.page.stepSaid(); },
   page_screen: function (label) { Module.page.nameScreen(UTF8ToString(label)); },
   page_key_names: function (listed, others, othersTaken) {
     Module.page.nameKeys(UTF8ToString(listed), UTF8ToString(others), othersTaken !== 0);

@@ -76,4 +76,13 @@ std::vector<KeyEvent> WebKeyEvents(std::string_view key_name, std::uint16_t mod,
           {KeyEvent::Kind::kText, Key::kOther, mod, false, std::string(key_name)}};
 }
 
+text_screen::WindowCommand WebKeyCommand(std::string_view key_name, std::uint16_t mod,
+                                         bool repeat) {
+  for (const KeyEvent& event : WebKeyEvents(key_name, mod, repeat)) {
+    const text_screen::WindowCommand command = text_screen::MapKeyEvent(event).command;
+    if (command != text_screen::WindowCommand::kNone) return command;
+  }
+  return text_screen::WindowCommand::kNone;
+}
+
 }  // namespace quintaro::web

@@ -15,4 +15,7 @@ namespace quintaro::web {
 std::vector<text_screen::KeyEvent> WebKeyEvents(std::string_view key_name, std::uint16_t mod,
                                                 bool repeat);
 
+// The page's own command for the key, as the key mapping decides it for the window too.
+text_screen::WindowCommand WebKeyCommand(std::string_view key_name, std::uint16_t mod, bool repeat);
+
 }  // namespace quintaro::web

@@ -15,6 +15,7 @@
 #include "platform/web/page_calls.h"
 #include "platform/web/page_devices.h"
 #include "platform/web/page_display.h"
+#include "platform/web/web_keys.h"
 #include "platform/web/web_words.h"
 
 #ifdef QUINTARO_WEB_SCRIPTED
@@ -35,6 +36,19 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int quintaro_key(const char* key_name, int mod, int repeat) {
   if (!page_devices) return 0;
   return page_devices->Key(key_name, static_cast<std::uint16_t>(mod), repeat != 0) ? 1 : 0;
+}
+
+// A review key by its KeyboardEvent.key, answered at once; nonzero when it is one, and so not
+// the game's.
+EMSCRIPTEN_KEEPALIVE int quintaro_review(const char* key_name) {
+  return page_words && page_words->Review(key_name) ? 1 : 0;
+}
+
+// The page's own command for a key-down (a quintaro::text_screen::WindowCommand): the page acts on
+// it and hands the game only keys that are no command.
+EMSCRIPTEN_KEEPALIVE int quintaro_key_command(const char* key_name, int mod, int repeat) {
+  return static_cast<int>(
+      quintaro::web::WebKeyCommand(key_name, static_cast<std::uint16_t>(mod), repeat != 0));
 }
 
 // Nonzero while the game waits for any key at all.
@@ -76,10 +90,12 @@ int main() {
   page_words = &words;
   page_display = &display;
   namespace modifier = text_screen::modifier;
+  using text_screen::WindowCommand;
   page_start(kCols, kRows, text_screen::kCellWidth, text_screen::kCellHeight,
              kBlinkHalfPeriodSeconds, kToneDeviceGraceSeconds, modifier::kShift, modifier::kCtrl,
              modifier::kLeftAlt, modifier::kRightAlt, static_cast<int>(web::kGridCellBytes),
-             static_cast<int>(web::kGridBytes));
+             static_cast<int>(web::kGridBytes), static_cast<int>(WindowCommand::kToggleFullScreen),
+             static_cast<int>(WindowCommand::kToggleSound), static_cast<int>(WindowCommand::kHeld));
 #ifdef QUINTARO_WEB_SCRIPTED
   char* script = page_cards();
   const ScriptedCards scripted = ScriptedCards::Parse(script);
@@ -91,11 +107,13 @@ int main() {
 #else
   const auto game = [](Console& con) { RunGame(con); };
 #endif
+  words.Introduce();
   for (;;) {
     std::uint64_t seed = 0;
     page_random(&seed, sizeof seed);
     const SessionEnd end = RunSession(Devices{display, page, page, page, &words}, seed, game);
     display.Show(end.last);
+    words.EndSession();
     page.EndSession();
     page_session_ended(end.status);
   }

@@ -12,6 +12,25 @@
 namespace quintaro::web {
 namespace {
 
+// The review keys, the browser's own keys avoided: F4 and F9 as in the terminal's words, and F8
+// for the money where the terminal has Ctrl-R, which reloads a page.
+enum class Review { kQuestion, kHands, kMoney };
+struct ReviewKey {
+  std::string_view key_name;
+  Review review;
+};
+constexpr ReviewKey kReviewKeys[] = {
+    {"F4", Review::kQuestion},
+    {"F9", Review::kHands},
+    {"F8", Review::kMoney},
+};
+
+constexpr std::string_view kIntroduction =
+    "Screen readers: the game takes its keys here; F4 says the question again, F9 both hands, "
+    "F8 the bet and bankroll.";
+constexpr std::string_view kGameOver = "The game is over. Play again starts a new game.";
+constexpr std::string_view kEndedScreen = "The game's screen: empty, the game is over";
+
 void SayKeyNames(const NarrationEvent& prompt) {
   const words::KeyNames names = words::NamesOfKeys(prompt);
   std::string listed;
@@ -22,6 +41,7 @@ void SayKeyNames(const NarrationEvent& prompt) {
 }  // namespace
 
 void WebWords::Tell(const NarrationEvent& event) {
+  over_ = false;
   if (event.kind == NarrationKind::kEntry) {
     // The bet as it stands after each edit: the page has no line to echo it on.
     if (event.edit == EntryEdit::kEnded) {
@@ -33,16 +53,59 @@ void WebWords::Tell(const NarrationEvent& event) {
       page_say(sentence.c_str());
     }
   }
-  // The live region keeps whole sentences: a question with the state of the cards it asks about.
-  for (const words::Line& line : narrator_.Take(event)) {
-    const std::string sentence = line.state.empty() ? line.text : line.state + " " + line.text;
-    page_say(sentence.c_str());
-  }
+  for (const words::Line& line : narrator_.Take(event)) Say(line);
   if (std::optional<std::string> label = words::ScreenLabel(event)) page_screen(label->c_str());
   if (event.kind == NarrationKind::kPrompt) {
     entry_open_ = event.entry;
     SayKeyNames(event);
   }
+  // What was said since the last wait is one step, given to the live region as one entry: a
+  // screen reader speaks it whole and in order.
+  if (event.kind == NarrationKind::kWait) page_step_said();
+}
+
+// The live region keeps whole sentences: a question with the state of the cards it asks about.
+void WebWords::Say(const words::Line& line) {
+  const std::string sentence = line.state.empty() ? line.text : line.state + " " + line.text;
+  page_say(sentence.c_str());
+}
+
+void WebWords::Introduce() {
+  page_say(std::string(kIntroduction).c_str());
+}
+
+bool WebWords::Review(std::string_view key_name) {
+  for (const ReviewKey& key : kReviewKeys) {
+    if (key.key_name != key_name) continue;
+    switch (key.review) {
+      case Review::kQuestion:
+        if (over_) {
+          page_say(std::string(kGameOver).c_str());
+        } else {
+          Say(narrator_.Question());
+        }
+        break;
+      case Review::kHands:
+        page_say(narrator_.Hands().c_str());
+        break;
+      case Review::kMoney:
+        page_say(narrator_.Money().c_str());
+        break;
+    }
+    page_step_said();
+    return true;
+  }
+  return false;
+}
+
+void WebWords::EndSession() {
+  Flush();
+  page_say(std::string(kGameOver).c_str());
+  page_step_said();
+  page_screen(std::string(kEndedScreen).c_str());
+  page_key_names("", "", 0);
+  entry_open_ = false;
+  over_ = true;
 }
 
 void WebWords::Flush() {

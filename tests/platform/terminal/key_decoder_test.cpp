@@ -437,6 +437,12 @@ TEST(KeyDecoderTest, StringsAndReportsSplitAcrossReads) {
       {"SS3 split", {{0, "\x1bO"}, {0.5, "S7"}}, {Scan(scan::kF4), GameKey("7")}},
       {"past the bound a string is dropped", {{0, "\x1b]0;AA"}, {1.5, "7"}}, {GameKey("7")}},
       {"past the bound a sequence is dropped", {{0, "\x1b[1;"}, {1.5, "7"}}, {GameKey("7")}},
+      {"past the bound a string's character cut short is dropped with it",
+       {{0, "\x1b]0;\xC3"},
+        {1.5,
+         "\x9B"
+         "A"}},
+       {Scan(scan::kUp)}},
       {"X10 mouse split", {{0, "\x1b[M"}, {0.01, " !"}, {0.02, "!7"}}, {GameKey("7")}},
       {"an X10 report split", {{0, "\x1b[M "}, {0.5, "CA7"}}, {GameKey("7")}},
       {"past the bound an X10 report is dropped", {{0, "\x1b[M "}, {1.5, "7"}}, {GameKey("7")}},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "modes_restored.h"
 #include "pty_screen.h"
 #include "stray_controls.h"
 
@@ -32,7 +33,7 @@ PtyScreen::Options Game(FrontEnd front_end, const char* lang = "C.UTF-8") {
 // What each front end shows at the places these tests play through.
 struct Place {
   const char* screen;  // on the full screen
-  const char* words;   // written by words mode
+  const char* words;   // written by words mode: a question starts its line, with no line end
 };
 constexpr Place kTitle = {"P = PLAY THE GAME", "P: play the game. I: read instructions."};
 constexpr Place kNotice = {"T H A N K   Y O U", "Hit any key."};
@@ -170,6 +171,25 @@ void TypeInWords(PtyScreen& pty, const std::string& codes, bool utf8) {
   ASSERT_TRUE(pty.WaitUntil([&] { return pty.output().find(echo, from) != std::string::npos; }))
       << "never echoed: " << echo << "\n"
       << pty.output().substr(from);
+}
+
+// On a terminal set to drop carriage returns (stty igncr) Enter still ends the bet in both front
+// ends, and the terminal's modes come back as they were, the setting with them.
+TEST(TypedInputEndToEnd, EnterEndsTheBetOnATerminalThatDropsCarriageReturns) {
+  for (const FrontEnd front_end : {FrontEnd::kFullScreen, FrontEnd::kWords}) {
+    SCOPED_TRACE(Name(front_end));
+    PtyScreen::Options options = Game(front_end);
+    options.input_modes = IGNCR;
+    PtyScreen pty(options);
+    PlayTo(pty, front_end, {{kTitle, "P"}, {kNotice, "x"}, {kLimits, "A"}, {kCredit, "x"}});
+    ASSERT_TRUE(Reach(pty, front_end, kBet));
+    pty.Send("15\r");
+    EXPECT_TRUE(Reach(pty, front_end, kBetOf15)) << Shown(pty, front_end);
+    pty.Send("\x03");
+    EXPECT_EQ(pty.WaitExit(), 130);
+    ExpectModesRestored(pty);
+    EXPECT_NE(pty.Modes().c_iflag & IGNCR, 0u);
+  }
 }
 
 // At the bet entry every character typed comes out as the full screen draws it: its glyph in a

@@ -132,7 +132,7 @@ std::pair<std::string, std::size_t> Shown(const std::string& row) {
       continue;
     }
     std::size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-    char32_t ch = length == 1 ? byte : byte & (0x7F >> length);
+    char32_t ch = length == 1 ? byte : static_cast<char32_t>(byte & (0x7F >> length));
     for (std::size_t k = 1; k < length && i + k < row.size(); ++k) {
       ch = (ch << 6) | (static_cast<unsigned char>(row[i + k]) & 0x3F);
     }

@@ -133,8 +133,10 @@ TEST(KeyMapping, WindowCommandsOncePerPress) {
       {"Alt-keypad Enter", Down(Key::kKeypadEnter, modifier::kLeftAlt),
        WindowCommand::kToggleFullScreen},
       {"F12", Down(Key::kF12), WindowCommand::kToggleSound},
-      {"F11 held", Down(Key::kF11, modifier::kNone, true), WindowCommand::kNone},
-      {"F12 held", Down(Key::kF12, modifier::kNone, true), WindowCommand::kNone},
+      {"F11 held", Down(Key::kF11, modifier::kNone, true), WindowCommand::kHeld},
+      {"Alt-Enter held", Down(Key::kEnter, modifier::kLeftAlt, true), WindowCommand::kHeld},
+      {"F12 held", Down(Key::kF12, modifier::kNone, true), WindowCommand::kHeld},
+      {"Enter held", Down(Key::kEnter, modifier::kNone, true), WindowCommand::kNone},
       {"Enter", Down(Key::kEnter), WindowCommand::kNone},
   };
   for (const auto& c : cases) {

@@ -25,8 +25,8 @@ Mapped Press(const std::string& name, std::uint16_t mod = kNone, bool repeat = f
   for (const auto& event : WebKeyEvents(name, mod, repeat)) {
     auto mapped = text_screen::MapKeyEvent(event);
     out.keys.insert(out.keys.end(), mapped.keys.begin(), mapped.keys.end());
-    if (mapped.command != text_screen::WindowCommand::kNone) out.command = mapped.command;
   }
+  out.command = WebKeyCommand(name, mod, repeat);
   return out;
 }
 
@@ -77,11 +77,26 @@ TEST(WebKeys, NamesToKeyTexts) {
 }
 
 TEST(WebKeys, PageCommands) {
-  EXPECT_EQ(Press("F11").command, text_screen::WindowCommand::kToggleFullScreen);
-  EXPECT_EQ(Press("Enter", kLeftAlt).command, text_screen::WindowCommand::kToggleFullScreen);
-  EXPECT_EQ(Press("F12").command, text_screen::WindowCommand::kToggleSound);
-  EXPECT_EQ(Press("F12", kNone, true).command, text_screen::WindowCommand::kNone);
-  EXPECT_EQ(Press("Enter").command, text_screen::WindowCommand::kNone);
+  using text_screen::WindowCommand;
+  struct {
+    const char* name;
+    std::uint16_t mod;
+    bool repeat;
+    WindowCommand command;
+  } cases[] = {
+      {"F11", kNone, false, WindowCommand::kToggleFullScreen},
+      {"Enter", kLeftAlt, false, WindowCommand::kToggleFullScreen},
+      {"F12", kNone, false, WindowCommand::kToggleSound},
+      {"F11", kNone, true, WindowCommand::kHeld},
+      {"Enter", kLeftAlt, true, WindowCommand::kHeld},
+      {"F12", kNone, true, WindowCommand::kHeld},
+      {"Enter", kNone, false, WindowCommand::kNone},
+      {"a", kNone, true, WindowCommand::kNone},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Press(c.name, c.mod, c.repeat).command, c.command)
+        << "key " << c.name << " mod " << c.mod << " repeat " << c.repeat;
+  }
 }
 
 }  // namespace

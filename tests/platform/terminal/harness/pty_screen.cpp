@@ -132,7 +132,7 @@ PtyScreen::PtyScreen(const Options& options)
   // Cooked modes as a login shell has them, so the test can see they come back unchanged.
   termios modes{};
   cfmakeraw(&modes);
-  modes.c_iflag = ICRNL | IXON | IUTF8;
+  modes.c_iflag = ICRNL | IXON | IUTF8 | options.input_modes;
   modes.c_oflag = OPOST | ONLCR;
   modes.c_cflag = CS8 | CREAD;
   modes.c_lflag = ISIG | ICANON | ECHO | ECHOE | ECHOK | IEXTEN | ECHOCTL | ECHOKE;
@@ -249,12 +249,37 @@ void PtyScreen::Drain(double seconds) {
   while (Now() < end) ReadAvailable(end - Now());
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 bool PtyScreen::WaitForKeyWait(std::size_t written, double timeout) {
   // All the program wrote has come through when the bytes it handed to write() are those read
-  // here, each line end written as LF and read as CR LF.
-  auto all_read = [this] {
+  // here, each line end written as LF and read as CR LF. Under the sanitizers the runtime's own
+  // probes (small writes to a pipe of its own, to test whether memory can be read) count among
+  // the bytes written too, so there the count is only a floor: all has come through once what
+  // was read is no more than was written and nothing more has arrived for half a second.
+  long long last_gap = -1;
+  double gap_since = 0;
+  auto all_read = [&] {
     const auto carriage_returns = std::count(output_.begin(), output_.end(), '\r');
-    return BytesWritten(pid_) == static_cast<long long>(output_.size()) - carriage_returns;
+    const long long gap =
+        BytesWritten(pid_) - (static_cast<long long>(output_.size()) - carriage_returns);
+    if (gap == 0) return true;
+    if (!kSanitized || gap < 0) return false;
+    if (gap != last_gap) {
+      last_gap = gap;
+      gap_since = Now();
+    }
+    return Now() - gap_since >= 0.5;
   };
   return WaitUntil([&] { return output_.size() > written && WaitsForKey(pid_) && all_read(); },
                    timeout);

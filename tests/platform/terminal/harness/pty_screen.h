@@ -39,6 +39,9 @@ class PtyScreen {
     // Runs the program as a job of a small shell, in its own process group, so that Ctrl-Z
     // stops it as it would under a real shell.
     bool job_control = false;
+    // Input modes set on top of the shell's cooked ones before the program starts, as `stty`
+    // would set them (IGNCR: a terminal that drops every carriage return typed).
+    tcflag_t input_modes = 0;
   };
 
   explicit PtyScreen(const Options& options);
