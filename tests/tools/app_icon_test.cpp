@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -232,17 +232,25 @@ TEST(PictureSvg, PaintsEveryPixelOfThePicture) {
       << svg.substr(0, 100);
   EXPECT_TRUE(svg.ends_with("</svg>\n"));
   std::vector<std::uint32_t> painted(icon.pixels.size(), 0);
-  const std::regex rect(
-      R"re(<rect (?:x="(\d+)" y="(\d+)" )?width="(\d+)" height="(\d+)" fill="#([0-9A-F]{6})"/>)re");
+  // Each rectangle as the SVG writes it: placed, or at the origin (the card's background).
   int rects = 0;
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), rect); it != std::sregex_iterator();
-       ++it, ++rects) {
-    const std::smatch& m = *it;
-    const int x0 = m[1].matched ? std::stoi(m[1]) : 0, y0 = m[2].matched ? std::stoi(m[2]) : 0;
-    const std::uint32_t colour =
-        0xFF000000u | static_cast<std::uint32_t>(std::stoul(m[5], nullptr, 16));
-    for (int y = y0; y < y0 + std::stoi(m[4]); ++y) {
-      for (int x = x0; x < x0 + std::stoi(m[3]); ++x) {
+  for (std::size_t at = svg.find("<rect "); at != std::string::npos;
+       at = svg.find("<rect ", at + 1), ++rects) {
+    const std::string element = svg.substr(at, svg.find("/>", at) + 2 - at);
+    int x0 = 0, y0 = 0, width = 0, height = 0, end = 0;
+    unsigned rgb = 0;
+    if (std::sscanf(element.c_str(),
+                    R"(<rect x="%d" y="%d" width="%d" height="%d" fill="#%6X"/>%n)", &x0, &y0,
+                    &width, &height, &rgb, &end) != 5 &&
+        std::sscanf(element.c_str(), R"(<rect width="%d" height="%d" fill="#%6X"/>%n)", &width,
+                    &height, &rgb, &end) != 3) {
+      ADD_FAILURE() << "not a rectangle as written: " << element;
+      continue;
+    }
+    EXPECT_EQ(static_cast<std::size_t>(end), element.size()) << element;
+    const std::uint32_t colour = 0xFF000000u | rgb;
+    for (int y = y0; y < y0 + height; ++y) {
+      for (int x = x0; x < x0 + width; ++x) {
         ASSERT_LT(x, icon.width);
         ASSERT_LT(y, icon.height);
         painted[static_cast<std::size_t>(y * icon.width + x)] = colour;
