@@ -51,8 +51,8 @@ TEST(RunSession, LeavesTheGridTheGameDrewLast) {
 }
 
 std::vector<float> Draws(Console& con) {
-  std::vector<float> draws;
-  for (int i = 0; i < 5; ++i) draws.push_back(con.NextRandom());
+  std::vector<float> draws(5);
+  for (float& draw : draws) draw = con.NextRandom();
   return draws;
 }
 
