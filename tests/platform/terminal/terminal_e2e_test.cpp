@@ -433,5 +433,54 @@ TEST(TerminalEndToEnd, CommandLineStatuses) {
   }
 }
 
+// The texts as the GNU coding standards lay them out: every option's description in one column,
+// the help ending with where to report bugs, the version followed by the copyright, the licence
+// and the absence of warranty.
+TEST(TerminalEndToEnd, HelpAndVersionTextsFollowTheGnuLayout) {
+  const auto lines_of = [](const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = text.find('\n', at);
+      lines.push_back(text.substr(at, end - at));
+      at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+  };
+  const PlainRun help = RunWithoutTerminal({kDemo, "--help"});
+  ASSERT_EQ(help.status, 0);
+  const std::vector<std::string> lines = lines_of(help.out);
+  std::size_t column = 0;
+  int options = 0;
+  for (const std::string& line : lines) {
+    EXPECT_LE(line.size(), 79u) << line;
+    if (line.starts_with("  -")) {  // an option: its name, then its description
+      const std::size_t name_end = line.find(' ', 2);
+      const std::string_view name = std::string_view(line).substr(2, name_end - 2);
+      const std::size_t gap =
+          line.find_first_not_of(' ', name == "--font" ? line.find(' ', name_end + 1) : name_end);
+      if (column == 0) column = gap;
+      EXPECT_EQ(gap, column) << "the description out of line: " << line;
+      ++options;
+    } else if (options > 0 && line.starts_with("   ")) {  // a description's later line
+      EXPECT_EQ(line.find_first_not_of(' '), column) << "a continuation out of line: " << line;
+    }
+  }
+  EXPECT_EQ(options, 6) << help.out;
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "");
+  EXPECT_EQ(lines.back(), "Report bugs to <maintainers@quintaro.org>.");
+
+  const PlainRun version = RunWithoutTerminal({kDemo, "--version"});
+  ASSERT_EQ(version.status, 0);
+  EXPECT_EQ(lines_of(version.out),
+            (std::vector<std::string>{
+                "quintaro 1.0.0",
+                "Copyright (c) 2026 The Quintaro developers.",
+                "License: MIT <https://spdx.org/licenses/MIT.html>.",
+                "This is free software: you are free to change and redistribute it.",
+                "There is NO WARRANTY, to the extent permitted by law.",
+            }));
+}
+
 }  // namespace
 }  // namespace quintaro
