@@ -51,6 +51,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (!line.font_path.empty() && !line.window) {
     return Wrong(line, "option '--font' is for the window: give it with '--window'");
   }
+  // The window draws pictures and words are lines: one game cannot be both.
+  if (line.window && line.words) {
+    return Wrong(line, "options '--window' and '--words' exclude each other: give one of them");
+  }
   return line;
 }
 
@@ -72,6 +76,8 @@ std::string UsageText() {
          "  --help       show this help and exit\n"
          "  --version    show the version and exit\n"
          "\n"
+         "For a key that does nothing or the wrong thing, send what the key probe prints\n"
+         "(the README's \"Reporting bugs\" says how to run it).\n"
          "Report bugs to <" QUINTARO_BUG_ADDRESS ">.\n";
 }
 

@@ -156,10 +156,10 @@ void Game::DealerTurn() {
       ShowVerdict(*this);
       return;
     }
-    // The panel stands from the first draw on; the prompt is drawn again (the same cells) so
-    // that every wait says its question.
-    if (k == 3) ShowMessage(21, " THE DEALERS UNDER 17 ");
-    ShowPrompt(" (ANY KEY  WILL DEAL) ");
+    if (k == 3) {
+      ShowMessage(21, " THE DEALERS UNDER 17 ");
+      ShowPrompt(" (ANY KEY  WILL DEAL) ");
+    }
     HighNote(con);
     WaitKey();
   }

@@ -46,31 +46,41 @@ std::optional<std::string> Narrator::Flush() {
   std::string sentence = Sentence(held_);
   held_.clear();
   if (sentence.empty()) return std::nullopt;
+  asked_last_ = false;
   return sentence;
 }
 
-std::vector<std::string> Narrator::Take(const NarrationEvent& event) {
-  std::vector<std::string> out;
+std::vector<Line> Narrator::Take(const NarrationEvent& event) {
+  std::vector<Line> out;
   if (event.kind == NarrationKind::kPanel) {
     held_.insert(held_.end(), event.texts.begin(), event.texts.end());
     return out;
   }
-  if (event.kind == NarrationKind::kEntry) return out;
-  if (std::optional<std::string> panel = Flush()) out.push_back(*panel);
-
-  auto say = [&out](std::string sentence) {
-    if (!sentence.empty()) out.push_back(std::move(sentence));
+  auto say = [this, &out](std::string sentence) {
+    if (sentence.empty()) return;
+    out.push_back({std::move(sentence)});
+    asked_last_ = false;
   };
+  if (event.kind == NarrationKind::kEntry) {
+    // The entry ended: its question is answered.
+    if (event.edit == EntryEdit::kEnded) {
+      question_.reset();
+      asked_last_ = false;
+    }
+    return out;
+  }
+  if (std::optional<std::string> panel = Flush()) say(*panel);
+
   switch (event.kind) {
     case NarrationKind::kScreen:
+      ForgetTheTable();
+      bankroll_line_.clear();
       say(Sentence(event.texts));
       break;
+    case NarrationKind::kTable:
+      ForgetTheTable();
+      break;
     case NarrationKind::kCard: {
-      if (event.owner == CardOwner::kPlayer && event.hand == 0 && event.number == 1) {
-        // A new round: the table was cleared.
-        player_ = split_[0] = split_[1] = dealer_ = Hand{};
-        hole_turned_ = false;
-      }
       Hand& hand = HandOf(event.owner, event.hand);
       const std::string name = CardName(event.rank, event.suit);
       hand.cards.push_back(name);
@@ -92,9 +102,10 @@ std::vector<std::string> Narrator::Take(const NarrationEvent& event) {
         const auto k = static_cast<std::size_t>(event.kept[h] - 1);
         if (k >= player_.cards.size()) continue;
         split_[h] = Hand{{player_.cards[k]}, 0};
-        sentence += (sentence.empty() ? "" : " ") +
-                    std::string(OwnerName(CardOwner::kPlayer, h + 1)) + std::string(kKeeps) +
-                    player_.cards[k] + ".";
+        if (!sentence.empty()) sentence += ' ';
+        sentence += OwnerName(CardOwner::kPlayer, h + 1);
+        sentence += kKeeps;
+        sentence += player_.cards[k] + ".";
       }
       say(sentence);
       break;
@@ -109,11 +120,15 @@ std::vector<std::string> Narrator::Take(const NarrationEvent& event) {
       break;
     }
     case NarrationKind::kStake: {
-      // The bankroll line is drawn again with every new table: said when it changes.
-      std::string& line = event.bankroll ? bankroll_line_ : bet_line_;
       const std::string sentence = Sentence(event.texts);
-      if (event.bankroll && sentence == line) break;
-      line = sentence;
+      if (!event.bankroll) {
+        bet_line_ = sentence;
+        say(sentence);
+        break;
+      }
+      bankroll_line_ = sentence;
+      if (sentence == bankroll_said_) break;
+      bankroll_said_ = sentence;
       say(sentence);
       break;
     }
@@ -121,8 +136,16 @@ std::vector<std::string> Narrator::Take(const NarrationEvent& event) {
       say(Sentence(event.texts));
       break;
     case NarrationKind::kPrompt:
-      last_prompt_ = PromptSentence(event);
-      say(last_prompt_);
+      question_ = QuestionOf(event);
+      asked_last_ = false;
+      break;
+    case NarrationKind::kWait:
+      // Nothing on the screen asks for the key: the narration says what the wait takes.
+      if (!question_ && event.any_key) question_ = Line{std::string(kAnyKeyGoesOn), Asks::kKey};
+      if (question_ && !asked_last_) {
+        out.push_back(*question_);
+        asked_last_ = true;
+      }
       break;
     case NarrationKind::kPanel:
     case NarrationKind::kEntry:
@@ -131,37 +154,46 @@ std::vector<std::string> Narrator::Take(const NarrationEvent& event) {
   return out;
 }
 
-std::string Narrator::PromptSentence(const NarrationEvent& event) const {
-  std::string sentence;
+void Narrator::ForgetTheTable() {
+  player_ = split_[0] = split_[1] = dealer_ = Hand{};
+  hole_turned_ = false;
+  bet_line_.clear();
+  question_.reset();
+  asked_last_ = false;
+}
+
+Line Narrator::QuestionOf(const NarrationEvent& prompt) const {
+  Line question{.text = {},
+                .asks = prompt.entry ? Asks::kEntry : Asks::kKey,
+                .state = prompt.about_hands ? Hands() : std::string()};
+  std::string& sentence = question.text;
   auto add = [&sentence](const std::string& part) {
     if (part.empty()) return;
     if (!sentence.empty()) sentence += ' ';
     sentence += part;
   };
-  if (event.about_hands) add(Hands());
-  if (event.entry) {
-    // The answer is typed after it on the same line.
-    add(SentenceCase(SpokenText(event.texts.empty() ? std::string() : event.texts[0])));
-    return sentence;
+  if (prompt.entry) {
+    add(SentenceCase(SpokenText(prompt.texts.empty() ? std::string() : prompt.texts[0])));
+    return question;
   }
-  add(Sentence(event.texts));
-  if (event.capitals_only && !event.keys.empty()) {
+  add(Sentence(prompt.texts));
+  if (prompt.capitals_only && !prompt.keys.empty()) {
     std::string letters;
-    for (std::size_t i = 0; i < event.keys.size(); ++i) {
-      if (i > 0) letters += i + 1 == event.keys.size() ? std::string(kOr) : std::string(", ");
-      letters += event.keys[i].key;
+    for (std::size_t i = 0; i < prompt.keys.size(); ++i) {
+      if (i > 0) letters += i + 1 == prompt.keys.size() ? std::string(kOr) : std::string(", ");
+      letters += prompt.keys[i].key;
     }
     add(std::string(kCapitalsOnly) + letters + ".");
   }
-  for (const PromptKey& key : event.keys) {
-    if (key.key.empty() && key.meaning.empty() && !event.texts.empty()) continue;
+  for (const PromptKey& key : prompt.keys) {
+    if (key.key.empty() && key.meaning.empty() && !prompt.texts.empty()) continue;
     add(KeySentence(key));
   }
-  return sentence;
+  return question;
 }
 
-std::string Narrator::LastPrompt() const {
-  return last_prompt_.empty() ? std::string(kNothingAsked) : last_prompt_;
+Line Narrator::Question() const {
+  return question_ ? *question_ : Line{std::string(kNothingAsked)};
 }
 
 std::string Narrator::Hands() const {

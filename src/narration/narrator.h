@@ -11,17 +11,36 @@
 
 namespace quintaro::words {
 
+// What a line asks of the player.
+enum class Asks {
+  kNothing,  // a statement
+  kKey,      // the question of a wait for a key
+  kEntry,    // the question of the bet entry, whose answer is typed after it on its line
+};
+
+// A line to say. A question about the cards comes with the state it asks about ("You have 13:
+// ... Dealer shows ..."), which a terminal writes on a line of its own before the question.
+struct Line {
+  std::string text;
+  Asks asks = Asks::kNothing;
+  std::string state = {};
+  friend bool operator==(const Line&, const Line&) = default;
+};
+
 class Narrator {
  public:
-  // The sentences `event` gives, in order. Panel lines are held and joined into one sentence
-  // until an event that is no panel line comes, or Flush. Bet entry events give none: how the
-  // entry is echoed is the front end's.
-  std::vector<std::string> Take(const NarrationEvent& event);
+  // The lines `event` gives, in order. Panel lines are held and joined into one sentence until
+  // an event that is no panel line comes, or Flush. A prompt's question is held until the game
+  // waits, so that it is said last, after what is drawn with it; at a wait it is said again when
+  // anything was said after it, and a wait for any key that the screen asks nothing for says
+  // that any key goes on. Bet entry events give none: how the entry is echoed is the front
+  // end's.
+  std::vector<Line> Take(const NarrationEvent& event);
   // The held panel's sentence, if any.
   std::optional<std::string> Flush();
 
-  // The review. The last key-asking line again.
-  std::string LastPrompt() const;
+  // The review. The question the game asks now.
+  Line Question() const;
   // Both hands with their cards and totals: "You have 18: nine of hearts, nine of spades.
   // Dealer shows jack of diamonds."
   std::string Hands() const;
@@ -34,16 +53,20 @@ class Narrator {
     int total = 0;
   };
   Hand& HandOf(CardOwner owner, int hand);
-  std::string PromptSentence(const NarrationEvent& event) const;
+  Line QuestionOf(const NarrationEvent& prompt) const;
+  void ForgetTheTable();
 
   std::vector<std::string> held_;
-  std::string last_prompt_;
+  std::optional<Line> question_;
+  bool asked_last_ = false;  // nothing was said since the question
   Hand player_;
   Hand split_[2];
   Hand dealer_;
   bool hole_turned_ = false;
   std::string bet_line_;
-  std::string bankroll_line_;
+  std::string bankroll_line_;  // as the score box shows it now
+  std::string bankroll_said_;  // as last said: the line drawn again with every table is said
+                               // when it changes
 };
 
 }  // namespace quintaro::words

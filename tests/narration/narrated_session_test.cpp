@@ -29,14 +29,16 @@ const std::string kKeys = std::string(kToFirstBet) + "5\rx" + Bet("10") + "xxxx"
 constexpr char kLimitKeys[] =
     "Capital A, B or C. A: $10,000 for novice gamblers. B: $20,000 for Las Vegas weekenders. "
     "C: $30,000 for Alantic City experts.";
+constexpr char kFirstState[] =
+    "You have 11: five of hearts, six of diamonds. Dealer shows six of clubs.";
 constexpr char kFirstChoice[] =
-    "You have 11: five of hearts, six of diamonds. Dealer shows six of clubs. Players options. "
-    "A: hit these cards. B: stand pat. C: one card-double. D: split this pair. E: split both "
-    "cards.";
-constexpr char kSplitChoice[] =
+    "Players options. A: hit these cards. B: stand pat. C: one card-double. D: split this pair. "
+    "E: split both cards.";
+constexpr char kSplitState[] =
     "Hand 1 has 11: eight of hearts, three of diamonds. Hand 2 has eight of diamonds. Dealer "
-    "shows ten of spades. Players options. A: hit me once more. B: I'll stand pat. C: one "
-    "card-double.";
+    "shows ten of spades.";
+constexpr char kSplitChoice[] =
+    "Players options. A: hit me once more. B: I'll stand pat. C: one card-double.";
 
 // "You: nine of hearts.", "Hand 2: ...", "Dealer: ..." or the hole card turned.
 bool SaysACard(const std::string& sentence) {
@@ -70,7 +72,10 @@ std::vector<std::string> SessionSentences() {
   words::Narrator narrator;
   std::vector<std::string> said;
   for (const NarrationEvent& event : run.hc.host.narration()) {
-    for (std::string& line : narrator.Take(event)) said.push_back(std::move(line));
+    for (words::Line& line : narrator.Take(event)) {
+      if (!line.state.empty()) said.push_back(std::move(line.state));
+      said.push_back(std::move(line.text));
+    }
   }
   return said;
 }
@@ -96,6 +101,7 @@ TEST(NarratedSession, SaysTheGameInOrder) {
       "Dealer turns the hole card: queen of spades.",
       "You lost: $10.",
       "Bankroll is: $5,010.",
+      kFirstState,
       kFirstChoice,
       "Doubled bet: $40.",
       "Cards totaled 20.",
@@ -106,6 +112,7 @@ TEST(NarratedSession, SaysTheGameInOrder) {
       "Option selected split a pair. Hand 1 keeps eight of hearts. Hand 2 keeps eight of diamonds.",
       "Each hand: $10.",
       "Hand 1: this hand plays now.",
+      kSplitState,
       kSplitChoice,
       "Cards totaled 11.",
       "Hand 2: this hand plays now.",
@@ -127,8 +134,24 @@ TEST(NarratedSession, SaysTheGameInOrder) {
   }
 }
 
+// What a listener last heard when the game waits is the question it asks, with its keys.
+TEST(NarratedSession, EveryWaitEndsWithItsQuestion) {
+  GameRun run(Ranks(kDeck));
+  ASSERT_EQ(run.Session(kKeys), RunEnd::kProgramEnded);
+  words::Narrator narrator;
+  words::Line last;
+  int waits = 0;
+  for (const NarrationEvent& event : run.hc.host.narration()) {
+    for (words::Line& line : narrator.Take(event)) last = std::move(line);
+    if (event.kind != NarrationKind::kWait) continue;
+    ++waits;
+    EXPECT_NE(last.asks, words::Asks::kNothing) << "wait " << waits << " after: " << last.text;
+  }
+  EXPECT_GT(waits, 40);
+}
+
 // 14 stands against 2 and 3: the dealer draws 8 and 3, still under 17, then busts on a 10.
-// Each draw waits for a key, and each wait says its question, not the first one alone.
+// Each draw waits for a key, and each wait says its question again, not the first one alone.
 TEST(NarratedSession, EveryDrawOfTheDealerUnder17AsksForItsKey) {
   GameRun run(Ranks({9, 2, 5, 3, 8, 3, 10}));
   EXPECT_EQ(run.Session(std::string(kToFirstBet) + Bet("10") + "B" + "xxxxx" + "x" + "Qx"),
@@ -136,7 +159,7 @@ TEST(NarratedSession, EveryDrawOfTheDealerUnder17AsksForItsKey) {
   words::Narrator narrator;
   std::vector<std::string> said;
   for (const NarrationEvent& event : run.hc.host.narration()) {
-    for (std::string& line : narrator.Take(event)) said.push_back(std::move(line));
+    for (words::Line& line : narrator.Take(event)) said.push_back(std::move(line.text));
   }
   auto first = std::find(said.begin(), said.end(), "Any key to deal card.");
   ASSERT_NE(first, said.end()) << "the dealer never drew";

@@ -13,6 +13,7 @@
 #include "console/devices.h"
 #include "console/narration.h"
 #include "narration/narrator.h"
+#include "platform/terminal/frame.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/terminal_output.h"
 
@@ -27,6 +28,13 @@ inline constexpr char kMoneyKey = '\x12';  // Ctrl-R
 inline constexpr std::string_view kWordsIntro =
     "Quintaro in words. F4 repeats the question, F9 says both hands, Ctrl-R the bet and "
     "bankroll, F12 turns the sound off or on, Ctrl-C leaves.";
+
+// The width lines are broken to when the terminal does not say its own.
+inline constexpr int kDefaultLineWidth = 80;
+
+// `line` broken between words into rows of at most `width` characters, joined by newlines; a
+// word longer than a whole row is the one thing cut.
+std::string WordWrapped(std::string_view line, int width);
 
 class WordsFrontEnd final : public FrontEnd, public Display, public KeySource, public Narration {
  public:
@@ -60,23 +68,30 @@ class WordsFrontEnd final : public FrontEnd, public Display, public KeySource, p
   void HandleSignals();
   bool Review(const KeyText& key);
   void SayLine(const std::string& line);
+  void Ask(const words::Line& question);
+  void Answer(const words::Line& answer);
   void SayEntry(const NarrationEvent& event);
+  void ReadWidth();
   void Write(std::string_view bytes);
+  std::string Shown(std::string_view codes) const;
   void SetModes();
   [[noreturn]] void EndBySignal(int signo);
 
   Clock& clock_;
   std::function<void()> toggle_sound_;
   int in_fd_;
-  int out_fd_;
   termios original_modes_{};
   bool have_modes_ = false;
   bool restored_ = false;
+  terminal::GlyphSet glyphs_;
   terminal::KeyDecoder decoder_;
   terminal::TerminalOutput output_;
   words::Narrator narrator_;
-  // The bet entry while it is typed: the line stays open after its prompt.
-  bool entry_open_ = false;
+  int width_ = kDefaultLineWidth;
+  // The last line written without its line end, the cursor after it: a question, a review's
+  // answer, or the bet entry while it is typed after its prompt.
+  enum class OpenLine { kNone, kQuestion, kEntry };
+  OpenLine open_ = OpenLine::kNone;
   std::string entry_prompt_;
   std::string entry_text_;
 };

@@ -7,14 +7,20 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "child_process/child_process.h"
 #include "console/utf8.h"
@@ -173,6 +179,10 @@ void PtyScreen::Send(const std::string& bytes) {
   WriteAll(master_, bytes);
 }
 
+void PtyScreen::WriteAsProgram(const std::string& bytes) {
+  WriteAll(slave_, bytes);
+}
+
 bool PtyScreen::Paste(const std::string& bytes, double timeout) {
   const int flags = fcntl(master_, F_GETFL);
   fcntl(master_, F_SETFL, flags | O_NONBLOCK);
@@ -238,6 +248,62 @@ bool PtyScreen::WaitForText(int row, const std::string& text, double timeout) {
 void PtyScreen::Drain(double seconds) {
   const double end = Now() + seconds;
   while (Now() < end) ReadAvailable(end - Now());
+}
+
+bool PtyScreen::WaitForKeyWait(std::size_t written, double timeout) {
+  // All the program wrote has come through when the bytes it handed to write() are those read
+  // here, each line end written as LF and read as CR LF.
+  auto all_read = [this] {
+    const auto carriage_returns = std::count(output_.begin(), output_.end(), '\r');
+    return BytesWritten(pid_) == static_cast<long long>(output_.size()) - carriage_returns;
+  };
+  return WaitUntil([&] { return output_.size() > written && WaitsForKey(pid_) && all_read(); },
+                   timeout);
+}
+
+long long BytesWritten(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/io");
+  std::string field;
+  long long bytes = -1;
+  while (file >> field >> bytes) {
+    if (field == "wchar:") return bytes;
+  }
+  return -1;
+}
+
+bool WaitsForKey(pid_t pid) {
+  // The system call the process sleeps in and its arguments, in hexadecimal: ppoll's second
+  // argument is the number of descriptors (two, the keyboard and the signal pipe, where a
+  // terminal front end waits for a key; three where it waits to write), its third the timeout,
+  // 0 for none.
+  std::ifstream file("/proc/" + std::to_string(pid) + "/syscall");
+  long number = -1;
+  std::string fds, nfds, timeout;
+  if (!(file >> number >> fds >> nfds >> timeout)) return false;
+  return number == SYS_ppoll && nfds == "0x2" && timeout == "0x0";
+}
+
+pid_t DescendantNamed(pid_t root, const std::string& name) {
+  std::vector<pid_t> parents = {root};
+  while (!parents.empty()) {
+    std::vector<pid_t> children;
+    for (pid_t parent : parents) {
+      const std::string tasks = "/proc/" + std::to_string(parent) + "/task";
+      std::error_code error;
+      for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream file(task.path() / "children");
+        for (pid_t child = 0; file >> child;) children.push_back(child);
+      }
+    }
+    for (pid_t child : children) {
+      std::ifstream comm("/proc/" + std::to_string(child) + "/comm");
+      std::string command;
+      // The name as the kernel keeps it: its first 15 characters.
+      if (std::getline(comm, command) && command == name.substr(0, 15)) return child;
+    }
+    parents = std::move(children);
+  }
+  return -1;
 }
 
 bool PtyScreen::WaitQuiet(double quiet, double timeout) {

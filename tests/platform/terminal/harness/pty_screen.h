@@ -47,6 +47,8 @@ class PtyScreen {
   PtyScreen& operator=(const PtyScreen&) = delete;
 
   void Send(const std::string& bytes);
+  // Writes to the terminal as a program on it would (the shell after the program has ended).
+  void WriteAsProgram(const std::string& bytes);
   // Sends a long text as fast as the program takes it in, reading its output meanwhile so that
   // neither side blocks the other; false if it was not all taken within `timeout` seconds.
   bool Paste(const std::string& bytes, double timeout = 20);
@@ -57,6 +59,10 @@ class PtyScreen {
   bool WaitForText(int row, const std::string& text, double timeout = 10);
   // Reads whatever output comes within `seconds`.
   void Drain(double seconds);
+  // Reads output until the program, having written more than `written` bytes, waits for a key
+  // (see WaitsForKey) and all it wrote has been read; false if that does not happen within
+  // `timeout` seconds. For a program that writes no carriage return of its own (words mode).
+  bool WaitForKeyWait(std::size_t written, double timeout = 20);
   // Reads output until none has come for `quiet` seconds; false if that never happens.
   bool WaitQuiet(double quiet, double timeout = 10);
   // Waits for the program to end; its exit status, or 128 + the signal that ended it, or -1.
@@ -114,6 +120,15 @@ struct PlainRun {
 };
 PlainRun RunWithoutTerminal(const std::vector<std::string>& argv, const std::string& stdout_to = "",
                             const std::vector<std::pair<std::string, std::string>>& env = {});
+
+// Whether the process `pid` sleeps waiting for input with no time limit (in ppoll on two
+// descriptors without a timeout, as the terminal front ends wait for a key): neither a pause, a
+// tone nor a write to a full terminal is running.
+bool WaitsForKey(pid_t pid);
+// The bytes the process `pid` has handed to write() so far, or -1.
+long long BytesWritten(pid_t pid);
+// The first process below `root` (its children, theirs, ...) whose command name is `name`, or -1.
+pid_t DescendantNamed(pid_t root, const std::string& name);
 
 // Encodes a character as UTF-8.
 std::string Utf8(char32_t ch);
