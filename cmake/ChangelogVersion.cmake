@@ -1,12 +1,12 @@
-# Reads the newest entry of debian/changelog, before project(): its version into
-# QUINTARO_CHANGELOG_VERSION and its date (ISO 8601, from the entry's RFC 5322 trailer) into
-# QUINTARO_CHANGELOG_DATE. A changelog whose newest entry is not shaped as dpkg reads it stops
+# Reads the newest entry of debian/changelog, before project(): its upstream version (without
+# the Debian revision: 1.0.0 of 1.0.0-1) into QUINTARO_CHANGELOG_VERSION and its date (ISO 8601,
+# from the entry's RFC 5322 trailer) into QUINTARO_CHANGELOG_DATE. A changelog whose newest entry is not shaped as dpkg reads it stops
 # the configuration.
 function(quintaro_read_changelog changelog)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
   file(STRINGS ${changelog} head LIMIT_COUNT 1)
-  if(NOT head MATCHES "^quintaro \\(([0-9]+\\.[0-9]+\\.[0-9]+)\\) ")
-    message(FATAL_ERROR "debian/changelog: the first line names no version: ${head}")
+  if(NOT head MATCHES "^quintaro \\(([0-9]+\\.[0-9]+\\.[0-9]+)-[0-9]+\\) ")
+    message(FATAL_ERROR "debian/changelog: the first line names no version-revision: ${head}")
   endif()
   set(QUINTARO_CHANGELOG_VERSION ${CMAKE_MATCH_1} PARENT_SCOPE)
   file(STRINGS ${changelog} trailers REGEX "^ -- ")

@@ -68,13 +68,29 @@ function(quintaro_library name)
   quintaro_warnings(${name})
 endfunction()
 
-# quintaro_test(name SOURCES a_test.cpp ... DEPS lib ...): a GoogleTest executable under CTest.
-# It sees the headers of the libraries it links, and the test helpers under tests/.
+# quintaro_test(name SOURCES a_test.cpp ... DEPS lib ... [LABELS label ...] [SERIAL filter]):
+# a GoogleTest executable under CTest. It sees the headers of the libraries it links, and the
+# test helpers under tests/. LABELS name what its tests need beyond the machine (x_server,
+# sound_server, browser), so that a build without them leaves them out: ctest -LE
+# 'x_server|...'. SERIAL is a gtest filter of tests that run alone (RUN_SERIAL): those whose
+# helper program's own waits a loaded machine would outlast.
 function(quintaro_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SERIAL" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   quintaro_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  set(labels)
+  set(properties)
+  if(ARG_LABELS)
+    set(labels LABELS "${ARG_LABELS}")
+    set(properties PROPERTIES ${labels})
+  endif()
+  if(ARG_SERIAL)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER -${ARG_SERIAL} ${properties})
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER ${ARG_SERIAL}
+                         PROPERTIES ${labels} RUN_SERIAL TRUE)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${properties})
+  endif()
 endfunction()

@@ -150,6 +150,27 @@ TEST(NarratedSession, EveryWaitEndsWithItsQuestion) {
   EXPECT_GT(waits, 40);
 }
 
+// 14 stands against 2 and 3: the dealer draws 8 and 3, still under 17, then busts on a 10.
+// Each draw waits for a key, and each wait says its question again, not the first one alone.
+TEST(NarratedSession, EveryDrawOfTheDealerUnder17AsksForItsKey) {
+  GameRun run(Ranks({9, 2, 5, 3, 8, 3, 10}));
+  EXPECT_EQ(run.Session(std::string(kToFirstBet) + Bet("10") + "B" + "xxxxx" + "x" + "Qx"),
+            RunEnd::kProgramEnded);
+  words::Narrator narrator;
+  std::vector<std::string> said;
+  for (const NarrationEvent& event : run.hc.host.narration()) {
+    for (words::Line& line : narrator.Take(event)) said.push_back(std::move(line.text));
+  }
+  auto first = std::find(said.begin(), said.end(), "Any key to deal card.");
+  ASSERT_NE(first, said.end()) << "the dealer never drew";
+  const std::vector<std::string> drawn(
+      first + 1, first + 1 + std::min<std::ptrdiff_t>(6, said.end() - first - 1));
+  const std::vector<std::string> kWant = {"Dealer: eight of hearts.", "The dealers under 17.",
+                                          "Any key will deal.",       "Dealer: three of clubs.",
+                                          "Any key will deal.",       "Dealer: ten of diamonds."};
+  EXPECT_EQ(drawn, kWant);
+}
+
 TEST(NarratedSession, EveryFaceUpCardIsSaidOnceWithItsOwner) {
   const std::vector<std::string> kCards = {
       "You: ace of hearts.",

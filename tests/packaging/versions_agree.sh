@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # versions_agree.sh PROGRAM MANUAL METAINFO CHANGELOG: the version and date of the changelog's
 # newest entry, as dpkg reads them, are the ones the program prints for --version, the manual
-# page's header shows and the AppStream metadata's newest release gives.
+# page's header shows and the AppStream metadata's newest release gives: the upstream version,
+# without the Debian revision (1.0.0 of 1.0.0-1).
 set -euo pipefail
 program=$1 manual=$2 metainfo=$3 changelog=$4
 version=$(dpkg-parsechangelog -l "$changelog" -S Version)
+version=${version%-*}
 date=$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)
 status=0
 check() { # what got wanted

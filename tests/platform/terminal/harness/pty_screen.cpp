@@ -51,8 +51,9 @@ std::vector<std::pair<std::string, std::string>> ChildEnvironment(
   for (char** p = environ; *p != nullptr; ++p) {
     std::string_view entry = *p;
     std::string_view name = entry.substr(0, entry.find('='));
-    if (name.starts_with("LC_") || name == "LINES" || name == "COLUMNS" || name == "ESCDELAY" ||
-        name == "DISPLAY" || name == "WAYLAND_DISPLAY") {
+    // LANGUAGE too: it would translate the system's error texts even under C.UTF-8.
+    if (name.starts_with("LC_") || name == "LANGUAGE" || name == "LINES" || name == "COLUMNS" ||
+        name == "ESCDELAY" || name == "DISPLAY" || name == "WAYLAND_DISPLAY") {
       changes.emplace_back(name, "");  // removed
     }
   }
