@@ -3,8 +3,6 @@
 # installed, so `cmake --install` needs nothing built but the program.
 include(GNUInstallDirs)
 
-option(QUINTARO_INSTALL_DOCS
-       "Install the copyright file and the changelog (the Debian package's helpers do it there)" ON)
 # The icons, quintaro-SIZE.png for each size in pixels (16, 22, 24, 32 and 48 drawn for their
 # size, 64, 128, ... the card scaled), and quintaro.svg for every other size, drawn by
 # tools/app_icon. Without any, the desktop entry and the metadata name no icon.

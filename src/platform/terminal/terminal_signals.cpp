@@ -115,6 +115,13 @@ void Install() {
   ForEachRealTimeSignal([](int signo) { SetHandler(signo, OnPipedSignal, SA_RESTART); });
   for (int signo : kCrashSignals)
     SetHandler(signo, OnCrash, static_cast<int>(SA_RESETHAND | SA_NODEFER | SA_ONSTACK));
+  // A parent may have left some of them blocked: they are answered all the same.
+  sigset_t answered;
+  sigemptyset(&answered);
+  for (int signo : kPipedSignals) sigaddset(&answered, signo);
+  ForEachRealTimeSignal([&answered](int signo) { sigaddset(&answered, signo); });
+  for (int signo : kCrashSignals) sigaddset(&answered, signo);
+  sigprocmask(SIG_UNBLOCK, &answered, nullptr);
 }
 
 void PrepareCrashRestore(int tty_fd, int out_fd, const termios& modes,

@@ -62,9 +62,15 @@ inline void ExpectEveryTerminatingSignalGivesTheTerminalBack(
     const PtyScreen::Options& options, const std::function<bool(PtyScreen&)>& ready) {
   const std::vector<TerminatingSignal> signals = TerminatingSignals();
   ASSERT_GE(signals.size(), 20u) << "the kernel's list came out short";
+  // Every other run starts with all signals blocked, as a parent may leave them: the game
+  // takes the signals it answers either way.
+  bool blocked = false;
   for (const TerminatingSignal& sig : signals) {
-    SCOPED_TRACE(sig.name);
-    PtyScreen pty(options);
+    SCOPED_TRACE(sig.name + (blocked ? " (started with signals blocked)" : ""));
+    PtyScreen::Options launch = options;
+    launch.signals_blocked = blocked;
+    blocked = !blocked;
+    PtyScreen pty(launch);
     ASSERT_TRUE(ready(pty)) << "never waiting";
     kill(pty.pid(), sig.signo);
     EXPECT_EQ(pty.WaitExit(), 128 + sig.signo);

@@ -151,6 +151,11 @@ PtyScreen::PtyScreen(const Options& options)
   pid_ = forkpty(&master_, nullptr, &modes, &size);
   if (pid_ < 0) throw std::runtime_error("forkpty failed");
   if (pid_ == 0) {
+    if (options.signals_blocked) {
+      sigset_t all;
+      sigfillset(&all);
+      sigprocmask(SIG_BLOCK, &all, nullptr);
+    }
     if (options.job_control) RunAsJob(child);
     test::ExecChild(child);
   }

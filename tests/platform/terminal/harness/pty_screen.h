@@ -42,6 +42,8 @@ class PtyScreen {
     // Input modes set on top of the shell's cooked ones before the program starts, as `stty`
     // would set them (IGNCR: a terminal that drops every carriage return typed).
     tcflag_t input_modes = 0;
+    // Starts the program with every signal blocked, as a parent that blocks them leaves it.
+    bool signals_blocked = false;
   };
 
   explicit PtyScreen(const Options& options);
