@@ -18,7 +18,15 @@ enum class NarrationKind {
   kResult,      // a hand's result line, with its amount (a total, or the money won or lost)
   kPrompt,      // what the game asks for now, and the keys it takes
   kEntry,       // the bet entry as it stands after a key (`texts[0]`), and what the key did
+  // The bankroll, for words that say what the screen leaves to be asked: `amount`. At the bet
+  // question when it allows less than the highest bet, and in the refusal of a bet over it.
+  kBetCeiling,
+  kBankrollExceeded,
 };
+
+// Where a panel line ends a sentence, kept beside the panel's texts: a line that ends a plain
+// sentence, or one that ends a fixed explanation (said once a session in brief words).
+enum class PanelStop { kNone, kSentence, kExplanation };
 
 enum class CardOwner { kDealer, kPlayer };
 
@@ -42,6 +50,7 @@ struct NarrationEvent {
   int rank = 0;    // 1 ace .. 13 king
   int suit = 0;    // 1 hearts, 2 clubs, 3 diamonds, 4 spades
   int total = 0;
+  bool soft = false;  // kCard, kHoleCard: the total counts an ace as 11
   float amount = 0;
   int kept[2] = {0, 0};  // kHandsSplit: the number of the player's card hand 1 and hand 2 keep
   std::vector<PromptKey> keys = {};
@@ -50,6 +59,7 @@ struct NarrationEvent {
   bool about_hands = false;    // a choice about the cards on the table: say the hands first
   bool bankroll = false;       // kStake: the bankroll line, else the bet line
   EntryEdit edit = EntryEdit::kNone;
+  PanelStop stop = PanelStop::kNone;  // kPanel
 
   friend bool operator==(const NarrationEvent&, const NarrationEvent&) = default;
 };

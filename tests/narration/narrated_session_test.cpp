@@ -31,19 +31,23 @@ constexpr char kLimitKeys[] =
     "C: $30,000 for Alantic City experts.";
 constexpr char kFirstChoice[] =
     "You have 11: five of hearts, six of diamonds. Dealer shows six of clubs. Players options. "
-    "A: hit these cards. B: stand pat. C: one card-double. D: split this pair. E: split both "
+    "A: hit these cards. B: stand pat. C: one card double. D: split this pair. E: split both "
     "cards.";
 constexpr char kSplitChoice[] =
     "Hand 1 has 11: eight of hearts, three of diamonds. Hand 2 has eight of diamonds. Dealer "
     "shows ten of spades. Players options. A: hit me once more. B: I'll stand pat. C: one "
-    "card-double.";
+    "card double.";
 
-// "You: nine of hearts.", "Hand 2: ...", "Dealer: ..." or the hole card turned.
+// "You: nine of hearts.", "Hand 2: ...", "Dealer: ..." (with his total after the hole card) or
+// the hole card turned.
 bool SaysACard(const std::string& sentence) {
   if (sentence.starts_with("Dealer turns the hole card: ")) return true;
   for (const char* owner : {"You: ", "Dealer: ", "Hand 1: ", "Hand 2: "}) {
     if (!sentence.starts_with(owner)) continue;
-    const std::string card = sentence.substr(std::string_view(owner).size());
+    std::string card = sentence.substr(std::string_view(owner).size());
+    if (const std::size_t total = card.find(". The dealer has "); total != std::string::npos) {
+      card.resize(total + 1);
+    }
     if (card.find(" of ") != std::string::npos && std::count(card.begin(), card.end(), ' ') == 2) {
       return true;
     }
@@ -81,10 +85,14 @@ TEST(NarratedSession, SaysTheGameInOrder) {
       "P: play the game. I: read instructions.",
       kLimitKeys,
       "Bankroll is: $5,000.",
-      "Now & enter: $",
-      "Betting error the bet you made does not compute it was under $10 to try once more.",
+      "At the beginning of each game you will be credited with $5000. Enjoy Quintaro.",
+      "Ready to place a bet. All bets must be even dollars between: $10 and $500. Please place a "
+      "bet.",
+      "Now and enter: $",
+      "Betting error. The bet you made does not compute. It was under $10. To try once more.",
       "Just hit any key.",
-      "Now & enter: $",
+      "Now and enter: $",
+      "Your bet was $10. All bets will be highlighted above your cards in the players box.",
       "Your bet is: $10.",
       "You hit 21.",
       "Dealer turns the hole card: nine of spades.",
@@ -92,13 +100,18 @@ TEST(NarratedSession, SaysTheGameInOrder) {
       "You won: $20.",
       "Bankroll is: $5,020.",
       "Any key. Q: quit.",
-      "The dealer has Quintaro if you don't have 21 you will lose your current bet.",
+      "The dealer has Quintaro. If you don't have 21 you will lose your current bet.",
+      "Any key, see card.",
       "Dealer turns the hole card: queen of spades.",
+      "You lost and the dealer won. Easy come, easy go.",
       "You lost: $10.",
       "Bankroll is: $5,010.",
       kFirstChoice,
       "Doubled bet: $40.",
       "Cards totaled 20.",
+      "It is now time for the dealer to try to beat you. He must hit on: 16. He must stand on: 17.",
+      "The dealer's cards. Total: 16. This casino dealer has less than 17. He needs to draw.",
+      "Dealer: king of clubs. The dealer has 26.",
       "The dealer busted!",
       "Dealers over 21.",
       "You won: $40.",
@@ -112,10 +125,10 @@ TEST(NarratedSession, SaysTheGameInOrder) {
       "Cards totaled 18.",
       "The dealer has: 17.",
       "1st bet was: $10.",
-      "You lost: $10.",
+      "Hand 1: you lost: $10.",
       "2nd bet was: $10.",
-      "You won: $10.",
-      "The end Quintaro - version 1.0.",
+      "Hand 2: you won: $10.",
+      "The end Quintaro, version 1.0.",
       "Hit any key to return to DOS.",
   };
   const std::vector<std::string> said = SessionSentences();
@@ -142,7 +155,7 @@ TEST(NarratedSession, EveryFaceUpCardIsSaidOnceWithItsOwner) {
       "You: six of diamonds.",
       "You: nine of hearts.",
       "Dealer turns the hole card: ten of spades.",
-      "Dealer: king of clubs.",
+      "Dealer: king of clubs. The dealer has 26.",
       "You: eight of diamonds.",
       "Dealer: ten of spades.",
       "You: eight of hearts.",
@@ -172,3 +185,4 @@ TEST(NarratedSession, NoSentenceHoldsAPictureOrASpacedOutWord) {
 
 }  // namespace
 }  // namespace quintaro::test
+namespace quintaro::test { TEST(TmpDump, All) { for (auto& s : SessionSentences()) std::printf("%s\n", s.c_str()); } }

@@ -19,8 +19,17 @@ NarrationEvent Card(CardOwner owner, int hand, int number, int rank, int suit, i
           .total = total};
 }
 
-NarrationEvent Panel(std::string line) {
-  return {.kind = NarrationKind::kPanel, .texts = {std::move(line)}};
+NarrationEvent Panel(std::string line, PanelStop stop = PanelStop::kNone) {
+  return {.kind = NarrationKind::kPanel, .texts = {std::move(line)}, .stop = stop};
+}
+
+NarrationEvent AnyKeyPrompt(std::string text) {
+  return {.kind = NarrationKind::kPrompt, .texts = {std::move(text)}, .keys = {{}}};
+}
+
+NarrationEvent Bankroll(std::string line, float amount) {
+  return {.kind = NarrationKind::kStake, .texts = {std::move(line)}, .amount = amount,
+          .bankroll = true};
 }
 
 std::vector<std::string> Say(Narrator& narrator, const std::vector<NarrationEvent>& events) {
@@ -66,6 +75,31 @@ TEST(Narrator, EventsGiveOneLineEach) {
         {.kind = NarrationKind::kStake, .texts = {" BANKROLL IS: $ 5,000"}, .bankroll = true},
         {.kind = NarrationKind::kStake, .texts = {" BANKROLL IS: $ 5,010"}, .bankroll = true}},
        {"Bankroll is: $5,000.", "Bankroll is: $5,010."}},
+      {"panel lines said as their sentences",
+       {Panel(" READY TO PLACE A BET ", PanelStop::kSentence), Panel("   ALL BETS MUST BE   "),
+        Panel("     EVEN DOLLARS     "), Panel(" BETWEEN:  $10 & $500 ", PanelStop::kExplanation),
+        Panel("  PLEASE PLACE A BET  ", PanelStop::kExplanation)},
+       {"Ready to place a bet. All bets must be even dollars between: $10 and $500. Please place "
+        "a bet."}},
+      {"a stop on a line that already ends a sentence is not doubled",
+       {Panel("  THE DEALER BUSTED!  ", PanelStop::kSentence), Panel("   TO TRY ONCE MORE   ")},
+       {"The dealer busted! To try once more."}},
+      {"a split hand's result names its hand",
+       {{.kind = NarrationKind::kResult, .texts = {"   YOU WON: $  100"}, .hand = 2, .amount = 100},
+        {.kind = NarrationKind::kResult, .texts = {"   YOU WON: $   40"}, .amount = 40}},
+       {"Hand 2: you won: $100.", "You won: $40."}},
+      {"the bet question at a bankroll under the highest bet",
+       {Bankroll(" BANKROLL IS: $   250", 250),
+        Panel("  PLEASE PLACE A BET  "),
+        {.kind = NarrationKind::kBetCeiling, .amount = 250},
+        {.kind = NarrationKind::kPrompt, .texts = {"  NOW & ENTER: $ "}, .entry = true}},
+       {"Bankroll is: $250.", "Please place a bet.", "You have $250, so no more than $250.",
+        "Now and enter: $"}},
+      {"the refusal of a bet over the bankroll",
+       {Panel(" IT EXCEEDED BANKROLL ", PanelStop::kSentence),
+        {.kind = NarrationKind::kBankrollExceeded, .amount = 1250},
+        AnyKeyPrompt("  (JUST HIT ANY KEY)  ")},
+       {"It exceeded bankroll.", "You have $1,250.", "Just hit any key."}},
       {"entry events left to the front end",
        {{.kind = NarrationKind::kEntry, .texts = {"12"}, .edit = EntryEdit::kTyped}},
        {}},
@@ -89,6 +123,117 @@ TEST(Narrator, ChoiceSaysTheHandsThenTheKeys) {
             "You have 18: nine of hearts, nine of spades. Dealer shows jack of diamonds. "
             "A: hit these cards. B: stand pat.");
   EXPECT_EQ(narrator.LastPrompt(), said[0]);
+}
+
+TEST(Narrator, DealerSaysHisTotalAfterTheHoleCard) {
+  Narrator narrator;
+  const std::vector<std::string> said = Say(
+      narrator, {Card(CardOwner::kDealer, 0, 1, 2, 1, 2),
+                 {.kind = NarrationKind::kHoleCard, .owner = CardOwner::kDealer, .rank = 1,
+                  .suit = 2, .total = 13, .soft = true},
+                 Card(CardOwner::kDealer, 0, 3, 3, 3, 16),
+                 {.kind = NarrationKind::kCard, .owner = CardOwner::kDealer, .number = 4,
+                  .rank = 1, .suit = 4, .total = 17, .soft = true},
+                 Card(CardOwner::kDealer, 0, 5, 13, 1, 27)});
+  const std::vector<std::string> kSaid = {
+      "Dealer: two of hearts.", "Dealer turns the hole card: ace of clubs.",
+      "Dealer: three of diamonds. The dealer has 16.",
+      "Dealer: ace of spades. The dealer has soft 17.",
+      "Dealer: king of hearts. The dealer has 27."};
+  EXPECT_EQ(said, kSaid);
+  EXPECT_EQ(narrator.Hands(),
+            "Dealer has 27: two of hearts, ace of clubs, three of diamonds, ace of spades, king of "
+            "hearts.");
+}
+
+TEST(Narrator, BetEntryIsSaidAsItStands) {
+  EXPECT_EQ(EntrySentence("15"), "Your bet so far: 15.");
+  EXPECT_EQ(EntrySentence(""), "Your bet is empty.");
+}
+
+TEST(Narrator, SoftTotalsAreSaidSoft) {
+  Narrator narrator;
+  Say(narrator,
+      {Card(CardOwner::kPlayer, 0, 1, 1, 1, 11), Card(CardOwner::kDealer, 0, 1, 9, 2, 9),
+       {.kind = NarrationKind::kCard, .number = 2, .rank = 7, .suit = 3, .total = 18, .soft = true}});
+  EXPECT_EQ(narrator.Hands(),
+            "You have soft 18: ace of hearts, seven of diamonds. Dealer shows nine of clubs.");
+  EXPECT_EQ(TotalSaid(18, false), "18");
+  EXPECT_EQ(TotalSaid(18, true), "soft 18");
+}
+
+// Brief words: a fixed explanation once a session, a question heard in full in its short form;
+// what changes from round to round is said every time, and F4 gives the question in full.
+TEST(Narrator, BriefWordsSayAFixedExplanationOnce) {
+  const std::vector<NarrationEvent> kBetQuestion = {
+      Panel(" READY TO PLACE A BET ", PanelStop::kSentence),
+      Panel(" BETWEEN:  $10 & $500 ", PanelStop::kExplanation),
+      {.kind = NarrationKind::kPrompt, .texts = {"  NOW & ENTER: $ "}, .entry = true}};
+  const std::vector<NarrationEvent> kBetTaken = {
+      Panel("  YOUR BET WAS $100", PanelStop::kSentence),
+      Panel("  IN THE PLAYERS BOX  ", PanelStop::kExplanation),
+      AnyKeyPrompt("  (JUST HIT ANY KEY)  "), AnyKeyPrompt(" (ANY KEY TURNS CARD) ")};
+  const struct {
+    const char* name;
+    Wording wording;
+    std::vector<std::string> first, again;
+  } kCases[] = {
+      {"full words say it all every time",
+       Wording::kFull,
+       {"Ready to place a bet. Between: $10 and $500.", "Now and enter: $",
+        "Your bet was $100. In the players box.", "Just hit any key.", "Any key turns card."},
+       {"Ready to place a bet. Between: $10 and $500.", "Now and enter: $",
+        "Your bet was $100. In the players box.", "Just hit any key.", "Any key turns card."}},
+      {"brief words",
+       Wording::kBrief,
+       {"Ready to place a bet. Between: $10 and $500.", "Now and enter: $",
+        "Your bet was $100. In the players box.", "Just hit any key.", "Any key turns card."},
+       {"Ready to place a bet.", "Now and enter: $", "Your bet was $100.", "Any key.",
+        "Any key turns card."}},
+  };
+  for (const auto& c : kCases) {
+    Narrator narrator(c.wording);
+    std::vector<NarrationEvent> round = kBetQuestion;
+    round.insert(round.end(), kBetTaken.begin(), kBetTaken.end());
+    EXPECT_EQ(Say(narrator, round), c.first) << "case " << c.name;
+    EXPECT_EQ(Say(narrator, round), c.again) << "case " << c.name;
+    EXPECT_EQ(narrator.LastPrompt(), "Any key turns card.") << "case " << c.name;
+  }
+}
+
+TEST(Narrator, BriefWordsSayTheOptionsShortOnceHeardInFull) {
+  const NarrationEvent kOptions = {
+      .kind = NarrationKind::kPrompt,
+      .texts = {" PLAYERS OPTIONS"},
+      .keys = {{"A", "HIT THESE CARDS"}, {"B", "STAND PAT      "}, {"C", "ONE CARD-DOUBLE"},
+               {"D", "SPLIT THIS PAIR"}, {"E", "SPLIT BOTH CARDS"}},
+      .about_hands = true};
+  const NarrationEvent kHitOrStand = {.kind = NarrationKind::kPrompt,
+                                      .texts = {"PLAYERS  OPTIONS"},
+                                      .keys = {{"A", "HIT ME ONCE MORE"}, {"B", "I'LL STAND PAT"}},
+                                      .about_hands = true};
+  const std::string kHands = "You have 13: seven of spades, six of diamonds. Dealer shows queen "
+                             "of diamonds.";
+  const std::string kInFull = kHands +
+                              " Players options. A: hit these cards. B: stand pat. C: one card "
+                              "double. D: split this pair. E: split both cards.";
+  Narrator narrator;
+  Say(narrator, {Card(CardOwner::kPlayer, 0, 1, 7, 4, 7), Card(CardOwner::kDealer, 0, 1, 12, 3, 10),
+                 Card(CardOwner::kPlayer, 0, 2, 6, 3, 13)});
+  // Heard in full words first: switched to brief, the question is known.
+  EXPECT_EQ(Say(narrator, {kOptions}), std::vector<std::string>{kInFull});
+  narrator.SetWording(Wording::kBrief);
+  EXPECT_EQ(Say(narrator, {kOptions}),
+            std::vector<std::string>{kHands + " A hit, B stand, C double, D split pair, E split."});
+  EXPECT_EQ(narrator.LastPrompt(), kInFull);
+  // Another question is heard in full once, then short.
+  const std::string kHitOrStandInFull =
+      kHands + " Players options. A: hit me once more. B: I'll stand pat.";
+  EXPECT_EQ(Say(narrator, {kHitOrStand}), std::vector<std::string>{kHitOrStandInFull});
+  EXPECT_EQ(Say(narrator, {kHitOrStand}),
+            std::vector<std::string>{kHands + " A hit, B stand."});
+  narrator.SetWording(Wording::kFull);
+  EXPECT_EQ(Say(narrator, {kHitOrStand}), std::vector<std::string>{kHitOrStandInFull});
 }
 
 TEST(Narrator, ReviewFollowsTheSplitAndANewRound) {
