@@ -18,6 +18,8 @@ enum class NarrationKind {
   kResult,      // a hand's result line, with its amount (a total, or the money won or lost)
   kPrompt,      // what the game asks for now, and the keys it takes
   kEntry,       // the bet entry as it stands after a key (`texts[0]`), and what the key did
+  kTable,       // the table drawn afresh: no cards on it, the score box empty
+  kWait,        // the game waits for a key now (`any_key`: any key ends the wait)
   // The bankroll, for words that say what the screen leaves to be asked: `amount`. At the bet
   // question when it allows less than the highest bet, and in the refusal of a bet over it.
   kBetCeiling,
@@ -58,6 +60,7 @@ struct NarrationEvent {
   bool entry = false;          // a prompt whose answer is typed on the line, ended by Enter
   bool about_hands = false;    // a choice about the cards on the table: say the hands first
   bool bankroll = false;       // kStake: the bankroll line, else the bet line
+  bool any_key = false;        // kWait: a wait that any key ends
   EntryEdit edit = EntryEdit::kNone;
   PanelStop stop = PanelStop::kNone;  // kPanel
 

@@ -56,6 +56,7 @@ std::optional<std::string> ScreenLabel(const NarrationEvent& event) {
       if (!name.empty() && name.back() == '.') name.pop_back();
       return std::string(kScreenLabel) + name;
     }
+    case NarrationKind::kTable:
     case NarrationKind::kCard:
     case NarrationKind::kStake:
       return std::string(kScreenLabel) + std::string(kTable);

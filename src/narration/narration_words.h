@@ -30,7 +30,9 @@ inline constexpr std::string_view kKeeps = " keeps ";
 inline constexpr std::string_view kHas = " has ";          // "Hand 1 has 15: ..."
 inline constexpr std::string_view kYouHave = "You have ";  // the player's own hand
 inline constexpr std::string_view kDealerShows = "Dealer shows ";
-inline constexpr std::string_view kNoCards = "No cards are dealt.";
+inline constexpr std::string_view kNoCards = "No cards are on the table.";
+// A wait for any key with nothing on the screen that asks for it.
+inline constexpr std::string_view kAnyKeyGoesOn = "Any key goes on.";
 inline constexpr std::string_view kNothingAsked = "Nothing is asked yet.";
 inline constexpr std::string_view kBetSoFar = "Your bet so far: ";
 inline constexpr std::string_view kNoMoneyLine = "No bet or bankroll is shown yet.";

@@ -46,31 +46,6 @@ std::string KeySentence(const PromptKey& key) {
   return name + ": " + meaning + ".";
 }
 
-// The question and its keys, without the hands it is about.
-std::string QuestionSentence(const NarrationEvent& event) {
-  std::string sentence;
-  auto add = [&sentence](const std::string& part) { Append(sentence, part); };
-  if (event.entry) {
-    // The answer is typed after it on the same line.
-    add(SentenceCase(SpokenText(event.texts.empty() ? std::string() : event.texts[0])));
-    return sentence;
-  }
-  add(Sentence(event.texts));
-  if (event.capitals_only && !event.keys.empty()) {
-    std::string letters;
-    for (std::size_t i = 0; i < event.keys.size(); ++i) {
-      if (i > 0) letters += i + 1 == event.keys.size() ? std::string(kOr) : std::string(", ");
-      letters += event.keys[i].key;
-    }
-    add(std::string(kCapitalsOnly) + letters + ".");
-  }
-  for (const PromptKey& key : event.keys) {
-    if (key.key.empty() && key.meaning.empty() && !event.texts.empty()) continue;
-    add(KeySentence(key));
-  }
-  return sentence;
-}
-
 }  // namespace
 
 std::string EntrySentence(const std::string& typed) {
@@ -110,30 +85,39 @@ std::optional<std::string> Narrator::Flush() {
   return said;
 }
 
-std::vector<std::string> Narrator::Take(const NarrationEvent& event) {
-  std::vector<std::string> out;
+std::vector<Line> Narrator::Take(const NarrationEvent& event) {
+  std::vector<Line> out;
   if (event.kind == NarrationKind::kPanel) {
     for (std::size_t i = 0; i < event.texts.size(); ++i) {
       held_.push_back({event.texts[i], i + 1 == event.texts.size() ? event.stop : PanelStop::kNone});
     }
     return out;
   }
-  if (event.kind == NarrationKind::kEntry) return out;
-  if (std::optional<std::string> panel = Flush()) out.push_back(*panel);
-
-  auto say = [&out](std::string sentence) {
-    if (!sentence.empty()) out.push_back(std::move(sentence));
+  auto say = [this, &out](std::string sentence) {
+    if (sentence.empty()) return;
+    out.push_back({std::move(sentence)});
+    asked_last_ = false;
   };
+  if (event.kind == NarrationKind::kEntry) {
+    // The entry ended: its question is answered.
+    if (event.edit == EntryEdit::kEnded) {
+      question_.reset();
+      asked_last_ = false;
+    }
+    return out;
+  }
+  if (std::optional<std::string> panel = Flush()) say(*panel);
+
   switch (event.kind) {
     case NarrationKind::kScreen:
+      ForgetTheTable();
+      bankroll_line_.clear();
       say(Sentence(event.texts));
       break;
+    case NarrationKind::kTable:
+      ForgetTheTable();
+      break;
     case NarrationKind::kCard: {
-      if (event.owner == CardOwner::kPlayer && event.hand == 0 && event.number == 1) {
-        // A new round: the table was cleared.
-        player_ = split_[0] = split_[1] = dealer_ = Hand{};
-        hole_turned_ = false;
-      }
       Hand& hand = HandOf(event.owner, event.hand);
       const std::string name = CardName(event.rank, event.suit);
       hand.cards.push_back(name);
@@ -179,11 +163,15 @@ std::vector<std::string> Narrator::Take(const NarrationEvent& event) {
       break;
     }
     case NarrationKind::kStake: {
-      // The bankroll line is drawn again with every new table: said when it changes.
-      std::string& line = event.bankroll ? bankroll_line_ : bet_line_;
       const std::string sentence = Sentence(event.texts);
-      if (event.bankroll && sentence == line) break;
-      line = sentence;
+      if (!event.bankroll) {
+        bet_line_ = sentence;
+        say(sentence);
+        break;
+      }
+      bankroll_line_ = sentence;
+      if (sentence == bankroll_said_) break;
+      bankroll_said_ = sentence;
       say(sentence);
       break;
     }
@@ -203,13 +191,22 @@ std::vector<std::string> Narrator::Take(const NarrationEvent& event) {
     case NarrationKind::kBankrollExceeded:
       say(std::string(kYouHaveMoney) + MoneySaid(event.amount) + ".");
       break;
-    case NarrationKind::kPrompt: {
-      const std::string question = QuestionSentence(event);
-      last_prompt_ = event.about_hands ? Hands() + " " + question : question;
-      const bool heard = HeardBefore(asked_, question);
-      say(heard ? BriefPrompt(event) : last_prompt_);
+    case NarrationKind::kPrompt:
+      question_ = QuestionOf(event);
+      asked_ = HeardBefore(questions_heard_, question_->text) ? BriefQuestionOf(event, *question_)
+                                                              : *question_;
+      asked_last_ = false;
       break;
-    }
+    case NarrationKind::kWait:
+      // Nothing on the screen asks for the key: the narration says what the wait takes.
+      if (!question_ && event.any_key) {
+        question_ = asked_ = Line{std::string(kAnyKeyGoesOn), Asks::kKey};
+      }
+      if (question_ && !asked_last_) {
+        out.push_back(asked_);
+        asked_last_ = true;
+      }
+      break;
     case NarrationKind::kPanel:
     case NarrationKind::kEntry:
       break;
@@ -217,26 +214,58 @@ std::vector<std::string> Narrator::Take(const NarrationEvent& event) {
   return out;
 }
 
+void Narrator::ForgetTheTable() {
+  player_ = split_[0] = split_[1] = dealer_ = Hand{};
+  hole_turned_ = false;
+  bet_line_.clear();
+  question_.reset();
+  asked_last_ = false;
+}
+
 // The short form of a question heard in full: the options about the hands by their short
 // names, a prompt that only asks for a key as "Any key."; every other question whole.
-std::string Narrator::BriefPrompt(const NarrationEvent& event) const {
-  if (AsksOnlyForAKey(event)) return std::string(kAnyKeyOnly);
-  if (!event.about_hands) return last_prompt_;
+Line Narrator::BriefQuestionOf(const NarrationEvent& prompt, const Line& in_full) const {
+  if (AsksOnlyForAKey(prompt)) return Line{std::string(kAnyKeyOnly), Asks::kKey};
+  if (!prompt.about_hands) return in_full;
   std::string options;
-  for (const PromptKey& key : event.keys) {
+  for (const PromptKey& key : prompt.keys) {
     for (const ShortOption& option : ShortOptions()) {
       if (key.key != option.key) continue;
       if (!options.empty()) options += ", ";
       options += std::string(option.key) + " " + std::string(option.said);
     }
   }
-  std::string sentence = Hands();
-  Append(sentence, options + ".");
-  return sentence;
+  return Line{options + ".", in_full.asks, in_full.state};
 }
 
-std::string Narrator::LastPrompt() const {
-  return last_prompt_.empty() ? std::string(kNothingAsked) : last_prompt_;
+Line Narrator::QuestionOf(const NarrationEvent& prompt) const {
+  Line question{.text = {},
+                .asks = prompt.entry ? Asks::kEntry : Asks::kKey,
+                .state = prompt.about_hands ? Hands() : std::string()};
+  std::string& sentence = question.text;
+  auto add = [&sentence](const std::string& part) { Append(sentence, part); };
+  if (prompt.entry) {
+    add(SentenceCase(SpokenText(prompt.texts.empty() ? std::string() : prompt.texts[0])));
+    return question;
+  }
+  add(Sentence(prompt.texts));
+  if (prompt.capitals_only && !prompt.keys.empty()) {
+    std::string letters;
+    for (std::size_t i = 0; i < prompt.keys.size(); ++i) {
+      if (i > 0) letters += i + 1 == prompt.keys.size() ? std::string(kOr) : std::string(", ");
+      letters += prompt.keys[i].key;
+    }
+    add(std::string(kCapitalsOnly) + letters + ".");
+  }
+  for (const PromptKey& key : prompt.keys) {
+    if (key.key.empty() && key.meaning.empty() && !prompt.texts.empty()) continue;
+    add(KeySentence(key));
+  }
+  return question;
+}
+
+Line Narrator::Question() const {
+  return question_ ? *question_ : Line{std::string(kNothingAsked)};
 }
 
 std::string Narrator::Hands() const {

@@ -12,6 +12,22 @@
 
 namespace quintaro::words {
 
+// What a line asks of the player.
+enum class Asks {
+  kNothing,  // a statement
+  kKey,      // the question of a wait for a key
+  kEntry,    // the question of the bet entry, whose answer is typed after it on its line
+};
+
+// A line to say. A question about the cards comes with the state it asks about ("You have 13:
+// ... Dealer shows ..."), which a terminal writes on a line of its own before the question.
+struct Line {
+  std::string text;
+  Asks asks = Asks::kNothing;
+  std::string state = {};
+  friend bool operator==(const Line&, const Line&) = default;
+};
+
 // Full words say every panel and question whole; brief words say a fixed explanation once a
 // session, and a question once heard in full in its short form ("A hit, B stand, ...").
 enum class Wording { kFull, kBrief };
@@ -23,15 +39,18 @@ class Narrator {
   // Takes effect from the next sentence; what has been heard so far counts as heard.
   void SetWording(Wording wording) { wording_ = wording; }
 
-  // The sentences `event` gives, in order. Panel lines are held until an event that is no
-  // panel line comes, or Flush, and said as their sentences, one line. Bet entry events give
-  // none: how the entry is echoed is the front end's.
-  std::vector<std::string> Take(const NarrationEvent& event);
+  // The lines `event` gives, in order. Panel lines are held until an event that is no panel
+  // line comes, or Flush, and said as their sentences, one line. A prompt's question is held until the game
+  // waits, so that it is said last, after what is drawn with it; at a wait it is said again when
+  // anything was said after it, and a wait for any key that the screen asks nothing for says
+  // that any key goes on. Bet entry events give none: how the entry is echoed is the front
+  // end's.
+  std::vector<Line> Take(const NarrationEvent& event);
   // The held panel's sentence, if any.
   std::optional<std::string> Flush();
 
-  // The review. The last key-asking line again, in full words.
-  std::string LastPrompt() const;
+  // The review. The question the game asks now, in full words.
+  Line Question() const;
   // Both hands with their cards and totals: "You have 18: nine of hearts, nine of spades.
   // Dealer shows jack of diamonds."
   std::string Hands() const;
@@ -49,21 +68,27 @@ class Narrator {
     PanelStop stop;
   };
   Hand& HandOf(CardOwner owner, int hand);
-  std::string BriefPrompt(const NarrationEvent& event) const;
+  Line QuestionOf(const NarrationEvent& prompt) const;
+  Line BriefQuestionOf(const NarrationEvent& prompt, const Line& in_full) const;
+  void ForgetTheTable();
   // Whether brief words leave out `sentence` of this kind, having said it before; notes it said.
   bool HeardBefore(std::set<std::string>& heard, const std::string& sentence);
 
   Wording wording_;
   std::vector<HeldLine> held_;
-  std::set<std::string> explained_;  // the fixed explanations said this session
-  std::set<std::string> asked_;      // the questions said in full this session
-  std::string last_prompt_;
+  std::set<std::string> explained_;        // the fixed explanations said this session
+  std::set<std::string> questions_heard_;  // the questions said in full this session
+  std::optional<Line> question_;
+  Line asked_;  // the question as said at its waits: in full, or short in brief words
+  bool asked_last_ = false;  // nothing was said since the question
   Hand player_;
   Hand split_[2];
   Hand dealer_;
   bool hole_turned_ = false;
   std::string bet_line_;
-  std::string bankroll_line_;
+  std::string bankroll_line_;  // as the score box shows it now
+  std::string bankroll_said_;  // as last said: the line drawn again with every table is said
+                               // when it changes
 };
 
 // The bet entry as it stands, for a front end with no line to echo it on: "Your bet so far: 15."

@@ -29,14 +29,16 @@ const std::string kKeys = std::string(kToFirstBet) + "5\rx" + Bet("10") + "xxxx"
 constexpr char kLimitKeys[] =
     "Capital A, B or C. A: $10,000 for novice gamblers. B: $20,000 for Las Vegas weekenders. "
     "C: $30,000 for Alantic City experts.";
+constexpr char kFirstState[] =
+    "You have 11: five of hearts, six of diamonds. Dealer shows six of clubs.";
 constexpr char kFirstChoice[] =
-    "You have 11: five of hearts, six of diamonds. Dealer shows six of clubs. Players options. "
-    "A: hit these cards. B: stand pat. C: one card double. D: split this pair. E: split both "
-    "cards.";
-constexpr char kSplitChoice[] =
+    "Players options. A: hit these cards. B: stand pat. C: one card double. D: split this pair. "
+    "E: split both cards.";
+constexpr char kSplitState[] =
     "Hand 1 has 11: eight of hearts, three of diamonds. Hand 2 has eight of diamonds. Dealer "
-    "shows ten of spades. Players options. A: hit me once more. B: I'll stand pat. C: one "
-    "card double.";
+    "shows ten of spades.";
+constexpr char kSplitChoice[] =
+    "Players options. A: hit me once more. B: I'll stand pat. C: one card double.";
 
 // "You: nine of hearts.", "Hand 2: ...", "Dealer: ..." (with his total after the hole card) or
 // the hole card turned.
@@ -74,7 +76,10 @@ std::vector<std::string> SessionSentences() {
   words::Narrator narrator;
   std::vector<std::string> said;
   for (const NarrationEvent& event : run.hc.host.narration()) {
-    for (std::string& line : narrator.Take(event)) said.push_back(std::move(line));
+    for (words::Line& line : narrator.Take(event)) {
+      if (!line.state.empty()) said.push_back(std::move(line.state));
+      said.push_back(std::move(line.text));
+    }
   }
   return said;
 }
@@ -84,8 +89,8 @@ TEST(NarratedSession, SaysTheGameInOrder) {
   const std::vector<std::string> kSaid = {
       "P: play the game. I: read instructions.",
       kLimitKeys,
-      "Bankroll is: $5,000.",
       "At the beginning of each game you will be credited with $5000. Enjoy Quintaro.",
+      "Bankroll is: $5,000.",
       "Ready to place a bet. All bets must be even dollars between: $10 and $500. Please place a "
       "bet.",
       "Now and enter: $",
@@ -106,6 +111,7 @@ TEST(NarratedSession, SaysTheGameInOrder) {
       "You lost and the dealer won. Easy come, easy go.",
       "You lost: $10.",
       "Bankroll is: $5,010.",
+      kFirstState,
       kFirstChoice,
       "Doubled bet: $40.",
       "Cards totaled 20.",
@@ -119,6 +125,7 @@ TEST(NarratedSession, SaysTheGameInOrder) {
       "Option selected split a pair. Hand 1 keeps eight of hearts. Hand 2 keeps eight of diamonds.",
       "Each hand: $10.",
       "Hand 1: this hand plays now.",
+      kSplitState,
       kSplitChoice,
       "Cards totaled 11.",
       "Hand 2: this hand plays now.",
@@ -138,6 +145,22 @@ TEST(NarratedSession, SaysTheGameInOrder) {
     ASSERT_NE(at, said.end()) << "not said, or not in this order: \"" << want << "\"";
     ++at;
   }
+}
+
+// What a listener last heard when the game waits is the question it asks, with its keys.
+TEST(NarratedSession, EveryWaitEndsWithItsQuestion) {
+  GameRun run(Ranks(kDeck));
+  ASSERT_EQ(run.Session(kKeys), RunEnd::kProgramEnded);
+  words::Narrator narrator;
+  words::Line last;
+  int waits = 0;
+  for (const NarrationEvent& event : run.hc.host.narration()) {
+    for (words::Line& line : narrator.Take(event)) last = std::move(line);
+    if (event.kind != NarrationKind::kWait) continue;
+    ++waits;
+    EXPECT_NE(last.asks, words::Asks::kNothing) << "wait " << waits << " after: " << last.text;
+  }
+  EXPECT_GT(waits, 40);
 }
 
 TEST(NarratedSession, EveryFaceUpCardIsSaidOnceWithItsOwner) {
@@ -185,4 +208,3 @@ TEST(NarratedSession, NoSentenceHoldsAPictureOrASpacedOutWord) {
 
 }  // namespace
 }  // namespace quintaro::test
-namespace quintaro::test { TEST(TmpDump, All) { for (auto& s : SessionSentences()) std::printf("%s\n", s.c_str()); } }

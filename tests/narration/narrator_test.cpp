@@ -23,19 +23,28 @@ NarrationEvent Panel(std::string line, PanelStop stop = PanelStop::kNone) {
   return {.kind = NarrationKind::kPanel, .texts = {std::move(line)}, .stop = stop};
 }
 
+NarrationEvent Bankroll(std::string line, float amount) {
+  return {.kind = NarrationKind::kStake,
+          .texts = {std::move(line)},
+          .amount = amount,
+          .bankroll = true};
+}
+
+const NarrationEvent kAnyKeyWait = {.kind = NarrationKind::kWait, .any_key = true};
+const NarrationEvent kChoiceWait = {.kind = NarrationKind::kWait};
+
 NarrationEvent AnyKeyPrompt(std::string text) {
   return {.kind = NarrationKind::kPrompt, .texts = {std::move(text)}, .keys = {{}}};
 }
 
-NarrationEvent Bankroll(std::string line, float amount) {
-  return {.kind = NarrationKind::kStake, .texts = {std::move(line)}, .amount = amount,
-          .bankroll = true};
-}
-
+// The lines said, a question with its state before it.
 std::vector<std::string> Say(Narrator& narrator, const std::vector<NarrationEvent>& events) {
   std::vector<std::string> said;
   for (const NarrationEvent& event : events) {
-    for (std::string& line : narrator.Take(event)) said.push_back(std::move(line));
+    for (Line& line : narrator.Take(event)) {
+      if (!line.state.empty()) said.push_back(std::move(line.state));
+      said.push_back(std::move(line.text));
+    }
   }
   if (auto held = narrator.Flush()) said.push_back(*held);
   return said;
@@ -55,17 +64,17 @@ TEST(Narrator, EventsGiveOneLineEach) {
        {{.kind = NarrationKind::kHoleCard, .owner = CardOwner::kDealer, .rank = 1, .suit = 2}},
        {"Dealer turns the hole card: ace of clubs."}},
       {"panel lines joined until the prompt",
-       {Panel("   ARE YOU READY TO   "),
-        Panel(" CHECK OUT YOUR CARDS "),
-        {.kind = NarrationKind::kPrompt, .texts = {"  (JUST HIT ANY KEY)  "}, .keys = {{}}}},
+       {Panel("   ARE YOU READY TO   "), Panel(" CHECK OUT YOUR CARDS "),
+        AnyKeyPrompt("  (JUST HIT ANY KEY)  "), kAnyKeyWait},
        {"Are you ready to check out your cards.", "Just hit any key."}},
       {"keys and capitals",
        {{.kind = NarrationKind::kPrompt,
          .keys = {{"A", "$10,000  FOR  NOVICE"}, {"B", "$20,000"}, {"C", "$30,000"}},
-         .capitals_only = true}},
+         .capitals_only = true},
+        kChoiceWait},
        {"Capital A, B or C. A: $10,000 for novice. B: $20,000. C: $30,000."}},
       {"any key and a letter",
-       {{.kind = NarrationKind::kPrompt, .keys = {{}, {"Q", "QUIT"}}}},
+       {{.kind = NarrationKind::kPrompt, .keys = {{}, {"Q", "QUIT"}}}, kAnyKeyWait},
        {"Any key. Q: quit."}},
       {"banner of a split hand",
        {{.kind = NarrationKind::kBanner, .texts = {"THIS HAND", "PLAYS NOW"}, .hand = 2}},
@@ -89,16 +98,16 @@ TEST(Narrator, EventsGiveOneLineEach) {
         {.kind = NarrationKind::kResult, .texts = {"   YOU WON: $   40"}, .amount = 40}},
        {"Hand 2: you won: $100.", "You won: $40."}},
       {"the bet question at a bankroll under the highest bet",
-       {Bankroll(" BANKROLL IS: $   250", 250),
-        Panel("  PLEASE PLACE A BET  "),
+       {Bankroll(" BANKROLL IS: $   250", 250), Panel("  PLEASE PLACE A BET  "),
         {.kind = NarrationKind::kBetCeiling, .amount = 250},
-        {.kind = NarrationKind::kPrompt, .texts = {"  NOW & ENTER: $ "}, .entry = true}},
+        {.kind = NarrationKind::kPrompt, .texts = {"  NOW & ENTER: $ "}, .entry = true},
+        kChoiceWait},
        {"Bankroll is: $250.", "Please place a bet.", "You have $250, so no more than $250.",
         "Now and enter: $"}},
       {"the refusal of a bet over the bankroll",
        {Panel(" IT EXCEEDED BANKROLL ", PanelStop::kSentence),
         {.kind = NarrationKind::kBankrollExceeded, .amount = 1250},
-        AnyKeyPrompt("  (JUST HIT ANY KEY)  ")},
+        AnyKeyPrompt("  (JUST HIT ANY KEY)  "), kAnyKeyWait},
        {"It exceeded bankroll.", "You have $1,250.", "Just hit any key."}},
       {"entry events left to the front end",
        {{.kind = NarrationKind::kEntry, .texts = {"12"}, .edit = EntryEdit::kTyped}},
@@ -114,27 +123,87 @@ TEST(Narrator, ChoiceSaysTheHandsThenTheKeys) {
   Narrator narrator;
   Say(narrator, {Card(CardOwner::kPlayer, 0, 1, 9, 1, 9), Card(CardOwner::kDealer, 0, 1, 11, 3, 10),
                  Card(CardOwner::kPlayer, 0, 2, 9, 4, 18)});
-  const std::vector<std::string> said =
-      Say(narrator, {{.kind = NarrationKind::kPrompt,
-                      .keys = {{"A", "HIT THESE CARDS"}, {"B", "STAND PAT      "}},
-                      .about_hands = true}});
-  ASSERT_EQ(said.size(), 1u);
-  EXPECT_EQ(said[0],
-            "You have 18: nine of hearts, nine of spades. Dealer shows jack of diamonds. "
-            "A: hit these cards. B: stand pat.");
-  EXPECT_EQ(narrator.LastPrompt(), said[0]);
+  const std::vector<Line> said = narrator.Take({.kind = NarrationKind::kPrompt,
+                                                .keys = {{"A", "HIT THESE CARDS"}, {"B", "STAND PAT"}},
+                                                .about_hands = true});
+  EXPECT_TRUE(said.empty()) << "asked before the wait";
+  const Line kChoice = {
+      .text = "A: hit these cards. B: stand pat.",
+      .asks = Asks::kKey,
+      .state = "You have 18: nine of hearts, nine of spades. Dealer shows jack of diamonds."};
+  EXPECT_EQ(narrator.Take(kChoiceWait), std::vector<Line>{kChoice});
+  EXPECT_EQ(narrator.Question(), kChoice);
+}
+
+// At every wait the last line is its question: what is drawn after the prompt is said first, a
+// question is said again when anything came after it, and a wait the screen asks nothing for
+// says that any key goes on.
+TEST(Narrator, EveryWaitEndsWithItsQuestion) {
+  const NarrationEvent kDealerHas17 = {
+      .kind = NarrationKind::kResult, .texts = {"  THE DEALER HAS: 17 "}, .amount = 17};
+  const NarrationEvent kCheckItOut = {.kind = NarrationKind::kBanner,
+                                      .texts = {"  CHECK  ", " IT OUT! "}};
+  const NarrationEvent kLimit = {.kind = NarrationKind::kPrompt,
+                                 .keys = {{"A", "$10,000"}, {"B", "$20,000"}},
+                                 .capitals_only = true};
+  const NarrationEvent kEntryPrompt = {
+      .kind = NarrationKind::kPrompt, .texts = {"  NOW & ENTER: $ "}, .entry = true};
+  const struct {
+    const char* name;
+    std::vector<NarrationEvent> events;
+    std::vector<std::string> said;
+  } kCases[] = {
+      {"a verdict: the banner before the prompt",
+       {kDealerHas17, AnyKeyPrompt("  (JUST HIT ANY KEY)  "), kCheckItOut, kAnyKeyWait},
+       {"The dealer has: 17.", "Check it out!", "Just hit any key."}},
+      {"a wait again after a card, the prompt still shown",
+       {AnyKeyPrompt(" (ANY KEY  WILL DEAL) "), kAnyKeyWait,
+        Card(CardOwner::kDealer, 0, 4, 2, 3, 14), kAnyKeyWait,
+        Card(CardOwner::kDealer, 0, 5, 2, 1, 16), kAnyKeyWait, kAnyKeyWait},
+       {"Any key will deal.", "Dealer: two of diamonds.", "Any key will deal.",
+        "Dealer: two of hearts.", "Any key will deal."}},
+      {"the limit asked again after the caps-lock notice",
+       {kLimit, kChoiceWait, kChoiceWait,
+        Panel("(QUINTARO WILL NOT WORK UNLESS YOU HAVE THE CAPS LOCK TURNED ON) "), kChoiceWait},
+       {"Capital A or B. A: $10,000. B: $20,000.",
+        "Quintaro will not work unless you have the caps lock turned on.",
+        "Capital A or B. A: $10,000. B: $20,000."}},
+      {"a bet refused with nothing shown",
+       {kEntryPrompt, kChoiceWait,
+        {.kind = NarrationKind::kEntry, .texts = {"9.995"}, .edit = EntryEdit::kEnded},
+        kAnyKeyWait},
+       {"Now and enter: $", "Any key goes on."}},
+      {"a prompt drawn over by another before the wait",
+       {AnyKeyPrompt("  (JUST HIT ANY KEY)  "), AnyKeyPrompt("(ANY KEY TO DEAL CARD)"),
+        kAnyKeyWait},
+       {"Any key to deal card."}},
+  };
+  for (const auto& c : kCases) {
+    Narrator narrator;
+    EXPECT_EQ(Say(narrator, c.events), c.said) << "case " << c.name;
+    EXPECT_EQ(narrator.Question().text, c.said.back()) << "F4 in case " << c.name;
+  }
 }
 
 TEST(Narrator, DealerSaysHisTotalAfterTheHoleCard) {
   Narrator narrator;
-  const std::vector<std::string> said = Say(
-      narrator, {Card(CardOwner::kDealer, 0, 1, 2, 1, 2),
-                 {.kind = NarrationKind::kHoleCard, .owner = CardOwner::kDealer, .rank = 1,
-                  .suit = 2, .total = 13, .soft = true},
-                 Card(CardOwner::kDealer, 0, 3, 3, 3, 16),
-                 {.kind = NarrationKind::kCard, .owner = CardOwner::kDealer, .number = 4,
-                  .rank = 1, .suit = 4, .total = 17, .soft = true},
-                 Card(CardOwner::kDealer, 0, 5, 13, 1, 27)});
+  const std::vector<std::string> said =
+      Say(narrator, {Card(CardOwner::kDealer, 0, 1, 2, 1, 2),
+                     {.kind = NarrationKind::kHoleCard,
+                      .owner = CardOwner::kDealer,
+                      .rank = 1,
+                      .suit = 2,
+                      .total = 13,
+                      .soft = true},
+                     Card(CardOwner::kDealer, 0, 3, 3, 3, 16),
+                     {.kind = NarrationKind::kCard,
+                      .owner = CardOwner::kDealer,
+                      .number = 4,
+                      .rank = 1,
+                      .suit = 4,
+                      .total = 17,
+                      .soft = true},
+                     Card(CardOwner::kDealer, 0, 5, 13, 1, 27)});
   const std::vector<std::string> kSaid = {
       "Dealer: two of hearts.", "Dealer turns the hole card: ace of clubs.",
       "Dealer: three of diamonds. The dealer has 16.",
@@ -146,58 +215,60 @@ TEST(Narrator, DealerSaysHisTotalAfterTheHoleCard) {
             "hearts.");
 }
 
-TEST(Narrator, BetEntryIsSaidAsItStands) {
-  EXPECT_EQ(EntrySentence("15"), "Your bet so far: 15.");
-  EXPECT_EQ(EntrySentence(""), "Your bet is empty.");
-}
-
 TEST(Narrator, SoftTotalsAreSaidSoft) {
   Narrator narrator;
-  Say(narrator,
-      {Card(CardOwner::kPlayer, 0, 1, 1, 1, 11), Card(CardOwner::kDealer, 0, 1, 9, 2, 9),
-       {.kind = NarrationKind::kCard, .number = 2, .rank = 7, .suit = 3, .total = 18, .soft = true}});
+  Say(narrator, {Card(CardOwner::kPlayer, 0, 1, 1, 1, 11), Card(CardOwner::kDealer, 0, 1, 9, 2, 9),
+                 {.kind = NarrationKind::kCard,
+                  .number = 2,
+                  .rank = 7,
+                  .suit = 3,
+                  .total = 18,
+                  .soft = true}});
   EXPECT_EQ(narrator.Hands(),
             "You have soft 18: ace of hearts, seven of diamonds. Dealer shows nine of clubs.");
   EXPECT_EQ(TotalSaid(18, false), "18");
   EXPECT_EQ(TotalSaid(18, true), "soft 18");
 }
 
+TEST(Narrator, BetEntryIsSaidAsItStands) {
+  EXPECT_EQ(EntrySentence("15"), "Your bet so far: 15.");
+  EXPECT_EQ(EntrySentence(""), "Your bet is empty.");
+}
+
 // Brief words: a fixed explanation once a session, a question heard in full in its short form;
 // what changes from round to round is said every time, and F4 gives the question in full.
 TEST(Narrator, BriefWordsSayAFixedExplanationOnce) {
-  const std::vector<NarrationEvent> kBetQuestion = {
+  const std::vector<NarrationEvent> kRound = {
       Panel(" READY TO PLACE A BET ", PanelStop::kSentence),
       Panel(" BETWEEN:  $10 & $500 ", PanelStop::kExplanation),
-      {.kind = NarrationKind::kPrompt, .texts = {"  NOW & ENTER: $ "}, .entry = true}};
-  const std::vector<NarrationEvent> kBetTaken = {
+      {.kind = NarrationKind::kPrompt, .texts = {"  NOW & ENTER: $ "}, .entry = true},
+      kChoiceWait,
+      {.kind = NarrationKind::kEntry, .texts = {"100"}, .edit = EntryEdit::kEnded},
       Panel("  YOUR BET WAS $100", PanelStop::kSentence),
       Panel("  IN THE PLAYERS BOX  ", PanelStop::kExplanation),
-      AnyKeyPrompt("  (JUST HIT ANY KEY)  "), AnyKeyPrompt(" (ANY KEY TURNS CARD) ")};
+      AnyKeyPrompt("  (JUST HIT ANY KEY)  "),
+      kAnyKeyWait,
+      AnyKeyPrompt(" (ANY KEY TURNS CARD) "),
+      kAnyKeyWait};
+  const std::vector<std::string> kInFull = {
+      "Ready to place a bet. Between: $10 and $500.", "Now and enter: $",
+      "Your bet was $100. In the players box.", "Just hit any key.", "Any key turns card."};
   const struct {
     const char* name;
     Wording wording;
-    std::vector<std::string> first, again;
+    std::vector<std::string> again;
   } kCases[] = {
-      {"full words say it all every time",
-       Wording::kFull,
-       {"Ready to place a bet. Between: $10 and $500.", "Now and enter: $",
-        "Your bet was $100. In the players box.", "Just hit any key.", "Any key turns card."},
-       {"Ready to place a bet. Between: $10 and $500.", "Now and enter: $",
-        "Your bet was $100. In the players box.", "Just hit any key.", "Any key turns card."}},
+      {"full words say it all every time", Wording::kFull, kInFull},
       {"brief words",
        Wording::kBrief,
-       {"Ready to place a bet. Between: $10 and $500.", "Now and enter: $",
-        "Your bet was $100. In the players box.", "Just hit any key.", "Any key turns card."},
        {"Ready to place a bet.", "Now and enter: $", "Your bet was $100.", "Any key.",
         "Any key turns card."}},
   };
   for (const auto& c : kCases) {
     Narrator narrator(c.wording);
-    std::vector<NarrationEvent> round = kBetQuestion;
-    round.insert(round.end(), kBetTaken.begin(), kBetTaken.end());
-    EXPECT_EQ(Say(narrator, round), c.first) << "case " << c.name;
-    EXPECT_EQ(Say(narrator, round), c.again) << "case " << c.name;
-    EXPECT_EQ(narrator.LastPrompt(), "Any key turns card.") << "case " << c.name;
+    EXPECT_EQ(Say(narrator, kRound), kInFull) << "case " << c.name;
+    EXPECT_EQ(Say(narrator, kRound), c.again) << "case " << c.name;
+    EXPECT_EQ(narrator.Question().text, "Any key turns card.") << "case " << c.name;
   }
 }
 
@@ -205,41 +276,43 @@ TEST(Narrator, BriefWordsSayTheOptionsShortOnceHeardInFull) {
   const NarrationEvent kOptions = {
       .kind = NarrationKind::kPrompt,
       .texts = {" PLAYERS OPTIONS"},
-      .keys = {{"A", "HIT THESE CARDS"}, {"B", "STAND PAT      "}, {"C", "ONE CARD-DOUBLE"},
-               {"D", "SPLIT THIS PAIR"}, {"E", "SPLIT BOTH CARDS"}},
+      .keys = {{"A", "HIT THESE CARDS"},
+               {"B", "STAND PAT      "},
+               {"C", "ONE CARD-DOUBLE"},
+               {"D", "SPLIT THIS PAIR"},
+               {"E", "SPLIT BOTH CARDS"}},
       .about_hands = true};
   const NarrationEvent kHitOrStand = {.kind = NarrationKind::kPrompt,
                                       .texts = {"PLAYERS  OPTIONS"},
                                       .keys = {{"A", "HIT ME ONCE MORE"}, {"B", "I'LL STAND PAT"}},
                                       .about_hands = true};
-  const std::string kHands = "You have 13: seven of spades, six of diamonds. Dealer shows queen "
-                             "of diamonds.";
-  const std::string kInFull = kHands +
-                              " Players options. A: hit these cards. B: stand pat. C: one card "
-                              "double. D: split this pair. E: split both cards.";
+  const std::string kHands =
+      "You have 13: seven of spades, six of diamonds. Dealer shows queen of diamonds.";
+  const std::string kInFull =
+      "Players options. A: hit these cards. B: stand pat. C: one card double. D: split this "
+      "pair. E: split both cards.";
+  using Said = std::vector<std::string>;
   Narrator narrator;
   Say(narrator, {Card(CardOwner::kPlayer, 0, 1, 7, 4, 7), Card(CardOwner::kDealer, 0, 1, 12, 3, 10),
                  Card(CardOwner::kPlayer, 0, 2, 6, 3, 13)});
   // Heard in full words first: switched to brief, the question is known.
-  EXPECT_EQ(Say(narrator, {kOptions}), std::vector<std::string>{kInFull});
+  EXPECT_EQ(Say(narrator, {kOptions, kChoiceWait}), (Said{kHands, kInFull}));
   narrator.SetWording(Wording::kBrief);
-  EXPECT_EQ(Say(narrator, {kOptions}),
-            std::vector<std::string>{kHands + " A hit, B stand, C double, D split pair, E split."});
-  EXPECT_EQ(narrator.LastPrompt(), kInFull);
+  EXPECT_EQ(Say(narrator, {kOptions, kChoiceWait}),
+            (Said{kHands, "A hit, B stand, C double, D split pair, E split."}));
+  EXPECT_EQ(narrator.Question().text, kInFull);
   // Another question is heard in full once, then short.
-  const std::string kHitOrStandInFull =
-      kHands + " Players options. A: hit me once more. B: I'll stand pat.";
-  EXPECT_EQ(Say(narrator, {kHitOrStand}), std::vector<std::string>{kHitOrStandInFull});
-  EXPECT_EQ(Say(narrator, {kHitOrStand}),
-            std::vector<std::string>{kHands + " A hit, B stand."});
+  const std::string kHitOrStandInFull = "Players options. A: hit me once more. B: I'll stand pat.";
+  EXPECT_EQ(Say(narrator, {kHitOrStand, kChoiceWait}), (Said{kHands, kHitOrStandInFull}));
+  EXPECT_EQ(Say(narrator, {kHitOrStand, kChoiceWait}), (Said{kHands, "A hit, B stand."}));
   narrator.SetWording(Wording::kFull);
-  EXPECT_EQ(Say(narrator, {kHitOrStand}), std::vector<std::string>{kHitOrStandInFull});
+  EXPECT_EQ(Say(narrator, {kHitOrStand, kChoiceWait}), (Said{kHands, kHitOrStandInFull}));
 }
 
-TEST(Narrator, ReviewFollowsTheSplitAndANewRound) {
+TEST(Narrator, ReviewFollowsTheSplitAndForgetsACleared) {
   Narrator narrator;
-  EXPECT_EQ(narrator.Hands(), "No cards are dealt.");
-  EXPECT_EQ(narrator.LastPrompt(), "Nothing is asked yet.");
+  EXPECT_EQ(narrator.Hands(), "No cards are on the table.");
+  EXPECT_EQ(narrator.Question().text, "Nothing is asked yet.");
   EXPECT_EQ(narrator.Money(), "No bet or bankroll is shown yet.");
   const std::vector<std::string> split =
       Say(narrator, {Card(CardOwner::kPlayer, 0, 1, 8, 1, 8),
@@ -268,8 +341,18 @@ TEST(Narrator, ReviewFollowsTheSplitAndANewRound) {
             "Dealer has 15: five of clubs, queen of hearts.");
   EXPECT_EQ(narrator.Money(), "Your bet is: $20. Bankroll is: $4,990.");
 
+  // The table cleared: no cards, and only the bankroll the score box shows again.
+  Say(narrator,
+      {{.kind = NarrationKind::kTable},
+       {.kind = NarrationKind::kStake, .texts = {" BANKROLL IS: $ 4,990"}, .bankroll = true}});
+  EXPECT_EQ(narrator.Hands(), "No cards are on the table.");
+  EXPECT_EQ(narrator.Money(), "Bankroll is: $4,990.");
   Say(narrator, {Card(CardOwner::kPlayer, 0, 1, 2, 2, 2)});
   EXPECT_EQ(narrator.Hands(), "You have 2: two of clubs.");
+  // A full screen replaces the table: nothing of it is left to review.
+  Say(narrator, {{.kind = NarrationKind::kScreen, .texts = {"THE END"}}});
+  EXPECT_EQ(narrator.Hands(), "No cards are on the table.");
+  EXPECT_EQ(narrator.Money(), "No bet or bankroll is shown yet.");
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // one line each, and every wait one ppoll on the input and the signal pipe.
 #include "platform/terminal/words_front_end.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -24,7 +26,50 @@ namespace {
 // How long the last lines may wait for a terminal that does not read them.
 constexpr double kRestoreWriteSeconds = 0.25;
 
+// Characters as a terminal counts them: every byte but the continuation bytes of UTF-8.
+std::size_t Columns(std::string_view text) {
+  std::size_t n = 0;
+  for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return n;
+}
+
 }  // namespace
+
+std::string WordWrapped(std::string_view line, int width) {
+  const auto room = static_cast<std::size_t>(std::max(width, 1));
+  std::string out;
+  std::size_t row = 0;  // columns used on the row being filled
+  std::size_t at = 0;
+  while (at < line.size()) {
+    std::size_t end = line.find(' ', at);
+    if (end == std::string_view::npos) end = line.size();
+    std::string_view word = line.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    if (row > 0 && row + 1 + Columns(word) <= room) {
+      out += ' ';
+      ++row;
+    } else if (row > 0) {
+      out += '\n';
+      row = 0;
+    }
+    // A word wider than a whole row cannot be kept whole.
+    while (Columns(word) > room - row) {
+      std::size_t cut = 0;
+      for (std::size_t n = 0; cut < word.size() && n < room - row; ++n) {
+        do ++cut;
+        while (cut < word.size() && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80);
+      }
+      out += word.substr(0, cut);
+      out += '\n';
+      word.remove_prefix(cut);
+      row = 0;
+    }
+    out += word;
+    row += Columns(word);
+  }
+  return out;
+}
 
 bool WordsWanted(bool asked, const char* term_env, const char* words_env) {
   if (asked) return true;
@@ -60,6 +105,7 @@ WordsFrontEnd::WordsFrontEnd(Clock& clock, std::function<void()> toggle_sound, i
   terminal_signals::Install();
   if (have_modes_) terminal_signals::PrepareCrashRestore(out_fd_, original_modes_, "");
   SetModes();
+  ReadWidth();
   SayLine(std::string(kWordsIntro));
 }
 
@@ -87,8 +133,8 @@ bool WordsFrontEnd::Restore() {
   restored_ = true;
   output_.GivingBack(kRestoreWriteSeconds);
   if (std::optional<std::string> held = narrator_.Flush()) SayLine(*held);
-  if (entry_open_) Write("\n");
-  entry_open_ = false;
+  if (open_ != OpenLine::kNone) Write("\n");
+  open_ = OpenLine::kNone;
   if (have_modes_) tcsetattr(in_fd_, TCSANOW, &original_modes_);
   terminal_signals::Uninstall();
   output_.Close();
@@ -101,14 +147,61 @@ void WordsFrontEnd::Write(std::string_view bytes) {
   output_.Write(bytes);
 }
 
-// A whole line. An open bet entry is closed first and said again after it, so that what is
-// typed next follows its prompt.
+// The terminal's width, or the usual 80 when it does not say.
+void WordsFrontEnd::ReadWidth() {
+  winsize size{};
+  for (int fd : {out_fd_, in_fd_}) {
+    if (ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+      width_ = size.ws_col;
+      return;
+    }
+  }
+  width_ = kDefaultLineWidth;
+}
+
+// A whole line, broken to the width. An open bet entry is closed first and said again after it,
+// so that what is typed next follows its prompt; after an open question the line starts below.
 void WordsFrontEnd::SayLine(const std::string& line) {
-  if (entry_open_) {
-    Write("\n" + line + "\n" + entry_prompt_ + entry_text_);
+  const std::string rows = WordWrapped(line, width_);
+  switch (open_) {
+    case OpenLine::kEntry:
+      Write("\n" + rows + "\n" + entry_prompt_ + entry_text_);
+      return;
+    case OpenLine::kQuestion:
+      Write("\n" + rows + "\n");
+      break;
+    case OpenLine::kNone:
+      Write(rows + "\n");
+      break;
+  }
+  open_ = OpenLine::kNone;
+}
+
+// The question is written without its line end, so that the cursor, which a braille display
+// follows, waits on it; the bet entry's answer is typed after it.
+void WordsFrontEnd::Ask(const words::Line& question) {
+  if (!question.state.empty()) SayLine(question.state);
+  std::string rows = WordWrapped(question.text, width_);
+  if (question.asks == words::Asks::kEntry) rows += ' ';
+  Write((open_ == OpenLine::kNone ? "" : "\n") + rows);
+  if (question.asks == words::Asks::kEntry) {
+    open_ = OpenLine::kEntry;
+    entry_prompt_ = rows;
+    entry_text_.clear();
+  } else {
+    open_ = OpenLine::kQuestion;
+  }
+}
+
+// A review's answer stays under the cursor like a question, except during the bet entry, which
+// keeps its line.
+void WordsFrontEnd::Answer(const words::Line& answer) {
+  if (open_ == OpenLine::kEntry) {
+    if (!answer.state.empty()) SayLine(answer.state);
+    SayLine(answer.text);
     return;
   }
-  Write(line + "\n");
+  Ask({.text = answer.text, .asks = words::Asks::kKey, .state = answer.state});
 }
 
 void WordsFrontEnd::Show(const Grid& /*grid*/) {
@@ -120,26 +213,19 @@ void WordsFrontEnd::Tell(const NarrationEvent& event) {
     SayEntry(event);
     return;
   }
-  std::vector<std::string> lines = narrator_.Take(event);
-  if (event.kind == NarrationKind::kPrompt && event.entry && !lines.empty()) {
-    // The bet is typed on the prompt's own line.
-    const std::string prompt = lines.back() + " ";
-    lines.pop_back();
-    for (const std::string& line : lines) SayLine(line);
-    if (entry_open_) Write("\n");
-    entry_open_ = true;
-    entry_prompt_ = prompt;
-    entry_text_.clear();
-    Write(prompt);
-    return;
+  for (const words::Line& line : narrator_.Take(event)) {
+    if (line.asks == words::Asks::kNothing) {
+      SayLine(line.text);
+    } else {
+      Ask(line);
+    }
   }
-  for (const std::string& line : lines) SayLine(line);
 }
 
 // The echo of the bet entry: a character typed is written, Backspace erases the last one on
 // the line, and any other edit says the whole entry again on a new line.
 void WordsFrontEnd::SayEntry(const NarrationEvent& event) {
-  if (!entry_open_) return;
+  if (open_ != OpenLine::kEntry) return;
   const std::string text = event.texts.empty() ? std::string() : event.texts[0];
   switch (event.edit) {
     case EntryEdit::kNone:
@@ -156,7 +242,7 @@ void WordsFrontEnd::SayEntry(const NarrationEvent& event) {
       break;
     case EntryEdit::kEnded:
       Write("\n");
-      entry_open_ = false;
+      open_ = OpenLine::kNone;
       break;
   }
   entry_text_ = text;
@@ -165,11 +251,11 @@ void WordsFrontEnd::SayEntry(const NarrationEvent& event) {
 // The review keys answer at once, whatever the game waits for.
 bool WordsFrontEnd::Review(const KeyText& key) {
   if (key == ScanKey(kRepeatPromptScan)) {
-    SayLine(narrator_.LastPrompt());
+    Answer(narrator_.Question());
   } else if (key == ScanKey(kHandsScan)) {
-    SayLine(narrator_.Hands());
+    Answer({narrator_.Hands()});
   } else if (key == KeyText(1, kMoneyKey)) {
-    SayLine(narrator_.Money());
+    Answer({narrator_.Money()});
   } else {
     return false;
   }
@@ -217,7 +303,8 @@ void WordsFrontEnd::HandleSignals() {
   for (int signo : terminal_signals::Take()) {
     switch (signo) {
       case SIGWINCH:
-        break;  // lines have no size
+        ReadWidth();  // the lines said from now on are broken to the new width
+        break;
       case SIGTSTP:
         if (have_modes_) tcsetattr(in_fd_, TCSANOW, &original_modes_);
         terminal_signals::StopSelf();

@@ -28,6 +28,13 @@ inline constexpr std::string_view kWordsIntro =
     "Quintaro in words. F4 repeats the question, F9 says both hands, Ctrl-R the bet and "
     "bankroll, F12 turns the sound off or on, Ctrl-C leaves.";
 
+// The width lines are broken to when the terminal does not say its own.
+inline constexpr int kDefaultLineWidth = 80;
+
+// `line` broken between words into rows of at most `width` characters, joined by newlines; a
+// word longer than a whole row is the one thing cut.
+std::string WordWrapped(std::string_view line, int width);
+
 class WordsFrontEnd final : public FrontEnd, public Display, public KeySource, public Narration {
  public:
   // Takes over the terminal on `in_fd` and `out_fd`. `toggle_sound` runs when F12 is pressed.
@@ -60,7 +67,10 @@ class WordsFrontEnd final : public FrontEnd, public Display, public KeySource, p
   void HandleSignals();
   bool Review(const KeyText& key);
   void SayLine(const std::string& line);
+  void Ask(const words::Line& question);
+  void Answer(const words::Line& answer);
   void SayEntry(const NarrationEvent& event);
+  void ReadWidth();
   void Write(std::string_view bytes);
   void SetModes();
   [[noreturn]] void EndBySignal(int signo);
@@ -75,8 +85,11 @@ class WordsFrontEnd final : public FrontEnd, public Display, public KeySource, p
   terminal::KeyDecoder decoder_;
   terminal::TerminalOutput output_;
   words::Narrator narrator_;
-  // The bet entry while it is typed: the line stays open after its prompt.
-  bool entry_open_ = false;
+  int width_ = kDefaultLineWidth;
+  // The last line written without its line end, the cursor after it: a question, a review's
+  // answer, or the bet entry while it is typed after its prompt.
+  enum class OpenLine { kNone, kQuestion, kEntry };
+  OpenLine open_ = OpenLine::kNone;
   std::string entry_prompt_;
   std::string entry_text_;
 };

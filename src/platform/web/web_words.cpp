@@ -33,7 +33,11 @@ void WebWords::Tell(const NarrationEvent& event) {
     }
     return;
   }
-  for (const std::string& sentence : narrator_.Take(event)) page_say(sentence.c_str());
+  // The live region keeps whole sentences: a question with the state of the cards it asks about.
+  for (const words::Line& line : narrator_.Take(event)) {
+    const std::string sentence = line.state.empty() ? line.text : line.state + " " + line.text;
+    page_say(sentence.c_str());
+  }
   if (std::optional<std::string> label = words::ScreenLabel(event)) page_screen(label->c_str());
   if (event.kind == NarrationKind::kPrompt) {
     entry_open_ = event.entry;

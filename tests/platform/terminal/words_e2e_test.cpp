@@ -38,45 +38,59 @@ bool WaitForWords(PtyScreen& pty, const std::string& text, std::size_t from = 0)
   return pty.WaitUntil([&] { return pty.output().find(text, from) != std::string::npos; }, 20);
 }
 
+// Waits for the game to wait for a key with `question` the last it wrote.
+bool WaitForQuestion(PtyScreen& pty, const std::string& question) {
+  return pty.WaitUntil(
+      [&] {
+        return pty.output().ends_with(question) && WaitsForKey(pty.pid()) && pty.Unread() == 0;
+      },
+      20);
+}
+
 // Plays from the title to the opening cards of the natural, the bet typed with an erase and an
-// edit on the way; the output up to there.
+// edit on the way: each step's words are the last written when the game waits for its keys.
 void PlayToTheNatural(PtyScreen& pty) {
   const std::pair<const char*, const char*> kSteps[] = {
-      {"P: play the game. I: read instructions.\r\n", "P"},
-      {"Hit any key.\r\n", "x"},
-      {"Capital A, B or C.", "A"},
-      {"enjoy Quintaro.\r\nJust hit any key.\r\n", "x"},
-      {"Now & enter: $ ", "15\x7f"},
-      {"Now & enter: $ 15\b \b", "0\x1b[D"},
-      {"Now & enter: $ 15\b \b0\r\nYour bet so far: 10", "\r"},
-      {"highlighted above your cards in the players box.\r\nJust hit any key.\r\n", "x"},
-      {"Are you ready to check out your cards.\r\nJust hit any key.\r\n", "x"},
+      {"\r\nP: play the game. I: read instructions.", "P"},
+      {"for your anticipated help.\r\nHit any key.", "x"},
+      {"Capital A, B or C. A: $10,000 for novice gamblers. B: $20,000 for Las Vegas\r\n"
+       "weekenders. C: $30,000 for Alantic City experts.",
+       "A"},
+      {"enjoy Quintaro.\r\nJust hit any key.", "x"},
+      {"place a bet.\r\nNow & enter: $ ", "15\x7f"},
+      {"\r\nNow & enter: $ 15\b \b", "0\x1b[D"},
+      {"\r\nNow & enter: $ 15\b \b0\r\nYour bet so far: 10", "\r"},
+      {"in the players\r\nbox.\r\nJust hit any key.", "x"},
+      {"\r\nAre you ready to check out your cards.\r\nJust hit any key.", "x"},
   };
   for (const auto& [text, keys] : kSteps) {
-    ASSERT_TRUE(WaitForWords(pty, text)) << "never said: " << text << "\n" << pty.output();
+    ASSERT_TRUE(WaitForQuestion(pty, text)) << "not asked last: " << text << "\n" << pty.output();
     pty.Send(keys);
   }
-  ASSERT_TRUE(WaitForWords(pty,
-                           "You: ace of hearts.\r\nDealer: five of clubs.\r\n"
-                           "You: king of diamonds.\r\nYou hit 21.\r\n"));
-  ASSERT_TRUE(WaitForWords(pty, "Any key turns card.\r\n"));
+  ASSERT_TRUE(WaitForQuestion(pty,
+                              "\r\nYou: ace of hearts.\r\nDealer: five of clubs.\r\n"
+                              "You: king of diamonds.\r\nYou hit 21.\r\n"
+                              "Let's see if the the dealer has Quintaro too.\r\nAny key turns card."))
+      << pty.output();
 }
 
 TEST(WordsEndToEnd, SessionIsPlayedByKeysInPlainLines) {
   PtyScreen pty(WordsGame());
   PlayToTheNatural(pty);
+  pty.Send("x");
   const std::pair<const char*, const char*> kSteps[] = {
-      {"Any key turns card.\r\n", "x"},
-      {"Dealer turns the hole card: nine of spades.\r\n", nullptr},
-      {"you beat the dealer.\r\nJust hit any key.\r\n", "x"},
-      {"You won: $20.\r\nBankroll is: $5,020.\r\n", nullptr},
-      {"To clear this screen.\r\nJust hit any key.\r\n", "x"},
-      {"Any key. Q: quit.\r\n", "Q"},
-      {"Hit any key to return to DOS.\r\n", "x"},
+      {"\r\nDealer turns the hole card: nine of spades.\r\n"
+       "The dealer didn't get the cards you beat the dealer.\r\nJust hit any key.",
+       "x"},
+      {"\r\nYou won: $20.\r\nBankroll is: $5,020.\r\nTo clear this screen.\r\n"
+       "Just hit any key.",
+       "x"},
+      {"\r\nHow about another hand of Quintaro.\r\nAny key. Q: quit.", "Q"},
+      {"\r\nThe end Quintaro - version 1.0.\r\nHit any key to return to DOS.", "x"},
   };
   for (const auto& [text, keys] : kSteps) {
-    ASSERT_TRUE(WaitForWords(pty, text)) << "never said: " << text << "\n" << pty.output();
-    if (keys != nullptr) pty.Send(keys);
+    ASSERT_TRUE(WaitForQuestion(pty, text)) << "not asked last: " << text << "\n" << pty.output();
+    pty.Send(keys);
   }
   EXPECT_EQ(pty.WaitExit(), 0);
   const std::string& out = pty.output();
@@ -104,21 +118,21 @@ TEST(WordsEndToEnd, ReviewKeysAnswerAndNothingIsWrittenWhileTheGameWaits) {
   EXPECT_EQ(pty.output().size(), waited)
       << "written during the wait: " << pty.output().substr(waited);
 
+  // Each answer starts on a line of its own and stays under the cursor.
   const std::pair<const char*, const char*> kReviews[] = {
-      {kF4, "Any key turns card.\r\n"},
-      {kF9, "You have 21: ace of hearts, king of diamonds. Dealer shows five of clubs.\r\n"},
-      {kCtrlR, "Your bet is: $10. Bankroll is: $5,000.\r\n"},
+      {kF4, "\r\nAny key turns card."},
+      {kF9, "\r\nYou have 21: ace of hearts, king of diamonds. Dealer shows five of clubs."},
+      {kCtrlR, "\r\nYour bet is: $10. Bankroll is: $5,000."},
   };
   for (const auto& [key, answer] : kReviews) {
-    const std::size_t before = pty.output().size();
     pty.Send(key);
-    ASSERT_TRUE(WaitForWords(pty, answer, before)) << "no answer: " << answer;
+    ASSERT_TRUE(WaitForQuestion(pty, answer)) << "no answer: " << answer << "\n" << pty.output();
   }
   // None of them was taken as the any key the game waits for.
   pty.Drain(0.5);
   EXPECT_EQ(pty.output().find("hole card"), std::string::npos);
   pty.Send("x");
-  EXPECT_TRUE(WaitForWords(pty, "Dealer turns the hole card: nine of spades.\r\n"));
+  EXPECT_TRUE(WaitForWords(pty, "\r\nDealer turns the hole card: nine of spades.\r\n"));
   pty.Send("\x03");
   EXPECT_EQ(pty.WaitExit(), 130);
 }
@@ -129,7 +143,7 @@ TEST(WordsEndToEnd, EndingsWhileTheTerminalReadsNothing) {
   for (const StalledEnding& ending : kStalledEndings) {
     SCOPED_TRACE(ending.name);
     PtyScreen pty(WordsGame());
-    ASSERT_TRUE(WaitForWords(pty, "P: play the game. I: read instructions.\r\n"));
+    ASSERT_TRUE(WaitForWords(pty, "P: play the game. I: read instructions."));
     // Each F4 says the question again: far more lines than the terminal's buffers hold.
     std::string presses;
     for (int i = 0; i < 4000; ++i) presses += kF4;
@@ -150,7 +164,7 @@ TEST(WordsEndToEnd, DumbTerminalOrTheSwitchStartsWordsMode) {
   for (const auto& c : kCases) {
     PtyScreen pty(WordsGame({}, c.env));
     EXPECT_TRUE(WaitForWords(pty, "Quintaro in words. F4 repeats the question")) << c.name;
-    EXPECT_TRUE(WaitForWords(pty, "P: play the game. I: read instructions.\r\n")) << c.name;
+    EXPECT_TRUE(WaitForQuestion(pty, "P: play the game. I: read instructions.")) << c.name;
     pty.Send("\x03");
     EXPECT_EQ(pty.WaitExit(), 130) << c.name;
     EXPECT_EQ(pty.output().find('\x1b'), std::string::npos) << c.name;

@@ -7,6 +7,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -14,7 +15,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "child_process/child_process.h"
 #include "console/utf8.h"
@@ -237,6 +242,44 @@ bool PtyScreen::WaitForText(int row, const std::string& text, double timeout) {
 void PtyScreen::Drain(double seconds) {
   const double end = Now() + seconds;
   while (Now() < end) ReadAvailable(end - Now());
+}
+
+bool PtyScreen::WaitForKeyWait(std::size_t written, double timeout) {
+  return WaitUntil(
+      [&] { return output_.size() > written && WaitsForKey(pid_) && Unread() == 0; }, timeout);
+}
+
+bool WaitsForKey(pid_t pid) {
+  // The system call the process sleeps in and its arguments, in hexadecimal: ppoll's third
+  // argument is its timeout, 0 for none.
+  std::ifstream file("/proc/" + std::to_string(pid) + "/syscall");
+  long number = -1;
+  std::string fds, nfds, timeout;
+  if (!(file >> number >> fds >> nfds >> timeout)) return false;
+  return number == SYS_ppoll && timeout == "0x0";
+}
+
+pid_t DescendantNamed(pid_t root, const std::string& name) {
+  std::vector<pid_t> parents = {root};
+  while (!parents.empty()) {
+    std::vector<pid_t> children;
+    for (pid_t parent : parents) {
+      const std::string tasks = "/proc/" + std::to_string(parent) + "/task";
+      std::error_code error;
+      for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream file(task.path() / "children");
+        for (pid_t child = 0; file >> child;) children.push_back(child);
+      }
+    }
+    for (pid_t child : children) {
+      std::ifstream comm("/proc/" + std::to_string(child) + "/comm");
+      std::string command;
+      // The name as the kernel keeps it: its first 15 characters.
+      if (std::getline(comm, command) && command == name.substr(0, 15)) return child;
+    }
+    parents = std::move(children);
+  }
+  return -1;
 }
 
 bool PtyScreen::WaitQuiet(double quiet, double timeout) {

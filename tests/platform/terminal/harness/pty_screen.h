@@ -57,6 +57,10 @@ class PtyScreen {
   bool WaitForText(int row, const std::string& text, double timeout = 10);
   // Reads whatever output comes within `seconds`.
   void Drain(double seconds);
+  // Reads output until the program, having written more than `written` bytes, waits for a key
+  // (see WaitsForKey) and all it wrote has been read; false if that does not happen within
+  // `timeout` seconds.
+  bool WaitForKeyWait(std::size_t written, double timeout = 20);
   // Reads output until none has come for `quiet` seconds; false if that never happens.
   bool WaitQuiet(double quiet, double timeout = 10);
   // Waits for the program to end; its exit status, or 128 + the signal that ended it, or -1.
@@ -114,6 +118,12 @@ struct PlainRun {
 };
 PlainRun RunWithoutTerminal(const std::vector<std::string>& argv, const std::string& stdout_to = "",
                             const std::vector<std::pair<std::string, std::string>>& env = {});
+
+// Whether the process `pid` sleeps waiting for input with no time limit (in ppoll without a
+// timeout, as the terminal front ends wait for a key): neither a pause nor a tone is running.
+bool WaitsForKey(pid_t pid);
+// The first process below `root` (its children, theirs, ...) whose command name is `name`, or -1.
+pid_t DescendantNamed(pid_t root, const std::string& name);
 
 // Encodes a character as UTF-8.
 std::string Utf8(char32_t ch);
