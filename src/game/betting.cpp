@@ -17,8 +17,8 @@ constexpr float kMaximumBet = 500.0f;
 constexpr std::string_view kPlaceABet[] = {" READY TO PLACE A BET ", "   ALL BETS MUST BE   ",
                                            "     EVEN DOLLARS     ", " BETWEEN:  $10 & $500 ",
                                            "  PLEASE PLACE A BET  "};
-constexpr PanelStop kPlaceABetStops[] = {PanelStop::kSentence, PanelStop::kNone, PanelStop::kNone, PanelStop::kExplanation,
-                                    PanelStop::kExplanation};
+constexpr PanelStop kPlaceABetStops[] = {PanelStop::kSentence, PanelStop::kNone, PanelStop::kNone,
+                                         PanelStop::kExplanation, PanelStop::kExplanation};
 constexpr std::string_view kBetEntryPrompt = "  NOW & ENTER: $ ";
 constexpr std::string_view kBetWas = "  YOUR BET WAS $";
 constexpr std::string_view kBettingError = "    BETTING  ERROR    ";
@@ -26,7 +26,8 @@ constexpr std::string_view kBettingError = "    BETTING  ERROR    ";
 // Below the "  YOUR BET WAS $" line.
 constexpr std::string_view kBetAccepted[] = {"   ALL BETS WILL BE   ", "  HIGHLIGHTED  ABOVE  ",
                                              "      YOUR CARDS      ", "  IN THE PLAYERS BOX  "};
-constexpr PanelStop kBetAcceptedStops[] = {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kExplanation};
+constexpr PanelStop kBetAcceptedStops[] = {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone,
+                                           PanelStop::kExplanation};
 
 // MISTAKES: the three betting error panels share one layout, one reason line each, all with
 // RingHigh.

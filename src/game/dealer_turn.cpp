@@ -49,11 +49,13 @@ constexpr MessagePanel kDealerMustTry = {
     {"  IT IS NOW TIME FOR  ", "      THE DEALER      ", "  TO TRY TO BEAT YOU  ",
      " HE MUST HIT ON:   16 ", " HE MUST STAND ON: 17 "},
     kAnyKeyTurnsCard,
-    {PanelStop::kNone, PanelStop::kNone, PanelStop::kExplanation, PanelStop::kExplanation, PanelStop::kExplanation}};
+    {PanelStop::kNone, PanelStop::kNone, PanelStop::kExplanation, PanelStop::kExplanation,
+     PanelStop::kExplanation}};
 
 constexpr std::string_view kDealerMustDraw[] = {"  THIS CASINO DEALER  ", "   HAS LESS THAN 17   ",
                                                 "   HE NEEDS TO DRAW   "};
-constexpr PanelStop kDealerMustDrawStops[] = {PanelStop::kNone, PanelStop::kExplanation, PanelStop::kExplanation};
+constexpr PanelStop kDealerMustDrawStops[] = {PanelStop::kNone, PanelStop::kExplanation,
+                                              PanelStop::kExplanation};
 
 void ShowVerdict(Game& game) {
   GameState& gs = game.gs;
@@ -138,7 +140,8 @@ void Game::DealerTurn() {
   constexpr std::string_view kTotal = "      TOTAL: ";
   con.PrintText(kTotal);
   con.PrintNumber(static_cast<float>(gs.dealerTotal));
-  NarrateLine(Text(kTotal) + PlainNumberText(static_cast<float>(gs.dealerTotal)), PanelStop::kSentence);
+  NarrateLine(Text(kTotal) + PlainNumberText(static_cast<float>(gs.dealerTotal)),
+              PanelStop::kSentence);
   ShowMessages(19, kDealerMustDraw, kDealerMustDrawStops);
   ShowPrompt("(ANY KEY TO DEAL CARD)");
   TwoNotesSame(con);

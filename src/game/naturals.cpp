@@ -10,32 +10,36 @@ namespace {
 constexpr std::string_view kDealerHasQuintaro[] = {
     "   Q U I N T A R O    ", " IF YOU DON'T HAVE 21 ", "  YOU WILL LOSE YOUR  ",
     "     CURRENT  BET     "};
-constexpr PanelStop kDealerHasQuintaroStops[] = {PanelStop::kSentence, PanelStop::kNone, PanelStop::kNone,
-                                            PanelStop::kSentence};
+constexpr PanelStop kDealerHasQuintaroStops[] = {PanelStop::kSentence, PanelStop::kNone,
+                                                 PanelStop::kNone, PanelStop::kSentence};
 
 constexpr MessagePanel kBrokeEven = {
     {" LUCKED OUT THIS TIME ", "    YOU BROKE EVEN    ", "    WITH QUINTAROS    ",
      "     BEST  DEALER     ", "                      "},
     kJustHitAnyKey,
-    {PanelStop::kSentence, PanelStop::kNone, PanelStop::kNone, PanelStop::kSentence, PanelStop::kNone}};
+    {PanelStop::kSentence, PanelStop::kNone, PanelStop::kNone, PanelStop::kSentence,
+     PanelStop::kNone}};
 
 constexpr MessagePanel kDealerWon = {
     {"       YOU LOST       ", "  AND THE DEALER WON  ",
      " ==================== ", " EASY COME -- EASY GO ", " ==================== "},
     kJustHitAnyKey,
-    {PanelStop::kNone, PanelStop::kSentence, PanelStop::kNone, PanelStop::kSentence, PanelStop::kNone}};
+    {PanelStop::kNone, PanelStop::kSentence, PanelStop::kNone, PanelStop::kSentence,
+     PanelStop::kNone}};
 
 constexpr MessagePanel kSeeIfDealerHasIt = {
     {"                      ", "   LET'S SEE IF THE   ", "      THE DEALER      ",
      "   HAS QUINTARO TOO   ", "                      "},
     kAnyKeyTurnsCard,
-    {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kExplanation, PanelStop::kNone}};
+    {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kExplanation,
+     PanelStop::kNone}};
 
 constexpr MessagePanel kPlayerWon = {
     {"      THE DEALER      ", " DIDN'T GET THE CARDS ",
      " ==================== ", " YOU BEAT  THE DEALER ", " ==================== "},
     kJustHitAnyKey,
-    {PanelStop::kNone, PanelStop::kSentence, PanelStop::kNone, PanelStop::kSentence, PanelStop::kNone}};
+    {PanelStop::kNone, PanelStop::kSentence, PanelStop::kNone, PanelStop::kSentence,
+     PanelStop::kNone}};
 
 }  // namespace
 

@@ -24,7 +24,8 @@ inline constexpr MessagePanel kBetDoubled = {
     {"       YOUR BET       ", " IS NOW BEING DOUBLED ", "                      ",
      " AND YOU WILL RECEIVE ", "   ONLY 1 MORE CARD   "},
     "  (ANY KEY FOR CARD)  ",
-    {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kExplanation}};
+    {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kNone,
+     PanelStop::kExplanation}};
 
 // The key prompt of most panels, and of the panels before the hole card is turned.
 inline constexpr std::string_view kJustHitAnyKey = "  (JUST HIT ANY KEY)  ";
@@ -87,9 +88,10 @@ class Game {
   // --- settlement.cpp -----------------------------------------------------------------------
   void SettleHand();  // the unsplit hand against the dealer, and the money
   void CountFinalTotals(const HandTable& hand);  // the hand's and the dealer's final totals
-  void PayHand(const HandTable& hand, int split_hand = 0);  // the hand paid against the dealer, and its result line
-  void ShowBankroll();                  // the line, then the endings
-  void ShowBankrollLine();              // the line alone
+  void PayHand(const HandTable& hand,
+               int split_hand = 0);  // the hand paid against the dealer, and its result line
+  void ShowBankroll();               // the line, then the endings
+  void ShowBankrollLine();           // the line alone
   void EndIfBankBrokenOrMoneyGone();
   void EndRound();  // another hand or quit; the table redrawn and the round's fields reset
   // "  THE DEALER HAS:" with the dealer's final total at row 21, the key prompt at row 22.

@@ -16,7 +16,8 @@ constexpr MessagePanel kOpeningCredit = {
     {"   AT THE BEGINNING   ", "     OF EACH GAME     ", " YOU WILL BE CREDITED ",
      "      WITH $5000      ", "    ENJOY QUINTARO    "},
     kJustHitAnyKey,
-    {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kSentence, PanelStop::kSentence}};
+    {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kSentence,
+     PanelStop::kSentence}};
 
 // Only the capitals choose a limit; 0 for any other key.
 float LimitChosenBy(const KeyText& key) {

@@ -15,8 +15,8 @@ namespace {
 constexpr std::string_view kAnotherHand[] = {"                     ", "  HOW ABOUT ANOTHER  ",
                                              "       HAND OF       ", "   Q U I N T A R O   ",
                                              "                     "};
-constexpr PanelStop kAnotherHandStops[] = {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kExplanation,
-                                      PanelStop::kNone};
+constexpr PanelStop kAnotherHandStops[] = {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone,
+                                           PanelStop::kExplanation, PanelStop::kNone};
 
 constexpr std::string_view kLostFormat = "   YOU LOST: $#,###";
 constexpr std::string_view kLostToNaturalFormat = "    YOU LOST: $#,###";

@@ -14,7 +14,8 @@ constexpr MessagePanel kDealBothNewHands = {
     {"                      ", "    DEAL ALL CARDS    ", "  NEEDED TO COMPLETE  ",
      "    BOTH NEW HANDS    ", "                      "},
     kJustHitAnyKey,
-    {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kExplanation, PanelStop::kNone}};
+    {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kExplanation,
+     PanelStop::kNone}};
 
 constexpr int kDealPause = 700;
 
@@ -23,7 +24,8 @@ void ShowPlayNotice(Game& game, int h) {
   game.ShowPanel({{"                      ", "  WHEN YOU ARE READY  ", SplitHandOf(h).play_notice,
                    "       NEW HAND       ", "                      "},
                   kJustHitAnyKey,
-                  {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kSentence, PanelStop::kNone}});
+                  {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kSentence,
+                   PanelStop::kNone}});
   MediumLowHigh(game.con);
   game.WaitKey();
 }

@@ -89,7 +89,8 @@ std::vector<Line> Narrator::Take(const NarrationEvent& event) {
   std::vector<Line> out;
   if (event.kind == NarrationKind::kPanel) {
     for (std::size_t i = 0; i < event.texts.size(); ++i) {
-      held_.push_back({event.texts[i], i + 1 == event.texts.size() ? event.stop : PanelStop::kNone});
+      held_.push_back(
+          {event.texts[i], i + 1 == event.texts.size() ? event.stop : PanelStop::kNone});
     }
     return out;
   }

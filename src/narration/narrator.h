@@ -40,10 +40,10 @@ class Narrator {
   void SetWording(Wording wording) { wording_ = wording; }
 
   // The lines `event` gives, in order. Panel lines are held until an event that is no panel
-  // line comes, or Flush, and said as their sentences, one line. A prompt's question is held until the game
-  // waits, so that it is said last, after what is drawn with it; at a wait it is said again when
-  // anything was said after it, and a wait for any key that the screen asks nothing for says
-  // that any key goes on. Bet entry events give none: how the entry is echoed is the front
+  // line comes, or Flush, and said as their sentences, one line. A prompt's question is held until
+  // the game waits, so that it is said last, after what is drawn with it; at a wait it is said
+  // again when anything was said after it, and a wait for any key that the screen asks nothing for
+  // says that any key goes on. Bet entry events give none: how the entry is echoed is the front
   // end's.
   std::vector<Line> Take(const NarrationEvent& event);
   // The held panel's sentence, if any.
@@ -79,7 +79,7 @@ class Narrator {
   std::set<std::string> explained_;        // the fixed explanations said this session
   std::set<std::string> questions_heard_;  // the questions said in full this session
   std::optional<Line> question_;
-  Line asked_;  // the question as said at its waits: in full, or short in brief words
+  Line asked_;               // the question as said at its waits: in full, or short in brief words
   bool asked_last_ = false;  // nothing was said since the question
   Hand player_;
   Hand split_[2];

@@ -103,11 +103,11 @@ struct SaidSign {
   std::string_view said;
 };
 constexpr SaidSign kSaidSigns[] = {
-    {"&", "AND"},                     // "NOW & ENTER", "$10 & $500"
-    {"CARD-DOUBLE", "CARD DOUBLE"},   // not "card dash double"
-    {" -- ", ", "},                   // "EASY COME -- EASY GO"
-    {" - ", ", "},                    // "QUINTARO - VERSION 1.0", "ANY KEY - SEE CARD"
-    {"1.O", "1.0"},                   // the title's version is drawn with a letter O
+    {"&", "AND"},                    // "NOW & ENTER", "$10 & $500"
+    {"CARD-DOUBLE", "CARD DOUBLE"},  // not "card dash double"
+    {" -- ", ", "},                  // "EASY COME -- EASY GO"
+    {" - ", ", "},                   // "QUINTARO - VERSION 1.0", "ANY KEY - SEE CARD"
+    {"1.O", "1.0"},                  // the title's version is drawn with a letter O
 };
 
 std::string WithSaidSigns(std::string text) {

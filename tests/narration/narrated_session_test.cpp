@@ -1,10 +1,12 @@
 // A whole session told in words on the headless console: a refused bet, a natural for each
 // side, a double down against a dealer who busts, a split played with both hands, and the quit
-// to THE END.
+// to THE END, in full and in brief words; the dealer drawing to eight cards, and the bet at a
+// bankroll under the highest bet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,10 +72,9 @@ bool HoldsASpacedOutWord(const std::string& sentence) {
   return false;
 }
 
-std::vector<std::string> SessionSentences() {
-  GameRun run(Ranks(kDeck));
-  EXPECT_EQ(run.Session(kKeys), RunEnd::kProgramEnded);
-  words::Narrator narrator;
+// What the narrator says of a run's events, a question's state on a line before it.
+std::vector<std::string> Said(const GameRun& run, words::Wording wording) {
+  words::Narrator narrator(wording);
   std::vector<std::string> said;
   for (const NarrationEvent& event : run.hc.host.narration()) {
     for (words::Line& line : narrator.Take(event)) {
@@ -81,7 +82,26 @@ std::vector<std::string> SessionSentences() {
       said.push_back(std::move(line.text));
     }
   }
+  if (std::optional<std::string> held = narrator.Flush()) said.push_back(*held);
   return said;
+}
+
+std::vector<std::string> SessionSentences(words::Wording wording = words::Wording::kFull) {
+  GameRun run(Ranks(kDeck));
+  EXPECT_EQ(run.Session(kKeys), RunEnd::kProgramEnded);
+  return Said(run, wording);
+}
+
+// `want` said in this order, others between them; the sentence missing or out of order if not.
+std::string NotSaidInOrder(const std::vector<std::string>& said,
+                           const std::vector<std::string>& want) {
+  auto at = said.begin();
+  for (const std::string& sentence : want) {
+    at = std::find(at, said.end(), sentence);
+    if (at == said.end()) return sentence;
+    ++at;
+  }
+  return {};
 }
 
 TEST(NarratedSession, SaysTheGameInOrder) {
@@ -138,12 +158,128 @@ TEST(NarratedSession, SaysTheGameInOrder) {
       "The end Quintaro, version 1.0.",
       "Hit any key to return to DOS.",
   };
-  const std::vector<std::string> said = SessionSentences();
-  auto at = said.begin();
-  for (const std::string& want : kSaid) {
-    at = std::find(at, said.end(), want);
-    ASSERT_NE(at, said.end()) << "not said, or not in this order: \"" << want << "\"";
-    ++at;
+  EXPECT_EQ(NotSaidInOrder(SessionSentences(), kSaid), "") << "not said, or not in this order";
+}
+
+// The same session in brief words: each fixed explanation once, a question heard in full said
+// short after, and everything that changes from round to round as in full words.
+TEST(NarratedSession, BriefWordsSayTheSessionShorter) {
+  const std::vector<std::string> kSaid = {
+      "At the beginning of each game you will be credited with $5000. Enjoy Quintaro.",
+      "Just hit any key.",
+      "Bankroll is: $5,000.",
+      "Ready to place a bet. All bets must be even dollars between: $10 and $500. Please place a "
+      "bet.",
+      "Now and enter: $",
+      "Betting error. The bet you made does not compute. It was under $10. To try once more.",
+      "Any key.",
+      // The second time the bet is asked for: the explanation is left out.
+      "Ready to place a bet.",
+      "Now and enter: $",
+      "Your bet was $10. All bets will be highlighted above your cards in the players box.",
+      "Any key.",
+      "Are you ready to check out your cards.",
+      "Let's see if the the dealer has Quintaro too.",
+      "The dealer didn't get the cards. You beat the dealer.",
+      "To clear this screen.",
+      "How about another hand of Quintaro.",
+      "Any key. Q: quit.",
+      "Ready to place a bet.",
+      "Your bet was $10.",
+      "Any key.",
+      "The dealer has Quintaro. If you don't have 21 you will lose your current bet.",
+      "Any key, see card.",
+      "Any key. Q: quit.",
+      "Your bet was $20.",
+      kFirstState,
+      kFirstChoice,
+      "Your bet is now being doubled and you will receive only 1 more card.",
+      "It is now time for the dealer to try to beat you. He must hit on: 16. He must stand on: 17.",
+      "The dealer's cards. Total: 16. This casino dealer has less than 17. He needs to draw.",
+      "Dealer: king of clubs. The dealer has 26.",
+      "The dealer busted!",
+      "Your bet was $10.",
+      "You have 16: eight of diamonds, eight of hearts. Dealer shows ten of spades.",
+      "A hit, B stand, C double, D split pair, E split.",
+      kSplitState,
+      kSplitChoice,
+      "Hand 1 has 11: eight of hearts, three of diamonds. Hand 2 has 18: eight of diamonds, ten "
+      "of spades. Dealer shows ten of spades.",
+      "A hit, B stand, C double.",
+      "Hand 1: you lost: $10.",
+      "Hand 2: you won: $10.",
+      "The end Quintaro, version 1.0.",
+  };
+  const std::vector<std::string> brief = SessionSentences(words::Wording::kBrief);
+  EXPECT_EQ(NotSaidInOrder(brief, kSaid), "") << "not said, or not in this order";
+  const struct {
+    std::string sentence;
+    long times;
+  } kOnce[] = {
+      {"Are you ready to check out your cards.", 1},
+      {"To clear this screen.", 1},
+      {"How about another hand of Quintaro.", 1},
+      {"Just hit any key.", 1},
+      {kFirstChoice, 1},
+      {kSplitChoice, 1},
+      {"Now and enter: $", 5},
+  };
+  for (const auto& c : kOnce) {
+    EXPECT_EQ(std::count(brief.begin(), brief.end(), c.sentence), c.times) << c.sentence;
+  }
+  std::size_t brief_chars = 0, full_chars = 0;
+  for (const std::string& sentence : brief) brief_chars += sentence.size();
+  for (const std::string& sentence : SessionSentences()) full_chars += sentence.size();
+  EXPECT_LT(brief_chars, full_chars);
+}
+
+// The dealer draws to eight cards: each card after the hole card says his total.
+TEST(NarratedSession, DealerSaysHisTotalAtEveryDraw) {
+  GameRun run(Ranks({10, 2, 10, 2, 2, 2, 2, 2, 2, 2}));
+  run.Session(std::string(kToFirstBet) + Bet("10") + "B" + std::string(12, 'x'));
+  const std::vector<std::string> kSaid = {
+      "Dealer turns the hole card: two of spades.", "Dealer: two of hearts. The dealer has 6.",
+      "Dealer: two of clubs. The dealer has 8.",    "Dealer: two of diamonds. The dealer has 10.",
+      "Dealer: two of spades. The dealer has 12.",  "Dealer: two of hearts. The dealer has 14.",
+      "Dealer: two of clubs. The dealer has 16.",
+  };
+  EXPECT_EQ(NotSaidInOrder(Said(run, words::Wording::kFull), kSaid), "")
+      << "not said, or not in this order";
+}
+
+// With $250 left the bet question says what it allows, and the refusal of $500 the bankroll.
+TEST(NarratedSession, BetAtABankrollUnderTheHighestBet) {
+  GameRun run;
+  run.gs().bankroll = 250;
+  run.Play("500\rx250\rx", [](Game& game) {
+    game.ShowBankrollLine();
+    game.PlaceBet();
+  });
+  const std::vector<std::string> kSaid = {
+      "Bankroll is: $250.",
+      "Ready to place a bet. All bets must be even dollars between: $10 and $500. Please place a "
+      "bet.",
+      "You have $250, so no more than $250.",
+      "Now and enter: $",
+      "Betting error. The bet you made does not compute. It exceeded bankroll. To try once more.",
+      "You have $250.",
+      "Just hit any key.",
+      "Ready to place a bet. All bets must be even dollars between: $10 and $500. Please place a "
+      "bet.",
+      "You have $250, so no more than $250.",
+      "Now and enter: $",
+      "Your bet was $250. All bets will be highlighted above your cards in the players box.",
+      "Just hit any key.",
+      "Your bet is: $250.",
+  };
+  const std::vector<std::string> said = Said(run, words::Wording::kFull);
+  EXPECT_EQ(NotSaidInOrder(said, kSaid), "") << "not said, or not in this order";
+  // At $500 or more the question says nothing of the bankroll.
+  GameRun rich;
+  rich.gs().bankroll = 500;
+  rich.Play("500\rx", [](Game& game) { game.PlaceBet(); });
+  for (const std::string& sentence : Said(rich, words::Wording::kFull)) {
+    EXPECT_FALSE(sentence.starts_with("You have $")) << sentence;
   }
 }
 

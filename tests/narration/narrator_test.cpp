@@ -98,7 +98,8 @@ TEST(Narrator, EventsGiveOneLineEach) {
         {.kind = NarrationKind::kResult, .texts = {"   YOU WON: $   40"}, .amount = 40}},
        {"Hand 2: you won: $100.", "You won: $40."}},
       {"the bet question at a bankroll under the highest bet",
-       {Bankroll(" BANKROLL IS: $   250", 250), Panel("  PLEASE PLACE A BET  "),
+       {Bankroll(" BANKROLL IS: $   250", 250),
+        Panel("  PLEASE PLACE A BET  "),
         {.kind = NarrationKind::kBetCeiling, .amount = 250},
         {.kind = NarrationKind::kPrompt, .texts = {"  NOW & ENTER: $ "}, .entry = true},
         kChoiceWait},
@@ -107,7 +108,8 @@ TEST(Narrator, EventsGiveOneLineEach) {
       {"the refusal of a bet over the bankroll",
        {Panel(" IT EXCEEDED BANKROLL ", PanelStop::kSentence),
         {.kind = NarrationKind::kBankrollExceeded, .amount = 1250},
-        AnyKeyPrompt("  (JUST HIT ANY KEY)  "), kAnyKeyWait},
+        AnyKeyPrompt("  (JUST HIT ANY KEY)  "),
+        kAnyKeyWait},
        {"It exceeded bankroll.", "You have $1,250.", "Just hit any key."}},
       {"entry events left to the front end",
        {{.kind = NarrationKind::kEntry, .texts = {"12"}, .edit = EntryEdit::kTyped}},
@@ -123,9 +125,10 @@ TEST(Narrator, ChoiceSaysTheHandsThenTheKeys) {
   Narrator narrator;
   Say(narrator, {Card(CardOwner::kPlayer, 0, 1, 9, 1, 9), Card(CardOwner::kDealer, 0, 1, 11, 3, 10),
                  Card(CardOwner::kPlayer, 0, 2, 9, 4, 18)});
-  const std::vector<Line> said = narrator.Take({.kind = NarrationKind::kPrompt,
-                                                .keys = {{"A", "HIT THESE CARDS"}, {"B", "STAND PAT"}},
-                                                .about_hands = true});
+  const std::vector<Line> said =
+      narrator.Take({.kind = NarrationKind::kPrompt,
+                     .keys = {{"A", "HIT THESE CARDS"}, {"B", "STAND PAT"}},
+                     .about_hands = true});
   EXPECT_TRUE(said.empty()) << "asked before the wait";
   const Line kChoice = {
       .text = "A: hit these cards. B: stand pat.",
@@ -169,7 +172,8 @@ TEST(Narrator, EveryWaitEndsWithItsQuestion) {
         "Quintaro will not work unless you have the caps lock turned on.",
         "Capital A or B. A: $10,000. B: $20,000."}},
       {"a bet refused with nothing shown",
-       {kEntryPrompt, kChoiceWait,
+       {kEntryPrompt,
+        kChoiceWait,
         {.kind = NarrationKind::kEntry, .texts = {"9.995"}, .edit = EntryEdit::kEnded},
         kAnyKeyWait},
        {"Now and enter: $", "Any key goes on."}},
@@ -187,28 +191,27 @@ TEST(Narrator, EveryWaitEndsWithItsQuestion) {
 
 TEST(Narrator, DealerSaysHisTotalAfterTheHoleCard) {
   Narrator narrator;
-  const std::vector<std::string> said =
-      Say(narrator, {Card(CardOwner::kDealer, 0, 1, 2, 1, 2),
-                     {.kind = NarrationKind::kHoleCard,
-                      .owner = CardOwner::kDealer,
-                      .rank = 1,
-                      .suit = 2,
-                      .total = 13,
-                      .soft = true},
-                     Card(CardOwner::kDealer, 0, 3, 3, 3, 16),
-                     {.kind = NarrationKind::kCard,
-                      .owner = CardOwner::kDealer,
-                      .number = 4,
-                      .rank = 1,
-                      .suit = 4,
-                      .total = 17,
-                      .soft = true},
-                     Card(CardOwner::kDealer, 0, 5, 13, 1, 27)});
-  const std::vector<std::string> kSaid = {
-      "Dealer: two of hearts.", "Dealer turns the hole card: ace of clubs.",
-      "Dealer: three of diamonds. The dealer has 16.",
-      "Dealer: ace of spades. The dealer has soft 17.",
-      "Dealer: king of hearts. The dealer has 27."};
+  const std::vector<std::string> said = Say(narrator, {Card(CardOwner::kDealer, 0, 1, 2, 1, 2),
+                                                       {.kind = NarrationKind::kHoleCard,
+                                                        .owner = CardOwner::kDealer,
+                                                        .rank = 1,
+                                                        .suit = 2,
+                                                        .total = 13,
+                                                        .soft = true},
+                                                       Card(CardOwner::kDealer, 0, 3, 3, 3, 16),
+                                                       {.kind = NarrationKind::kCard,
+                                                        .owner = CardOwner::kDealer,
+                                                        .number = 4,
+                                                        .rank = 1,
+                                                        .suit = 4,
+                                                        .total = 17,
+                                                        .soft = true},
+                                                       Card(CardOwner::kDealer, 0, 5, 13, 1, 27)});
+  const std::vector<std::string> kSaid = {"Dealer: two of hearts.",
+                                          "Dealer turns the hole card: ace of clubs.",
+                                          "Dealer: three of diamonds. The dealer has 16.",
+                                          "Dealer: ace of spades. The dealer has soft 17.",
+                                          "Dealer: king of hearts. The dealer has 27."};
   EXPECT_EQ(said, kSaid);
   EXPECT_EQ(narrator.Hands(),
             "Dealer has 27: two of hearts, ace of clubs, three of diamonds, ace of spades, king of "
@@ -217,7 +220,8 @@ TEST(Narrator, DealerSaysHisTotalAfterTheHoleCard) {
 
 TEST(Narrator, SoftTotalsAreSaidSoft) {
   Narrator narrator;
-  Say(narrator, {Card(CardOwner::kPlayer, 0, 1, 1, 1, 11), Card(CardOwner::kDealer, 0, 1, 9, 2, 9),
+  Say(narrator, {Card(CardOwner::kPlayer, 0, 1, 1, 1, 11),
+                 Card(CardOwner::kDealer, 0, 1, 9, 2, 9),
                  {.kind = NarrationKind::kCard,
                   .number = 2,
                   .rank = 7,
@@ -273,15 +277,14 @@ TEST(Narrator, BriefWordsSayAFixedExplanationOnce) {
 }
 
 TEST(Narrator, BriefWordsSayTheOptionsShortOnceHeardInFull) {
-  const NarrationEvent kOptions = {
-      .kind = NarrationKind::kPrompt,
-      .texts = {" PLAYERS OPTIONS"},
-      .keys = {{"A", "HIT THESE CARDS"},
-               {"B", "STAND PAT      "},
-               {"C", "ONE CARD-DOUBLE"},
-               {"D", "SPLIT THIS PAIR"},
-               {"E", "SPLIT BOTH CARDS"}},
-      .about_hands = true};
+  const NarrationEvent kOptions = {.kind = NarrationKind::kPrompt,
+                                   .texts = {" PLAYERS OPTIONS"},
+                                   .keys = {{"A", "HIT THESE CARDS"},
+                                            {"B", "STAND PAT      "},
+                                            {"C", "ONE CARD-DOUBLE"},
+                                            {"D", "SPLIT THIS PAIR"},
+                                            {"E", "SPLIT BOTH CARDS"}},
+                                   .about_hands = true};
   const NarrationEvent kHitOrStand = {.kind = NarrationKind::kPrompt,
                                       .texts = {"PLAYERS  OPTIONS"},
                                       .keys = {{"A", "HIT ME ONCE MORE"}, {"B", "I'LL STAND PAT"}},

@@ -245,8 +245,8 @@ void PtyScreen::Drain(double seconds) {
 }
 
 bool PtyScreen::WaitForKeyWait(std::size_t written, double timeout) {
-  return WaitUntil(
-      [&] { return output_.size() > written && WaitsForKey(pid_) && Unread() == 0; }, timeout);
+  return WaitUntil([&] { return output_.size() > written && WaitsForKey(pid_) && Unread() == 0; },
+                   timeout);
 }
 
 bool WaitsForKey(pid_t pid) {
