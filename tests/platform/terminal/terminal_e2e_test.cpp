@@ -397,6 +397,8 @@ TEST(TerminalEndToEnd, CommandLineStatuses) {
       {{"--font", "vga.psf"}, 2, "", "option '--font' is for the window: give it with '--window'"},
       {{"--mute", "--font=vga.psf"}, 2, "", "option '--font' is for the window"},
       {{"--window", "--font"}, 2, "", "option '--font' needs a font file"},
+      {{"--words=loud"}, 2, "", "option '--words' takes 'full' or 'brief', not 'loud'"},
+      {{"--words="}, 2, "", "option '--words' takes 'full' or 'brief', not ''"},
       {{"--font=", "--window"}, 2, "", "option '--font' needs a font file"},
       {{"--help"},
        1,
