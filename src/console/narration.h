@@ -62,7 +62,8 @@ struct NarrationEvent {
   bool bankroll = false;       // kStake: the bankroll line, else the bet line
   bool any_key = false;        // kWait: a wait that any key ends
   EntryEdit edit = EntryEdit::kNone;
-  PanelStop stop = PanelStop::kNone;  // kPanel
+  // kPanel, kScreen: where each of `texts` ends a sentence; a text without one runs on.
+  std::vector<PanelStop> stops = {};
 
   friend bool operator==(const NarrationEvent&, const NarrationEvent&) = default;
 };

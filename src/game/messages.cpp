@@ -23,7 +23,7 @@ void Game::ShowPrompt(std::string_view prompt) {
 }
 
 void Game::NarrateLine(std::string_view line, PanelStop stop) {
-  con.Narrate({.kind = NarrationKind::kPanel, .texts = {Text(line)}, .stop = stop});
+  con.Narrate({.kind = NarrationKind::kPanel, .texts = {Text(line)}, .stops = {stop}});
 }
 
 void Game::NarrateResult(std::string_view line, float amount, int split_hand) {

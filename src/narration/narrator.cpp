@@ -68,19 +68,27 @@ bool Narrator::HeardBefore(std::set<std::string>& heard, const std::string& sent
   return before && wording_ == Wording::kBrief;
 }
 
-// Each run of lines up to a stop is one sentence; the last line ends one whatever its stop.
-std::optional<std::string> Narrator::Flush() {
+// Each run of texts up to a stop is one sentence; the last text ends one whatever its stop.
+std::string Narrator::Sentences(const std::vector<std::string>& texts,
+                                const std::vector<PanelStop>& stops) {
   std::string said;
   std::vector<std::string> lines;
-  for (std::size_t i = 0; i < held_.size(); ++i) {
-    lines.push_back(held_[i].text);
-    if (held_[i].stop == PanelStop::kNone && i + 1 < held_.size()) continue;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    lines.push_back(texts[i]);
+    const PanelStop stop = i < stops.size() ? stops[i] : PanelStop::kNone;
+    if (stop == PanelStop::kNone && i + 1 < texts.size()) continue;
     const std::string sentence = Sentence(lines);
     lines.clear();
-    if (held_[i].stop == PanelStop::kExplanation && HeardBefore(explained_, sentence)) continue;
+    if (stop == PanelStop::kExplanation && HeardBefore(explained_, sentence)) continue;
     Append(said, sentence);
   }
+  return said;
+}
+
+std::optional<std::string> Narrator::Flush() {
+  std::string said = Sentences(held_, held_stops_);
   held_.clear();
+  held_stops_.clear();
   if (said.empty()) return std::nullopt;
   return said;
 }
@@ -89,8 +97,8 @@ std::vector<Line> Narrator::Take(const NarrationEvent& event) {
   std::vector<Line> out;
   if (event.kind == NarrationKind::kPanel) {
     for (std::size_t i = 0; i < event.texts.size(); ++i) {
-      held_.push_back(
-          {event.texts[i], i + 1 == event.texts.size() ? event.stop : PanelStop::kNone});
+      held_.push_back(event.texts[i]);
+      held_stops_.push_back(i < event.stops.size() ? event.stops[i] : PanelStop::kNone);
     }
     return out;
   }
@@ -113,7 +121,7 @@ std::vector<Line> Narrator::Take(const NarrationEvent& event) {
     case NarrationKind::kScreen:
       ForgetTheTable();
       bankroll_line_.clear();
-      say(Sentence(event.texts));
+      say(Sentences(event.texts, event.stops));
       break;
     case NarrationKind::kTable:
       ForgetTheTable();

@@ -63,19 +63,18 @@ class Narrator {
     int total = 0;
     bool soft = false;
   };
-  struct HeldLine {
-    std::string text;
-    PanelStop stop;
-  };
   Hand& HandOf(CardOwner owner, int hand);
   Line QuestionOf(const NarrationEvent& prompt) const;
   Line BriefQuestionOf(const NarrationEvent& prompt, const Line& in_full) const;
   void ForgetTheTable();
   // Whether brief words leave out `sentence` of this kind, having said it before; notes it said.
   bool HeardBefore(std::set<std::string>& heard, const std::string& sentence);
+  // Drawn texts said as their sentences, a fixed explanation left out when brief words heard it.
+  std::string Sentences(const std::vector<std::string>& texts, const std::vector<PanelStop>& stops);
 
   Wording wording_;
-  std::vector<HeldLine> held_;
+  std::vector<std::string> held_;  // the panel's lines, and where each ends a sentence
+  std::vector<PanelStop> held_stops_;
   std::set<std::string> explained_;        // the fixed explanations said this session
   std::set<std::string> questions_heard_;  // the questions said in full this session
   std::optional<Line> question_;

@@ -107,7 +107,11 @@ std::string NotSaidInOrder(const std::vector<std::string>& said,
 TEST(NarratedSession, SaysTheGameInOrder) {
   // Sentences the session must say, in this order (others come between them).
   const std::vector<std::string> kSaid = {
+      "Quintaro. Version 1.0. Caps lock must be turned on now.",
       "P: play the game. I: read instructions.",
+      "Veranto shareware. Please give all of your friends a copy of Quintaro. Thank you for your "
+      "anticipated help.",
+      "Set the limit to break the bank. Please make your selection now.",
       kLimitKeys,
       "At the beginning of each game you will be credited with $5000. Enjoy Quintaro.",
       "Bankroll is: $5,000.",
@@ -155,7 +159,7 @@ TEST(NarratedSession, SaysTheGameInOrder) {
       "Hand 1: you lost: $10.",
       "2nd bet was: $10.",
       "Hand 2: you won: $10.",
-      "The end Quintaro, version 1.0.",
+      "The end. Quintaro, version 1.0.",
       "Hit any key to return to DOS.",
   };
   EXPECT_EQ(NotSaidInOrder(SessionSentences(), kSaid), "") << "not said, or not in this order";
@@ -208,7 +212,7 @@ TEST(NarratedSession, BriefWordsSayTheSessionShorter) {
       "A hit, B stand, C double.",
       "Hand 1: you lost: $10.",
       "Hand 2: you won: $10.",
-      "The end Quintaro, version 1.0.",
+      "The end. Quintaro, version 1.0.",
   };
   const std::vector<std::string> brief = SessionSentences(words::Wording::kBrief);
   EXPECT_EQ(NotSaidInOrder(brief, kSaid), "") << "not said, or not in this order";

@@ -20,7 +20,7 @@ NarrationEvent Card(CardOwner owner, int hand, int number, int rank, int suit, i
 }
 
 NarrationEvent Panel(std::string line, PanelStop stop = PanelStop::kNone) {
-  return {.kind = NarrationKind::kPanel, .texts = {std::move(line)}, .stop = stop};
+  return {.kind = NarrationKind::kPanel, .texts = {std::move(line)}, .stops = {stop}};
 }
 
 NarrationEvent Bankroll(std::string line, float amount) {
@@ -90,6 +90,12 @@ TEST(Narrator, EventsGiveOneLineEach) {
         Panel("  PLEASE PLACE A BET  ", PanelStop::kExplanation)},
        {"Ready to place a bet. All bets must be even dollars between: $10 and $500. Please place "
         "a bet."}},
+      {"a screen's texts said as their sentences",
+       {{.kind = NarrationKind::kScreen,
+         .texts = {"S E T    T H E    L I M I T", "T O    B R E A K    T H E    B A N K",
+                   "PLEASE MAKE YOUR SELECTION NOW"},
+         .stops = {PanelStop::kNone, PanelStop::kSentence, PanelStop::kSentence}}},
+       {"Set the limit to break the bank. Please make your selection now."}},
       {"a stop on a line that already ends a sentence is not doubled",
        {Panel("  THE DEALER BUSTED!  ", PanelStop::kSentence), Panel("   TO TRY ONCE MORE   ")},
        {"The dealer busted! To try once more."}},

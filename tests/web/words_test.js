@@ -64,7 +64,7 @@ const asAnyKey = (key) => `${key}: any key`;
 const kSaid = {
   "P = PLAY THE GAME": ["P: play the game. I: read instructions."],
   "A=  $10,000  FOR  NOVICE GAMBLERS": [
-    "Set the limit to break the bank please make your selection now.",
+    "Set the limit to break the bank. Please make your selection now.",
     "Capital A, B or C. A: $10,000 for novice gamblers. B: $20,000 for Las Vegas weekenders. " +
     "C: $30,000 for Alantic City experts."],
   "NOW & ENTER: $": ["Bankroll is: $5,000.",
@@ -81,7 +81,7 @@ const kSaid = {
   // The result with its amount.
   "YOU WON:  $  100": ["You won: $100.", "Bankroll is: $5,100."],
   "HOW ABOUT ANOTHER": ["How about another hand of Quintaro.", "Any key. Q: quit."],
-  "HIT ANY KEY TO RETURN TO DOS": ["The end Quintaro, version 1.0.", "Hit any key to return to DOS."],
+  "HIT ANY KEY TO RETURN TO DOS": ["The end. Quintaro, version 1.0.", "Hit any key to return to DOS."],
 };
 // The bet entry's steps, in the session's order: 1, 5, Backspace, 0, 0.
 const kEntrySaid = [[], ["Your bet so far: 1."], ["Your bet so far: 15."], ["Your bet so far: 1."],

@@ -88,7 +88,7 @@ TEST(WordsEndToEnd, SessionIsPlayedByKeysInPlainLines) {
        "Just hit any key.",
        "x"},
       {"\r\nHow about another hand of Quintaro.\r\nAny key. Q: quit.", "Q"},
-      {"\r\nThe end Quintaro, version 1.0.\r\nHit any key to return to DOS.", "x"},
+      {"\r\nThe end. Quintaro, version 1.0.\r\nHit any key to return to DOS.", "x"},
   };
   for (const auto& [text, keys] : kSteps) {
     ASSERT_TRUE(WaitForQuestion(pty, text)) << "not asked last: " << text << "\n" << pty.output();
