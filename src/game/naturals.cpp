@@ -38,7 +38,7 @@ constexpr MessagePanel kPlayerWon = {
     {"      THE DEALER      ", " DIDN'T GET THE CARDS ",
      " ==================== ", " YOU BEAT  THE DEALER ", " ==================== "},
     kJustHitAnyKey,
-    {PanelStop::kNone, PanelStop::kSentence, PanelStop::kNone, PanelStop::kSentence,
+    {PanelStop::kNone, PanelStop::kExplanation, PanelStop::kNone, PanelStop::kSentence,
      PanelStop::kNone}};
 
 }  // namespace

@@ -10,14 +10,14 @@ namespace quintaro::words {
 namespace {
 
 // What any key does, as a prompt that names it says: "(ANY KEY TO DEAL CARD)" gives "deal
-// card", "(JUST HIT ANY KEY)" nothing; nullopt for a prompt whose words name no key.
-std::optional<std::string> AnyKeyWords(const NarrationEvent& prompt) {
+// card"; a prompt that only asks for a key gives the narration's own "go on".
+std::string AnyKeyMeaning(const NarrationEvent& prompt) {
   std::string said = prompt.texts.empty() ? std::string() : SpokenText(prompt.texts[0]);
   std::string lower = said;
   for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   constexpr std::string_view kAnyKeyWords = "any key";
   std::size_t at = lower.find(kAnyKeyWords);
-  if (at == std::string::npos) return std::nullopt;
+  if (at == std::string::npos) return std::string(kGoOn);
   at += kAnyKeyWords.size();
   for (std::string_view joining : {" to ", ", ", " "}) {
     if (lower.compare(at, joining.size(), joining) == 0) {
@@ -27,12 +27,6 @@ std::optional<std::string> AnyKeyWords(const NarrationEvent& prompt) {
   }
   std::string meaning = SentenceCase(said.substr(at), Initial::kSmall);
   while (!meaning.empty() && (meaning.back() == '.' || meaning.back() == ' ')) meaning.pop_back();
-  return meaning;
-}
-
-// A prompt that only asks for a key gives the narration's own "go on".
-std::string AnyKeyMeaning(const NarrationEvent& prompt) {
-  const std::string meaning = AnyKeyWords(prompt).value_or("");
   return meaning.empty() ? std::string(kGoOn) : meaning;
 }
 
@@ -41,12 +35,6 @@ std::string Named(std::string_view key, const std::string& meaning) {
 }
 
 }  // namespace
-
-bool AsksOnlyForAKey(const NarrationEvent& prompt) {
-  if (prompt.entry || prompt.keys.size() != 1 || !prompt.keys[0].key.empty()) return false;
-  const std::optional<std::string> words = AnyKeyWords(prompt);
-  return words && words->empty();
-}
 
 std::optional<std::string> ScreenLabel(const NarrationEvent& event) {
   switch (event.kind) {

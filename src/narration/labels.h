@@ -33,7 +33,4 @@ struct KeyNames {
 };
 KeyNames NamesOfKeys(const NarrationEvent& prompt);
 
-// Whether `prompt` asks for any key and says nothing of what it does ("(JUST HIT ANY KEY)").
-bool AsksOnlyForAKey(const NarrationEvent& prompt);
-
 }  // namespace quintaro::words

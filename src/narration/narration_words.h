@@ -52,7 +52,7 @@ struct ShortOption {
   std::string_view said;
 };
 std::span<const ShortOption> ShortOptions();
-inline constexpr std::string_view kAnyKeyOnly = "Any key.";  // a prompt that only asks for a key
+inline constexpr std::string_view kAnyKeyOnly = "Any key.";  // a prompt that takes any key
 
 // The words' own setting, said when it is switched.
 inline constexpr std::string_view kBriefWordsOn = "Brief words.";

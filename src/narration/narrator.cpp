@@ -2,7 +2,6 @@
 #include "narration/narrator.h"
 
 #include "console/number_format.h"
-#include "narration/labels.h"
 #include "narration/narration_words.h"
 #include "narration/speech_text.h"
 
@@ -232,9 +231,10 @@ void Narrator::ForgetTheTable() {
 }
 
 // The short form of a question heard in full: the options about the hands by their short
-// names, a prompt that only asks for a key as "Any key."; every other question whole.
+// names, a prompt that takes any key and nothing else as "Any key."; every other question whole.
 Line Narrator::BriefQuestionOf(const NarrationEvent& prompt, const Line& in_full) const {
-  if (AsksOnlyForAKey(prompt)) return Line{std::string(kAnyKeyOnly), Asks::kKey};
+  const bool any_key_only = !prompt.entry && prompt.keys.size() == 1 && prompt.keys[0].key.empty();
+  if (any_key_only) return Line{std::string(kAnyKeyOnly), Asks::kKey};
   if (!prompt.about_hands) return in_full;
   std::string options;
   for (const PromptKey& key : prompt.keys) {

@@ -271,8 +271,7 @@ TEST(Narrator, BriefWordsSayAFixedExplanationOnce) {
       {"full words say it all every time", Wording::kFull, kInFull},
       {"brief words",
        Wording::kBrief,
-       {"Ready to place a bet.", "Now and enter: $", "Your bet was $100.", "Any key.",
-        "Any key turns card."}},
+       {"Ready to place a bet.", "Now and enter: $", "Your bet was $100.", "Any key.", "Any key."}},
   };
   for (const auto& c : kCases) {
     Narrator narrator(c.wording);
