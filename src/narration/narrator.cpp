@@ -89,6 +89,7 @@ std::optional<std::string> Narrator::Flush() {
   held_.clear();
   held_stops_.clear();
   if (said.empty()) return std::nullopt;
+  asked_last_ = false;
   return said;
 }
 

@@ -317,6 +317,16 @@ TEST(Narrator, BriefWordsSayTheOptionsShortOnceHeardInFull) {
   EXPECT_EQ(Say(narrator, {kHitOrStand, kChoiceWait}), (Said{kHands, kHitOrStandInFull}));
 }
 
+// A front end says the held panel when it shows the screen, which may come before the wait:
+// the question is still said after it.
+TEST(Narrator, QuestionIsAskedAgainAfterAPanelSaidBeforeTheWait) {
+  Narrator narrator;
+  Say(narrator, {AnyKeyPrompt("  (JUST HIT ANY KEY)  "), kAnyKeyWait});
+  narrator.Take(Panel(" TO CLEAR THIS SCREEN "));
+  EXPECT_EQ(narrator.Flush(), "To clear this screen.");
+  EXPECT_EQ(narrator.Take(kAnyKeyWait), (std::vector<Line>{{"Just hit any key.", Asks::kKey}}));
+}
+
 TEST(Narrator, ReviewFollowsTheSplitAndForgetsACleared) {
   Narrator narrator;
   EXPECT_EQ(narrator.Hands(), "No cards are on the table.");

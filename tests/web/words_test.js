@@ -87,6 +87,9 @@ const kSaid = {
 const kEntrySaid = [[], ["Your bet so far: 1."], ["Your bet so far: 15."], ["Your bet so far: 1."],
                     ["Your bet so far: 10."], ["Your bet so far: 100."]];
 
+// Whether a sentence tells the listener which key to press: any key, Enter, or a key by name.
+const namesAKey = (sentence) => /any key|enter/i.test(sentence) || /(^|[ .])[A-Z]: /.test(sentence);
+
 // Runs axe-core on the page with the WCAG 2.0, 2.1 and 2.2 A and AA rules; the violations.
 async function audit(page) {
   const axe = path.join(path.dirname(require.resolve("axe-core")), "axe.min.js");
@@ -139,6 +142,12 @@ describe("the page in words and by keys", () => {
       assert.deepEqual([region.role, region.live], ["log", "polite"]);
       assert.ok(region.lines.length >= 1 && region.lines.length <= 8, `${region.lines.length} lines kept`);
       if (said.length > 0) assert.equal(region.lines.at(-1), said.at(-1), `the newest line at "${shown}"`);
+      // At every wait but those between the bet's keys, the newest sentence asks for the key.
+      if (!(shown === "NOW & ENTER: $" && entrySteps > 1)) {
+        await page.waitForFunction(() => Module.page.waitingForKey, { timeout: 20000 });
+        const newest = (await liveRegion(page)).lines.at(-1);
+        assert.ok(namesAKey(newest), `at "${shown}" the newest sentence names no key: "${newest}"`);
+      }
       await page.keyboard.press(key);
     }
     assert.deepEqual(page.errors, []);

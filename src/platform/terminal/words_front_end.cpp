@@ -212,10 +212,7 @@ void WordsFrontEnd::Show(const Grid& /*grid*/) {
 }
 
 void WordsFrontEnd::Tell(const NarrationEvent& event) {
-  if (event.kind == NarrationKind::kEntry) {
-    SayEntry(event);
-    return;
-  }
+  if (event.kind == NarrationKind::kEntry) SayEntry(event);
   for (const words::Line& line : narrator_.Take(event)) {
     if (line.asks == words::Asks::kNothing) {
       SayLine(line.text);

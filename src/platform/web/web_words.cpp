@@ -31,7 +31,6 @@ void WebWords::Tell(const NarrationEvent& event) {
           words::EntrySentence(event.texts.empty() ? std::string() : event.texts[0]);
       page_say(sentence.c_str());
     }
-    return;
   }
   // The live region keeps whole sentences: a question with the state of the cards it asks about.
   for (const words::Line& line : narrator_.Take(event)) {

@@ -5,11 +5,24 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "named_keys.h"
 #include "screen_reader.h"
 
 namespace quintaro {
 namespace {
+
+// Waits for the game under fenrir to wait for a key, and for fenrir to say what it will of it;
+// what fenrir said last.
+std::string LastUtteranceAtTheWait(ScreenReader& reader) {
+  const pid_t game = DescendantNamed(reader.pty().pid(), "quintaro_scripted");
+  EXPECT_GT(game, 0) << "the game is not running under fenrir";
+  EXPECT_TRUE(reader.pty().WaitUntil([&] { return WaitsForKey(game); }, 20));
+  reader.pty().Drain(1.0);
+  const std::vector<std::string> said = reader.Utterances();
+  return said.empty() ? std::string() : said.back();
+}
 
 TEST(ScreenReaderEndToEnd, RoundIsPlayedByWhatFenrirSays) {
   const std::optional<std::string> fenrir = ScreenReader::Find();
@@ -29,6 +42,8 @@ TEST(ScreenReaderEndToEnd, RoundIsPlayedByWhatFenrirSays) {
   };
   for (const auto& [said, keys] : kToTheNatural) {
     ASSERT_TRUE(reader.WaitForSpeech(said)) << "never said: " << said << "\n" << reader.Speech();
+    const std::string last = LastUtteranceAtTheWait(reader);
+    EXPECT_TRUE(NamesAKey(last)) << "at \"" << said << "\" fenrir said last: " << last;
     reader.pty().Send(keys);
   }
   ASSERT_TRUE(reader.WaitForSpeech("Any key turns card.")) << reader.Speech();
@@ -45,6 +60,8 @@ TEST(ScreenReaderEndToEnd, RoundIsPlayedByWhatFenrirSays) {
   };
   for (const auto& [said, keys] : kToTheEnd) {
     ASSERT_TRUE(reader.WaitForSpeech(said)) << "never said: " << said << "\n" << reader.Speech();
+    const std::string last = LastUtteranceAtTheWait(reader);
+    EXPECT_TRUE(NamesAKey(last)) << "at \"" << said << "\" fenrir said last: " << last;
     reader.pty().Send(keys);
   }
   EXPECT_EQ(reader.pty().WaitExit(20), 0);

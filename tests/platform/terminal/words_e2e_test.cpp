@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "modes_restored.h"
+#include "named_keys.h"
 #include "pty_screen.h"
 #include "stalled_reader.h"
 
@@ -104,6 +107,183 @@ TEST(WordsEndToEnd, SessionIsPlayedByKeysInPlainLines) {
     EXPECT_EQ(out.substr(i, 2), "\r\n") << "a line not ended by a newline at byte " << i;
   }
 }
+
+// The rows of the output, split at its line ends.
+std::vector<std::string> Rows(const std::string& out) {
+  std::vector<std::string> rows;
+  std::size_t at = 0;
+  for (std::size_t end; (end = out.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    rows.push_back(out.substr(at, end - at));
+  }
+  rows.push_back(out.substr(at));
+  return rows;
+}
+
+// A row as the terminal shows it, Backspace moving back over what it erases, and the column the
+// cursor stands at after it.
+std::pair<std::string, std::size_t> Shown(const std::string& row) {
+  std::u32string cells;
+  std::size_t cursor = 0;
+  for (std::size_t i = 0; i < row.size();) {
+    const auto byte = static_cast<unsigned char>(row[i]);
+    if (byte == '\b') {
+      cursor -= cursor > 0 ? 1 : 0;
+      ++i;
+      continue;
+    }
+    std::size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    char32_t ch = length == 1 ? byte : byte & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < row.size(); ++k) {
+      ch = (ch << 6) | (static_cast<unsigned char>(row[i + k]) & 0x3F);
+    }
+    i += length;
+    if (cursor < cells.size()) {
+      cells[cursor] = ch;
+    } else {
+      cells.push_back(ch);
+    }
+    ++cursor;
+  }
+  std::string shown;
+  for (char32_t ch : cells) shown += Utf8(ch);
+  while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+  return {shown, cursor};
+}
+
+// Whether a row is the bet entry's, a line of its own that never wraps.
+bool IsEntryRow(const std::string& row) {
+  return row.starts_with("Now & enter: $ ") || row.starts_with("Your bet so far: ");
+}
+
+// The last line written: its rows back to the one before that ended a sentence or an entry.
+std::string LastLine(const std::vector<std::string>& rows) {
+  std::string line = rows.back();
+  if (IsEntryRow(line)) return line;
+  for (auto row = rows.rbegin() + 1; row != rows.rend(); ++row) {
+    if (row->empty() || IsEntryRow(*row) ||
+        std::string_view(".!?").find(row->back()) != std::string_view::npos) {
+      break;
+    }
+    line = *row + " " + line;
+  }
+  return line;
+}
+
+// A session played as a listener plays it: at each wait the key is chosen from the question
+// said last. The keys typed at the limit screen, the bets and the choices are taken in turn.
+struct WordsSession {
+  const char* name;
+  const char* cards;
+  std::vector<std::string> limit_keys;
+  std::vector<std::string> bets;
+  std::vector<std::string> choices;
+};
+
+const WordsSession kWordsSessions[] = {
+    // Nineteen against twos: the dealer draws six cards to 16 and stops at eight.
+    {"DealerDrawsToEightCards", "10:1,2:2,9:3,2:4,2:1,2:2,2:3,2:4,2:1,2:2", {"A"}, {"10"}, {"B"}},
+    {"RefusedBetWithNothingShown", kNaturalCards, {"A"}, {"9.995", "10"}, {}},
+    {"LowerCaseLetterAtTheLimit", kNaturalCards, {"a", "A"}, {"10"}, {}},
+    {"DealerVerdict", "10:1,10:2,9:3,7:4", {"A"}, {"10"}, {"B"}},
+    {"Bust", "10:1,9:2,6:3,5:4,10:1", {"A"}, {"10"}, {"A"}},
+    {"SplitRound", "8:1,10:2,8:3,7:4,3:3,10:4", {"A"}, {"10"}, {"D", "B", "B"}},
+};
+
+void PrintTo(const WordsSession& session, std::ostream* out) {
+  *out << session.name;
+}
+
+std::string Next(std::deque<std::string>& keys, const char* what) {
+  EXPECT_FALSE(keys.empty()) << "asked once more than scripted: " << what;
+  if (keys.empty()) return "x";
+  std::string key = keys.front();
+  keys.pop_front();
+  return key;
+}
+
+// Plays `session` in a terminal `cols` wide, checking every wait: the last line names a key and
+// the cursor stands after it; after the table is cleared the review says no cards and only the
+// bankroll. The whole output.
+std::string PlayInWords(const WordsSession& session, int cols) {
+  PtyScreen::Options options = WordsGame();
+  options.cols = cols;
+  options.env.back() = {"QUINTARO_CARDS", session.cards};
+  PtyScreen pty(options);
+  std::deque<std::string> limit_keys(session.limit_keys.begin(), session.limit_keys.end());
+  std::deque<std::string> bets(session.bets.begin(), session.bets.end());
+  std::deque<std::string> choices(session.choices.begin(), session.choices.end());
+  std::size_t written = 0;
+  auto answer = [&](const char* key) {
+    written = pty.output().size();
+    pty.Send(key);
+    EXPECT_TRUE(pty.WaitForKeyWait(written)) << "no answer to a review key";
+    return LastLine(Rows(pty.output().substr(written)));
+  };
+  for (int wait = 1;; ++wait) {
+    if (!pty.WaitForKeyWait(written)) {
+      ADD_FAILURE() << "wait " << wait << " never came\n" << pty.output();
+      return pty.output();
+    }
+    const std::vector<std::string> rows = Rows(pty.output());
+    const std::string line = LastLine(rows);
+    EXPECT_TRUE(NamesAKey(line)) << "wait " << wait << " asks nothing: " << line << "\n"
+                                 << pty.output();
+    const auto [shown, cursor] = Shown(rows.back());
+    EXPECT_EQ(pty.RowText(pty.cursor_row()), shown) << "the cursor is not on the last line";
+    EXPECT_EQ(pty.cursor_col(), std::min<int>(static_cast<int>(cursor), cols - 1))
+        << "the cursor is not after the last line: " << shown;
+
+    std::string key = "x";
+    if (line.find("P: play the game") != std::string::npos) {
+      key = "P";
+    } else if (line.find("Capital A") != std::string::npos) {
+      key = Next(limit_keys, "the limit");
+    } else if (line == "Now & enter: $ ") {
+      key = Next(bets, "the bet") + "\r";
+    } else if (line.find("Players options") != std::string::npos) {
+      key = Next(choices, "the choice");
+    } else if (line.find("Q: quit") != std::string::npos) {
+      EXPECT_EQ(answer(kF9), "No cards are on the table.") << "F9 after the table is cleared";
+      const std::string money = answer(kCtrlR);
+      EXPECT_TRUE(money.starts_with("Bankroll is: $") && money.find("bet") == std::string::npos)
+          << "Ctrl-R after the table is cleared: " << money;
+      key = "Q";
+    } else if (line.find("return to DOS") != std::string::npos) {
+      pty.Send("x");
+      break;
+    }
+    written = pty.output().size();
+    pty.Send(key);
+  }
+  EXPECT_EQ(pty.WaitExit(), 0);
+  EXPECT_TRUE(limit_keys.empty() && bets.empty() && choices.empty()) << "a scripted key unused";
+  for (const std::string& row : Rows(pty.output())) {
+    const auto [shown, cursor] = Shown(row);
+    EXPECT_LE(cursor, static_cast<std::size_t>(cols)) << "wider than the terminal: " << row;
+  }
+  return pty.output();
+}
+
+// The output with its line ends as blanks: the same words at every width when lines are broken
+// only between words.
+std::string Unbroken(std::string out) {
+  for (std::size_t at; (at = out.find("\r\n")) != std::string::npos;) out.replace(at, 2, " ");
+  return out;
+}
+
+class WordsSessionTest : public testing::TestWithParam<WordsSession> {};
+
+TEST_P(WordsSessionTest, EveryWaitAsksLastUnderTheCursorInLinesThatFit) {
+  const std::string wide = PlayInWords(GetParam(), 80);
+  const std::string narrow = PlayInWords(GetParam(), 40);
+  EXPECT_EQ(Unbroken(narrow), Unbroken(wide)) << "a word cut, or other words, at 40 columns";
+  EXPECT_GT(Rows(narrow).size(), Rows(wide).size());
+}
+
+INSTANTIATE_TEST_SUITE_P(WordsEndToEnd, WordsSessionTest, testing::ValuesIn(kWordsSessions),
+                         [](const testing::TestParamInfo<WordsSession>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST(WordsEndToEnd, ReviewKeysAnswerAndNothingIsWrittenWhileTheGameWaits) {
   PtyScreen pty(WordsGame());
