@@ -162,8 +162,9 @@ std::vector<Line> Narrator::Take(const NarrationEvent& event) {
       say(sentence);
       break;
     }
-    case NarrationKind::kBanner: {
-      // A banner over one split hand's column is that hand's.
+    case NarrationKind::kBanner:
+    case NarrationKind::kResult: {
+      // A banner over one split hand's column, and a split hand's result, are that hand's.
       if (event.hand == 0) {
         say(Sentence(event.texts));
       } else if (std::string sentence = Sentence(event.texts, Initial::kSmall); !sentence.empty()) {
@@ -184,14 +185,6 @@ std::vector<Line> Narrator::Take(const NarrationEvent& event) {
       say(sentence);
       break;
     }
-    case NarrationKind::kResult:
-      // A split hand's result is that hand's.
-      if (event.hand == 0) {
-        say(Sentence(event.texts));
-      } else if (std::string sentence = Sentence(event.texts, Initial::kSmall); !sentence.empty()) {
-        say(std::string(OwnerName(CardOwner::kPlayer, event.hand)) + ": " + sentence);
-      }
-      break;
     case NarrationKind::kBetCeiling: {
       const std::string bankroll = MoneySaid(event.amount);
       say(std::string(kYouHaveMoney) + bankroll + std::string(kNoMoreThan) + bankroll + ".");
