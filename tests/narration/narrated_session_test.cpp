@@ -28,6 +28,12 @@ const std::string kKeys = std::string(kToFirstBet) + "5\rx" + Bet("10") + "xxxx"
                           "xxxx" + Bet("20") + "C" + "xxxxxx" + Bet("10") + "D" + "xx" + "B" + "x" +
                           "B" + "xxxx" + "Q" + "x";
 
+constexpr char kSharingNotice[] =
+    "Veranto shareware. Please give all of your friends a copy of Quintaro. Thank you for your "
+    "anticipated help.";
+constexpr char kBetQuestion[] =
+    "Ready to place a bet. All bets must be even dollars between: $10 and $500. Please place a "
+    "bet.";
 constexpr char kLimitKeys[] =
     "Capital A, B or C. A: $10,000 for novice gamblers. B: $20,000 for Las Vegas weekenders. "
     "C: $30,000 for Alantic City experts.";
@@ -39,6 +45,9 @@ constexpr char kFirstChoice[] =
 constexpr char kSplitState[] =
     "Hand 1 has 11: eight of hearts, three of diamonds. Hand 2 has eight of diamonds. Dealer "
     "shows ten of spades.";
+constexpr char kSecondSplitState[] =
+    "Hand 1 has 11: eight of hearts, three of diamonds. Hand 2 has 18: eight of diamonds, ten of "
+    "spades. Dealer shows ten of spades.";
 constexpr char kSplitChoice[] =
     "Players options. A: hit me once more. B: I'll stand pat. C: one card double.";
 
@@ -109,14 +118,12 @@ TEST(NarratedSession, SaysTheGameInOrder) {
   const std::vector<std::string> kSaid = {
       "Quintaro. Version 1.0. Caps lock must be turned on now.",
       "P: play the game. I: read instructions.",
-      "Veranto shareware. Please give all of your friends a copy of Quintaro. Thank you for your "
-      "anticipated help.",
+      kSharingNotice,
       "Set the limit to break the bank. Please make your selection now.",
       kLimitKeys,
       "At the beginning of each game you will be credited with $5000. Enjoy Quintaro.",
       "Bankroll is: $5,000.",
-      "Ready to place a bet. All bets must be even dollars between: $10 and $500. Please place a "
-      "bet.",
+      kBetQuestion,
       "Now and enter: $",
       "Betting error. The bet you made does not compute. It was under $10. To try once more.",
       "Just hit any key.",
@@ -172,8 +179,7 @@ TEST(NarratedSession, BriefWordsSayTheSessionShorter) {
       "At the beginning of each game you will be credited with $5000. Enjoy Quintaro.",
       "Just hit any key.",
       "Bankroll is: $5,000.",
-      "Ready to place a bet. All bets must be even dollars between: $10 and $500. Please place a "
-      "bet.",
+      kBetQuestion,
       "Now and enter: $",
       "Betting error. The bet you made does not compute. It was under $10. To try once more.",
       "Any key.",
@@ -207,8 +213,7 @@ TEST(NarratedSession, BriefWordsSayTheSessionShorter) {
       "A hit, B stand, C double, D split pair, E split.",
       kSplitState,
       kSplitChoice,
-      "Hand 1 has 11: eight of hearts, three of diamonds. Hand 2 has 18: eight of diamonds, ten "
-      "of spades. Dealer shows ten of spades.",
+      kSecondSplitState,
       "A hit, B stand, C double.",
       "Hand 1: you lost: $10.",
       "Hand 2: you won: $10.",
@@ -261,15 +266,13 @@ TEST(NarratedSession, BetAtABankrollUnderTheHighestBet) {
   });
   const std::vector<std::string> kSaid = {
       "Bankroll is: $250.",
-      "Ready to place a bet. All bets must be even dollars between: $10 and $500. Please place a "
-      "bet.",
+      kBetQuestion,
       "You have $250, so no more than $250.",
       "Now and enter: $",
       "Betting error. The bet you made does not compute. It exceeded bankroll. To try once more.",
       "You have $250.",
       "Just hit any key.",
-      "Ready to place a bet. All bets must be even dollars between: $10 and $500. Please place a "
-      "bet.",
+      kBetQuestion,
       "You have $250, so no more than $250.",
       "Now and enter: $",
       "Your bet was $250. All bets will be highlighted above your cards in the players box.",

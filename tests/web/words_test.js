@@ -162,8 +162,16 @@ describe("the page in words and by keys", () => {
     await page.goto(env.url + "?cards=10:1,7:2,10:3,8:4");
     await page.waitForFunction(() => typeof Module !== "undefined" && Module.page.waitingForKey,
                                { timeout: 20000 });
-    await page.click("#brief-words");
+    // The button takes no room until the focus reaches it, beside "Blinking".
+    const width = () => page.$eval("#brief-words", (b) => b.getBoundingClientRect().width);
+    assert.ok(await width() <= 1, "the button takes room without the focus");
+    await page.focus("#blinking");
+    await page.keyboard.press("Tab");
+    assert.equal(await focused(page), "brief-words");
+    assert.ok(await width() > 40, "the focused button is not shown");
+    await page.keyboard.press("Enter");
     assert.equal(await page.$eval("#brief-words", (b) => b.textContent), "Brief words: on");
+    await page.click("#screen");
     // Each key, and the sentences it must make the page say, in order.
     const steps = [
       ["P", ["Hit any key."]],

@@ -152,7 +152,7 @@ std::pair<std::string, std::size_t> Shown(const std::string& row) {
 
 // Whether a row is the bet entry's, a line of its own that never wraps.
 bool IsEntryRow(const std::string& row) {
-  return row.starts_with("Now & enter: $ ") || row.starts_with("Your bet so far: ");
+  return row.starts_with("Now and enter: $ ") || row.starts_with("Your bet so far: ");
 }
 
 // The last line written: its rows back to the one before that ended a sentence or an entry.
@@ -238,7 +238,7 @@ std::string PlayInWords(const WordsSession& session, int cols) {
       key = "P";
     } else if (line.find("Capital A") != std::string::npos) {
       key = Next(limit_keys, "the limit");
-    } else if (line == "Now & enter: $ ") {
+    } else if (line == "Now and enter: $ ") {
       key = Next(bets, "the bet") + "\r";
     } else if (line.find("Players options") != std::string::npos) {
       key = Next(choices, "the choice");
