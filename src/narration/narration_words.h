@@ -42,9 +42,9 @@ inline constexpr std::string_view kBetIsEmpty = "Your bet is empty.";
 // card once his hole card is turned, and the bankroll that bounds a bet.
 inline constexpr std::string_view kDealerHasTotal = "The dealer has ";  // "The dealer has 15."
 inline constexpr std::string_view kSoft = "soft ";  // "You have soft 18", "... has soft 17"
-inline constexpr std::string_view kYouHaveMoney = "You have ";  // "You have $250."
-inline constexpr std::string_view kNoMoreThan =
-    ", so no more than ";  // "..., so no more than $250."
+// "You have $250." in a refusal, "You have $250, so no more than $250." at the bet question.
+inline constexpr std::string_view kYouHaveMoney = "You have ";
+inline constexpr std::string_view kNoMoreThan = ", so no more than ";
 
 // The short names of the options about the hands, by key, in brief words.
 struct ShortOption {
