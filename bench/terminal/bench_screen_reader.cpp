@@ -77,9 +77,7 @@ constexpr char kEightCards[] = "10:1,2:2,9:3,2:4,2:1,2:2,2:3,2:4,2:1,2:2";
 std::string KeyFor(const std::string& said, bool& over) {
   if (said.find("P: play the game") != std::string::npos) return "P";
   if (said.find("Capital A") != std::string::npos) return "A";
-  if (said.find("enter: $") != std::string::npos || said.find("Enter: $") != std::string::npos) {
-    return "10\r";
-  }
+  if (said.find("enter:") != std::string::npos) return "10\r";
   if (said.find("A: hit") != std::string::npos) return "B";
   if (said.find("Q: quit") != std::string::npos) return "Q";
   over = said.find("return to DOS") != std::string::npos;
@@ -87,7 +85,7 @@ std::string KeyFor(const std::string& said, bool& over) {
 }
 
 // The session under fenrir in words mode, a key every kSettleSeconds chosen from what fenrir
-// said last: the waits at which that named no key, or -1.
+// said last: the waits at which the last row of that named no key, or -1.
 double WaitsNamingNoKey(const std::string& fenrir) {
   ScreenReader reader(fenrir, std::string(QUINTARO_SCRIPTED_PATH) + " --words",
                       {{"QUINTARO_CARDS", kEightCards}});
@@ -99,7 +97,7 @@ double WaitsNamingNoKey(const std::string& fenrir) {
     if (!reader.pty().WaitUntil([&] { return WaitsForKey(game); }, 20)) return -1;
     const std::vector<std::string> said = reader.Utterances();
     const std::string last = said.empty() ? std::string() : said.back();
-    if (!NamesAKey(last)) ++unnamed;
+    if (!NamesAKey(LastSpokenRow(last))) ++unnamed;
     bool over = false;
     reader.pty().Send(KeyFor(last, over));
     if (over) break;
@@ -170,8 +168,8 @@ int Measure() {
     return 0;
   }
   const double unnamed = WaitsNamingNoKey(*fenrir);
-  Report("fenrir waits whose last utterance names no key, words mode session", unnamed, "waits",
-         "0", unnamed == 0);
+  Report("fenrir waits whose last utterance ends naming no key, words mode session", unnamed,
+         "waits", "0", unnamed == 0);
   const Heard screen = Listen(*fenrir, "", Again::kNo);
   const Heard words = Listen(*fenrir, " --words", Again::kYes);
   const Heard brief = Listen(*fenrir, " --words=brief", Again::kYes);

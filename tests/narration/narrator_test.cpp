@@ -50,12 +50,15 @@ std::vector<std::string> Say(Narrator& narrator, const std::vector<NarrationEven
   return said;
 }
 
+// Events told to a new narrator, and the lines it says of them.
+struct SayCase {
+  const char* name;
+  std::vector<NarrationEvent> events;
+  std::vector<std::string> said;
+};
+
 TEST(Narrator, EventsGiveOneLineEach) {
-  const struct {
-    const char* name;
-    std::vector<NarrationEvent> events;
-    std::vector<std::string> said;
-  } kCases[] = {
+  const SayCase kCases[] = {
       {"cards by owner",
        {Card(CardOwner::kPlayer, 0, 1, 9, 1, 9), Card(CardOwner::kDealer, 0, 1, 11, 3, 10),
         Card(CardOwner::kPlayer, 2, 3, 13, 4, 20)},
@@ -157,11 +160,7 @@ TEST(Narrator, EveryWaitEndsWithItsQuestion) {
                                  .capitals_only = true};
   const NarrationEvent kEntryPrompt = {
       .kind = NarrationKind::kPrompt, .texts = {"  NOW & ENTER: $ "}, .entry = true};
-  const struct {
-    const char* name;
-    std::vector<NarrationEvent> events;
-    std::vector<std::string> said;
-  } kCases[] = {
+  const SayCase kCases[] = {
       {"a verdict: the banner before the prompt",
        {kDealerHas17, AnyKeyPrompt("  (JUST HIT ANY KEY)  "), kCheckItOut, kAnyKeyWait},
        {"The dealer has: 17.", "Check it out!", "Just hit any key."}},

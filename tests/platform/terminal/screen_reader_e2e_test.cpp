@@ -14,14 +14,14 @@ namespace quintaro {
 namespace {
 
 // Waits for the game under fenrir to wait for a key, and for fenrir to say what it will of it;
-// what fenrir said last.
+// the last row of what fenrir said last.
 std::string LastUtteranceAtTheWait(ScreenReader& reader) {
   const pid_t game = DescendantNamed(reader.pty().pid(), "quintaro_scripted");
   EXPECT_GT(game, 0) << "the game is not running under fenrir";
   EXPECT_TRUE(reader.pty().WaitUntil([&] { return WaitsForKey(game); }, 20));
   reader.pty().Drain(1.0);
   const std::vector<std::string> said = reader.Utterances();
-  return said.empty() ? std::string() : said.back();
+  return said.empty() ? std::string() : LastSpokenRow(said.back());
 }
 
 TEST(ScreenReaderEndToEnd, RoundIsPlayedByWhatFenrirSays) {

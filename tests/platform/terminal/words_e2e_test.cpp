@@ -164,7 +164,7 @@ std::string LastLine(const std::vector<std::string>& rows) {
         std::string_view(".!?").find(row->back()) != std::string_view::npos) {
       break;
     }
-    line = *row + " " + line;
+    line.insert(0, " ").insert(0, *row);
   }
   return line;
 }
@@ -365,6 +365,18 @@ TEST(WordsEndToEnd, BriefWordsAreChosenAndSwitchedDuringPlay) {
       << pty.output();
   pty.Send(kF4);
   ASSERT_TRUE(WaitForQuestion(pty, "box.\r\nAny key.\r\nJust hit any key.")) << pty.output();
+  pty.Send("\x03");
+  EXPECT_EQ(pty.WaitExit(), 130);
+}
+
+TEST(WordsEndToEnd, LinesAreBrokenToTheWidthAfterAResize) {
+  PtyScreen pty(WordsGame());
+  ASSERT_TRUE(WaitForQuestion(pty, "\r\nP: play the game. I: read instructions."));
+  pty.Resize(25, 30);
+  pty.Drain(0.2);
+  pty.Send(kF4);
+  EXPECT_TRUE(WaitForQuestion(pty, "\r\nP: play the game. I: read\r\ninstructions."))
+      << pty.output();
   pty.Send("\x03");
   EXPECT_EQ(pty.WaitExit(), 130);
 }

@@ -98,11 +98,15 @@ class WordsLines : public testing::Test {
 constexpr char kF4[] = "\x1bOS";
 constexpr char kF9[] = "\x1b[20~";
 
+// Whether the terminal is given back after a case's steps.
+enum class Ending { kPlaying, kGivenBack };
+
 TEST_F(WordsLines, QuestionsWaitUnderTheCursorAndTheEntryKeepsItsLine) {
   const struct {
     const char* name;
     std::vector<Step> steps;
     const char* written;
+    Ending ending = Ending::kPlaying;
   } kCases[] = {
       {"the question without its line end, what follows on the next line",
        {{kAnyKeyPrompt}, {kAnyKeyWait}, {kNineOfHearts}},
@@ -148,34 +152,27 @@ TEST_F(WordsLines, QuestionsWaitUnderTheCursorAndTheEntryKeepsItsLine) {
         {kEntryWait}},
        "You: nine of hearts.\nDealer: seven of clubs.\nYou have 9: nine of hearts. Dealer shows "
        "seven of clubs.\nPlayers options. A: hit. B: stand."},
-  };
-  for (const auto& c : kCases) {
-    TearDown();
-    SetUp();
-    EXPECT_EQ(Play(c.steps), c.written) << "case " << c.name;
-  }
-}
-
-TEST_F(WordsLines, OpenLineIsEndedWhenTheTerminalIsGivenBack) {
-  const struct {
-    const char* name;
-    std::vector<Step> steps;
-    const char* written;
-  } kCases[] = {
+      // The open line is ended when the terminal is given back.
       {"the open entry",
        {{kBetPrompt},
         {kEntryWait},
         {Entry("1", EntryEdit::kTyped)},
         {Entry("12", EntryEdit::kTyped)}},
-       "Now and enter: $ 12\n"},
-      {"the open question", {{kAnyKeyPrompt}, {kAnyKeyWait}}, "Just hit any key.\n"},
+       "Now and enter: $ 12\n",
+       Ending::kGivenBack},
+      {"the open question",
+       {{kAnyKeyPrompt}, {kAnyKeyWait}},
+       "Just hit any key.\n",
+       Ending::kGivenBack},
   };
   for (const auto& c : kCases) {
     TearDown();
     SetUp();
     std::string written = Play(c.steps);
-    words_->Restore();
-    written += Written();
+    if (c.ending == Ending::kGivenBack) {
+      words_->Restore();
+      written += Written();
+    }
     EXPECT_EQ(written, c.written) << "case " << c.name;
   }
 }

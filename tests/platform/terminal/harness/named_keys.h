@@ -17,4 +17,15 @@ inline bool NamesAKey(const std::string& line) {
          std::regex_search(line, kNamedKey);
 }
 
+// The last row fenrir read out in one utterance: it joins the rows it reads with " , ".
+inline std::string LastSpokenRow(const std::string& utterance) {
+  std::string rest = utterance;
+  for (;;) {
+    const std::size_t at = rest.rfind(" , ");
+    std::string row = at == std::string::npos ? rest : rest.substr(at + 3);
+    if (row.find_first_not_of(' ') != std::string::npos || at == std::string::npos) return row;
+    rest.resize(at);
+  }
+}
+
 }  // namespace quintaro

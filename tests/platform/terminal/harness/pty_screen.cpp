@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -245,18 +246,36 @@ void PtyScreen::Drain(double seconds) {
 }
 
 bool PtyScreen::WaitForKeyWait(std::size_t written, double timeout) {
-  return WaitUntil([&] { return output_.size() > written && WaitsForKey(pid_) && Unread() == 0; },
+  // All the program wrote has come through when the bytes it handed to write() are those read
+  // here, each line end written as LF and read as CR LF.
+  auto all_read = [this] {
+    const auto carriage_returns = std::count(output_.begin(), output_.end(), '\r');
+    return BytesWritten(pid_) == static_cast<long long>(output_.size()) - carriage_returns;
+  };
+  return WaitUntil([&] { return output_.size() > written && WaitsForKey(pid_) && all_read(); },
                    timeout);
 }
 
+long long BytesWritten(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/io");
+  std::string field;
+  long long bytes = -1;
+  while (file >> field >> bytes) {
+    if (field == "wchar:") return bytes;
+  }
+  return -1;
+}
+
 bool WaitsForKey(pid_t pid) {
-  // The system call the process sleeps in and its arguments, in hexadecimal: ppoll's third
-  // argument is its timeout, 0 for none.
+  // The system call the process sleeps in and its arguments, in hexadecimal: ppoll's second
+  // argument is the number of descriptors (two, the keyboard and the signal pipe, where a
+  // terminal front end waits for a key; three where it waits to write), its third the timeout,
+  // 0 for none.
   std::ifstream file("/proc/" + std::to_string(pid) + "/syscall");
   long number = -1;
   std::string fds, nfds, timeout;
   if (!(file >> number >> fds >> nfds >> timeout)) return false;
-  return number == SYS_ppoll && timeout == "0x0";
+  return number == SYS_ppoll && nfds == "0x2" && timeout == "0x0";
 }
 
 pid_t DescendantNamed(pid_t root, const std::string& name) {

@@ -59,7 +59,7 @@ class PtyScreen {
   void Drain(double seconds);
   // Reads output until the program, having written more than `written` bytes, waits for a key
   // (see WaitsForKey) and all it wrote has been read; false if that does not happen within
-  // `timeout` seconds.
+  // `timeout` seconds. For a program that writes no carriage return of its own (words mode).
   bool WaitForKeyWait(std::size_t written, double timeout = 20);
   // Reads output until none has come for `quiet` seconds; false if that never happens.
   bool WaitQuiet(double quiet, double timeout = 10);
@@ -119,9 +119,12 @@ struct PlainRun {
 PlainRun RunWithoutTerminal(const std::vector<std::string>& argv, const std::string& stdout_to = "",
                             const std::vector<std::pair<std::string, std::string>>& env = {});
 
-// Whether the process `pid` sleeps waiting for input with no time limit (in ppoll without a
-// timeout, as the terminal front ends wait for a key): neither a pause nor a tone is running.
+// Whether the process `pid` sleeps waiting for input with no time limit (in ppoll on two
+// descriptors without a timeout, as the terminal front ends wait for a key): neither a pause, a
+// tone nor a write to a full terminal is running.
 bool WaitsForKey(pid_t pid);
+// The bytes the process `pid` has handed to write() so far, or -1.
+long long BytesWritten(pid_t pid);
 // The first process below `root` (its children, theirs, ...) whose command name is `name`, or -1.
 pid_t DescendantNamed(pid_t root, const std::string& name);
 
