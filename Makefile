@@ -17,13 +17,13 @@ FUZZ_TARGETS := fuzz_key_decoder fuzz_entry_line fuzz_parse_number fuzz_print_fo
 # What each goal needs installed: the game alone, the game and emscripten, or everything the
 # tests use.
 deps-play:
-	@scripts/install-deps play
+	@scripts/install-deps -q play
 deps-web:
-	@scripts/install-deps web
+	@scripts/install-deps -q web
 deps:
-	@scripts/install-deps test
+	@scripts/install-deps -q test
 deps-bench:
-	@scripts/install-deps bench
+	@scripts/install-deps -q bench
 
 play: release
 	@build/release/src/app/quintaro $(ARGS)
@@ -55,7 +55,7 @@ serve-web: web
 	python3 -m http.server $(WEB_PORT) --bind $(WEB_HOST) --directory build/web
 
 fuzz:
-	@scripts/install-deps ci
+	@scripts/install-deps -q ci
 	CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTARO_FUZZ=ON \
 	  -DQUINTARO_SANITIZE=ON -DQUINTARO_BUILD_TESTS=OFF -DQUINTARO_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build build/fuzz -j $(JOBS) --target $(FUZZ_TARGETS)

@@ -5,14 +5,16 @@ include(GNUInstallDirs)
 
 option(QUINTARO_INSTALL_DOCS
        "Install the copyright file and the changelog (the Debian package's helpers do it there)" ON)
-# The icons, quintaro-SIZE.png for each size in pixels (48, 64, 128, ...), drawn from the baked
-# glyphs. Without any, the desktop entry and the metadata name no icon. (scripts/check-install
-# looks for them in the same folder.)
+# The icons, quintaro-SIZE.png for each size in pixels (16, 22, 24, 32 and 48 drawn for their
+# size, 64, 128, ... the card scaled), and quintaro.svg for every other size, drawn by
+# tools/app_icon. Without any, the desktop entry and the metadata name no icon.
+# (scripts/check-install looks for them in the same folder.)
 set(QUINTARO_ICON_DIR ${PROJECT_SOURCE_DIR}/data/icons)
 
-# A game's program goes where Debian keeps games, beside bin: /usr/games, /usr/local/games.
+# The program goes into GNUInstallDirs' bin (PREFIX/bin); the Debian package passes
+# -DCMAKE_INSTALL_BINDIR=games for Debian's place for games, /usr/games.
 if(TARGET quintaro)
-  install(TARGETS quintaro RUNTIME DESTINATION games)
+  install(TARGETS quintaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
 set(packaging ${PROJECT_BINARY_DIR}/packaging)
@@ -26,6 +28,10 @@ foreach(icon IN LISTS icons)
   set(QUINTARO_DESKTOP_ICON "Icon=quintaro\n")
   set(QUINTARO_METAINFO_ICON "  <icon type=\"stock\">quintaro</icon>\n")
 endforeach()
+if(EXISTS ${QUINTARO_ICON_DIR}/quintaro.svg)
+  install(FILES ${QUINTARO_ICON_DIR}/quintaro.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+endif()
 
 # The desktop menu entry starts the game in its window; the metadata lists it in software centres.
 configure_file(packaging/quintaro.desktop.in ${packaging}/quintaro.desktop @ONLY)

@@ -1,7 +1,9 @@
 // Arbitrary terminal input bytes into the key decoder: it never crashes, every key text it
 // yields is empty, one character, or code 0 and a scan code, and a control string or report,
 // in its 7-bit or 8-bit form (raw or in UTF-8), slipped in between two keys changes nothing the
-// game gets but the Ctrl-C typed inside a string.
+// game gets but the Ctrl-C typed inside a string, even when pauses shorter than the sequence
+// bound cut it after its introducer.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,6 +18,7 @@ namespace {
 
 using quintaro::terminal::KeyDecoder;
 using quintaro::terminal::KeyEvent;
+using quintaro::terminal::kSequenceBound;
 
 constexpr double kDelay = 0.025;
 
@@ -35,8 +38,27 @@ class Input {
 struct ControlInput {
   std::string bytes;
   int ctrl_c = 0;              // Ctrl-C keys typed inside a string
-  bool ends_by_pause = false;  // a string left open until the delay runs out
+  bool ends_by_pause = false;  // a string left open until the bound runs out
 };
+
+// A pause a slow link puts before byte `at` of a control, after its introducer.
+struct Pause {
+  std::size_t at;
+  double seconds;
+};
+
+// Up to three pauses, each shorter than the bound, anywhere after the introducer (Esc and its
+// letter, the 8-bit byte, or that byte in UTF-8): within the introducer the Esc delay decides.
+std::vector<Pause> DrawPauses(Input& in, const std::string& bytes) {
+  const std::size_t introducer = bytes[0] == '\x1b' || bytes[0] == '\xC2' ? 2 : 1;
+  std::vector<Pause> pauses;
+  if (bytes.size() <= introducer) return pauses;
+  for (std::size_t n = in.Next() % 4; n > 0; --n) {
+    const std::size_t at = introducer + in.Next() % (bytes.size() - introducer);
+    pauses.push_back({at, (in.Next() % 10) * kSequenceBound / 10});
+  }
+  return pauses;
+}
 
 std::string Parameters(Input& in, std::size_t most) {
   std::string text;
@@ -162,12 +184,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // Bytes 0xF5..0xF7, never in UTF-8 either, slip in a control string or a report, where
       // the decoder is between keys.
       const ControlInput control = DrawControl(in);
+      const std::vector<Pause> pauses = DrawPauses(in, control.bytes);
       if (!between_characters || with_controls.Deadline() != quintaro::kForever) continue;
-      for (char c : control.bytes) with_controls.Feed(static_cast<std::uint8_t>(c), now);
+      for (std::size_t i = 0; i < control.bytes.size(); ++i) {
+        // One pause at a place: two there would add up past the bound.
+        const auto pause = std::ranges::find_if(pauses, [i](const Pause& p) { return p.at == i; });
+        if (pause != pauses.end()) {
+          now += pause->seconds;
+          with_controls.Expire(now);
+          keys_only.Expire(now);
+        }
+        with_controls.Feed(static_cast<std::uint8_t>(control.bytes[i]), now);
+      }
       want.insert(want.end(), static_cast<std::size_t>(control.ctrl_c),
                   KeyEvent{KeyEvent::Kind::kKey, "\x03"});
       if (control.ends_by_pause) {
-        now += kDelay;
+        now += kSequenceBound;
         with_controls.Expire(now);
         keys_only.Expire(now);
       }

@@ -7,6 +7,7 @@
 #include "console/program_end.h"
 #include "game/round_play.h"
 #include "game/scripted_cards.h"
+#include "game/scripted_keys.h"
 #include "headless/headless_host.h"
 
 namespace {
@@ -30,10 +31,10 @@ double RoundsPerSecond() {
                                  {3, 1},
                                  {1, 2}});  // 17 v 17
   quintaro::Game game(hc.con, cards);
-  std::string keys = "PxAx";
+  std::string keys(quintaro::kToFirstBet);
   for (int i = 0; i < kRounds / 2; ++i) {
-    keys += "100\rxxBxxx";     // bet, deal, stand, verdict, clear, another hand
-    keys += "100\rxxABxxxxx";  // bet, deal, hit, stand, announce, draw, verdict, clear, next
+    keys += quintaro::Bet("100") + "Bxxx";     // stand, verdict, clear, another hand
+    keys += quintaro::Bet("100") + "ABxxxxx";  // hit, stand, announce, draw, verdict, clear, next
   }
   hc.host.PushChars(keys);
   const auto start = std::chrono::steady_clock::now();

@@ -226,21 +226,37 @@ void KeyLatency() {
          "ms", "-", -1);
 }
 
-// Milliseconds from SIGTERM or Ctrl-C to the end of the process, with the terminal's reader
-// stopped behind a full buffer of the program's output, median of 5.
-double StalledExitMs(int signo) {
-  std::vector<double> runs;
+// An ending behind a terminal whose reader stopped behind a full buffer of the program's output:
+// milliseconds from SIGTERM or Ctrl-C to the end of the process, and to the screen's restore
+// read by the terminal, which reads again once the process has ended; medians of 5.
+struct StalledEnding {
+  double exit_ms = -1;
+  double restore_ms = -1;
+  bool restore_last = true;  // in every run the restore was the last thing read
+};
+
+// The restore the terminal reads last: after the CAN that cancels what was cut, the main
+// screen back (xterm's rmcup, the demo's terminal).
+bool RestoreRead(const PtyScreen& pty) {
+  const std::size_t cancel = pty.output().rfind('\x18');
+  return cancel != std::string::npos &&
+         pty.output().find("\x1b[?1049l", cancel) != std::string::npos && !pty.alt_screen();
+}
+
+StalledEnding StalledEndingMs(int signo) {
+  std::vector<double> exits, restores;
+  StalledEnding result;
   for (int i = 0; i < 5; ++i) {
     PtyScreen::Options options;
     options.argv = {TERM_DEMO_PATH};
     PtyScreen pty(options);
-    if (!pty.WaitUntil([&] { return pty.Contains("KEYS 0"); }, 20)) return -1;
+    if (!pty.WaitUntil([&] { return pty.Contains("KEYS 0"); }, 20)) return {};
     for (int resize = 0; resize < 100; ++resize) {  // each a whole screen written
       pty.Resize(25 + resize % 2, 80 + resize % 2);
       usleep(5000);
     }
     usleep(300000);
-    if (pty.Unread() < 4000) return -1;
+    if (pty.Unread() < 4000) return {};
     const double start = Now();
     if (signo != 0) {
       kill(pty.pid(), signo);
@@ -248,20 +264,33 @@ double StalledExitMs(int signo) {
       pty.Send("\x03");
     }
     const bool ended = pty.EndsUnread(30);
-    runs.push_back((Now() - start) * 1000);
-    if (!ended || pty.WaitExit(5) < 0) return -1;
+    exits.push_back((Now() - start) * 1000);
+    if (!ended || !pty.WaitUntil([&] { return RestoreRead(pty); }, 5)) return {};
+    restores.push_back((Now() - start) * 1000);
+    if (pty.WaitExit(5) < 0) return {};
+    const std::size_t read = pty.output().size();
+    pty.WaitQuiet(0.1);
+    result.restore_last = result.restore_last && pty.output().size() == read;
   }
-  std::sort(runs.begin(), runs.end());
-  return runs[runs.size() / 2];
+  std::sort(exits.begin(), exits.end());
+  std::sort(restores.begin(), restores.end());
+  result.exit_ms = exits[exits.size() / 2];
+  result.restore_ms = restores[restores.size() / 2];
+  return result;
 }
 
 void StalledExits() {
-  const double term = StalledExitMs(SIGTERM);
-  Report("terminal: exit after SIGTERM with the reader stalled, median of 5", term, "ms", "< 1000",
-         term >= 0 && term < 1000);
-  const double ctrl_c = StalledExitMs(0);
-  Report("terminal: exit after Ctrl-C with the reader stalled, median of 5", ctrl_c, "ms", "< 1000",
-         ctrl_c >= 0 && ctrl_c < 1000);
+  const StalledEnding term = StalledEndingMs(SIGTERM);
+  Report("terminal: exit after SIGTERM with the reader stalled, median of 5", term.exit_ms, "ms",
+         "< 1000", term.exit_ms >= 0 && term.exit_ms < 1000);
+  Report(
+      "terminal: SIGTERM with the reader stalled to its restore read, the last thing read, "
+      "median of 5",
+      term.restore_ms, "ms", "< 300",
+      term.restore_ms >= 0 && term.restore_ms < 300 && term.restore_last);
+  const StalledEnding ctrl_c = StalledEndingMs(0);
+  Report("terminal: exit after Ctrl-C with the reader stalled, median of 5", ctrl_c.exit_ms, "ms",
+         "< 1000", ctrl_c.exit_ms >= 0 && ctrl_c.exit_ms < 1000);
 }
 
 // A program the first-byte figure times: the keys that bring it to a prompt, then keys that each

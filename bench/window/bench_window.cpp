@@ -1,6 +1,7 @@
-// The window's cost at rest and its answer to a key: frames presented and CPU while idle at a
-// screen with blinking text, and the time from a key event to the frame that shows it. Runs
-// under a private Xvfb server when one is installed, and under SDL's offscreen driver.
+// The window's cost at rest and its answer to a key: frames presented and wake-ups at a still
+// screen, frames and CPU while idle at a screen with blinking text, and the time from a key event
+// to the frame that shows it. Runs under a private Xvfb server when one is installed, and under
+// SDL's offscreen driver.
 #include <SDL.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -10,10 +11,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "child_process/child_process.h"
 #include "console/console.h"
 #include "console/wait_loop.h"
 #include "display/display.h"
@@ -26,6 +30,7 @@ namespace quintaro::window {
 namespace {
 
 constexpr double kIdleSeconds = 3.0;
+constexpr double kStillSeconds = 3.0;
 constexpr int kKeyPresses = 40;
 
 struct SilentTones final : ToneSink {
@@ -39,9 +44,62 @@ double CpuSeconds() {
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// How many times the main thread has gone to sleep: once more for every wake-up that found
+// nothing to do.
+long MainThreadSleeps() {
+  const std::string pid = std::to_string(getpid());
+  std::ifstream status("/proc/" + pid + "/task/" + pid + "/status");
+  constexpr std::string_view kField = "voluntary_ctxt_switches:";
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(kField)) return std::stol(line.substr(kField.size()));
+  }
+  return -1;
+}
+
+void PushText(char c) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  event.text.text[0] = c;
+  SDL_PushEvent(&event);
+}
+
 void Report(const std::string& figure, double value, const char* unit, const char* target,
             const char* met) {
   std::printf("BENCH|%s|%.3g|%s|%s|%s\n", figure.c_str(), value, unit, target, met);
+}
+
+// The game waiting for a key at the still title, nothing due: a thread beside it counts the main
+// thread's sleeps once the wait has begun, then types the key that ends it. On X11 the window
+// sleeps on its connection, where a key from this process does not come: the window is moved
+// too, which the X server tells it.
+void ReportStillWakeups(Console& con, const std::string& driver) {
+  const bool x11 = driver != "offscreen";
+  if (x11 && test::ShellOutput("command -v xdotool").empty()) {
+    Report("window (" + driver + ") wake-ups/s at a still screen: no xdotool", 0, "-", "-", "-");
+    return;
+  }
+  long sleeps = -1;
+  std::thread watcher([&sleeps, x11] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const long before = MainThreadSleeps();
+    std::this_thread::sleep_for(std::chrono::duration<double>(kStillSeconds));
+    if (before >= 0) sleeps = MainThreadSleeps() - before;
+    PushText('x');
+    if (x11) {
+      test::ShellOutput("xdotool search --pid " + std::to_string(getpid()) +
+                        " --name Quintaro windowmove %@ 0 0 2>&1");
+    }
+  });
+  con.WaitAnyKey();
+  watcher.join();
+  const double wakeups = static_cast<double>(sleeps) / kStillSeconds;
+  if (x11) {
+    Report("window (" + driver + ") wake-ups/s at a still screen", wakeups, "1/s", "0",
+           sleeps == 0 ? "yes" : "no");
+  } else {
+    Report("window (offscreen, SDL polls each ms) wake-ups/s at a still screen", wakeups, "1/s",
+           "-", "-");
+  }
 }
 
 void Measure(const std::string& driver) {
@@ -76,6 +134,8 @@ void Measure(const std::string& driver) {
          static_cast<double>(window->frames_presented() - frames), "1/s", "0",
          window->frames_presented() == frames ? "yes" : "no");
 
+  ReportStillWakeups(con, driver);
+
   // Idle at a screen with a blinking line: one frame per blink flip.
   con.Locate(21, 17);
   con.SetColor(31, 7);
@@ -108,11 +168,8 @@ void Measure(const std::string& driver) {
     std::atomic<double> pushed_at{0};
     std::thread typist([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      SDL_Event event{};
-      event.type = SDL_TEXTINPUT;
-      event.text.text[0] = static_cast<char>('0' + i % 10);
       pushed_at = clock.MonotonicSeconds();
-      SDL_PushEvent(&event);
+      PushText(static_cast<char>('0' + i % 10));
     });
     const KeyText key = con.WaitAnyKey();
     con.Locate(18, 40);

@@ -57,6 +57,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (!line.font_path.empty() && !line.window) {
     return Wrong(line, "option '--font' is for the window: give it with '--window'");
   }
+  // The window draws pictures and words are lines: one game cannot be both.
+  if (line.window && line.words) {
+    return Wrong(line, "options '--window' and '--words' exclude each other: give one of them");
+  }
   return line;
 }
 
@@ -66,24 +70,33 @@ std::string UsageText() {
          "\n"
          "Blackjack against a casino dealer on an 80 x 25 colour text screen.\n"
          "\n"
-         "  --mute     start with the sound off (F12 turns it off and on while playing)\n"
-         "  --window   play in a window that looks like the VGA text screen (F11 or\n"
-         "             Alt-Enter: full screen); without a terminal but with a display,\n"
-         "             the window opens by itself\n"
-         "  --font FILE  with --window: a PSF console font of 8 x 16 glyphs to draw\n"
-         "             with instead of the game's own\n"
-         "  --words    play in lines of words, for a screen reader or a braille display\n"
-         "             (also with TERM=dumb or QUINTARO_WORDS=1); F4 repeats the\n"
-         "             question, F9 says the hands, Ctrl-R the bet and bankroll,\n"
-         "             Ctrl-W switches brief and full words\n"
+         "  --mute       start with the sound off (F12 turns it off and on while playing)\n"
+         "  --window     play in a window that looks like the VGA text screen (F11 or\n"
+         "               Alt-Enter: full screen); without a terminal but with a display,\n"
+         "               the window opens by itself\n"
+         "  --font FILE  with --window: a PSF console font of 8 x 16 glyphs to draw with\n"
+         "               instead of the game's own\n"
+         "  --words      play in lines of words, for a screen reader or a braille display\n"
+         "               (also with TERM=dumb or QUINTARO_WORDS=1); F4 repeats the\n"
+         "               question, F9 says the hands, Ctrl-R the bet and bankroll,\n"
+         "               Ctrl-W switches brief and full words\n"
          "  --words=brief  the same in brief words: the fixed explanations said once,\n"
-         "             the options in their short form once heard in full\n"
-         "  --help     show this help and exit\n"
-         "  --version  show the version and exit\n";
+         "               the options in their short form once heard in full\n"
+         "  --help       show this help and exit\n"
+         "  --version    show the version and exit\n"
+         "\n"
+         "For a key that does nothing or the wrong thing, send what the key probe prints\n"
+         "(the README's \"Reporting bugs\" says how to run it).\n"
+         "Report bugs to <" QUINTARO_BUG_ADDRESS ">.\n";
 }
 
 std::string VersionText() {
-  return std::string("quintaro ") + QUINTARO_VERSION + "\n";
+  return std::string("quintaro ") + QUINTARO_VERSION +
+         "\n"
+         "Copyright (c) 2026 The Quintaro developers.\n"
+         "License: MIT <https://spdx.org/licenses/MIT.html>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 }  // namespace quintaro

@@ -16,7 +16,7 @@ enum class FrontEndKind { kTerminal, kWindow, kWords };
 struct FrontEndChoice {
   FrontEndKind kind = FrontEndKind::kTerminal;
   std::string refusal;       // not empty when the game cannot run here: one line for stderr
-  std::string font_path;     // the window's font; empty for the system's
+  std::string font_path;     // the window's font; empty for the baked one
   bool brief_words = false;  // words mode in brief words
 };
 

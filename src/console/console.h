@@ -50,9 +50,9 @@ class Console {
   const Grid& grid() const;
   // Whether the game waits in WaitAnyKey (left so when that wait ends the program).
   bool awaits_any_key() const { return type_ahead_.awaits_any_key(); }
-  int row() const;  // print position, column 81 meaning the line is full
-  int col() const;
-  int fg() const;  // current colours as last given to SetColor
+  int row() const;  // the print position
+  int col() const;  // the print position, 81 meaning the line is full
+  int fg() const;   // current colours as last given to SetColor
   int bg() const;
   // Replaces the generator's whole state (tests, and the start from system entropy).
   void SetRandomState(std::uint64_t seed);

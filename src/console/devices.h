@@ -33,7 +33,8 @@ enum class WakeOnKey { kNo, kYes };
 class KeySource {
  public:
   virtual ~KeySource() = default;
-  // Types into `queue` whatever has arrived since the last call. Never blocks.
+  // Types into `queue` whatever has arrived since the last call, without waiting for more. A
+  // front end may hold the game here while it cannot show the screen (a terminal too small).
   virtual void Collect(TypeAhead& queue) = 0;
   // Sleeps in the kernel until input comes or the monotonic clock reaches `until` (kForever
   // allowed), and types into `queue` what came. It may return sooner (the caller looks again);

@@ -1,5 +1,5 @@
 // The narration's own words, the ones the screen does not hold: card names, owners, and the
-// phrases of the words mode around the game's texts. One table, read by the narrator.
+// phrases of the words mode around the game's texts, which the narrator joins into sentences.
 #pragma once
 
 #include <span>

@@ -155,9 +155,10 @@ std::vector<Line> Narrator::Take(const NarrationEvent& event) {
         const auto k = static_cast<std::size_t>(event.kept[h] - 1);
         if (k >= player_.cards.size()) continue;
         split_[h] = Hand{{player_.cards[k]}, 0};
-        sentence += (sentence.empty() ? "" : " ") +
-                    std::string(OwnerName(CardOwner::kPlayer, h + 1)) + std::string(kKeeps) +
-                    player_.cards[k] + ".";
+        if (!sentence.empty()) sentence += ' ';
+        sentence += OwnerName(CardOwner::kPlayer, h + 1);
+        sentence += kKeeps;
+        sentence += player_.cards[k] + ".";
       }
       say(sentence);
       break;

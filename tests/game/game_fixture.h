@@ -11,6 +11,7 @@
 #include "console/program_end.h"
 #include "game/round_play.h"
 #include "game/scripted_cards.h"
+#include "game/scripted_keys.h"
 #include "headless/headless_host.h"
 
 namespace quintaro::test {
@@ -22,13 +23,6 @@ inline std::vector<ScriptedCard> Ranks(const std::vector<int>& ranks) {
   int suit = 0;
   for (int rank : ranks) cards.push_back({rank, suit++ % 4 + 1});
   return cards;
-}
-
-// Keys of a session's start: play, the sharing notice, the $10,000 limit, the opening credit.
-inline constexpr std::string_view kToFirstBet = "PxAx";
-// A bet typed and confirmed, and the key that turns up the opening cards.
-inline std::string Bet(std::string_view amount) {
-  return std::string(amount) + "\rxx";
 }
 
 // How a run of the game ended: at a wait with no key left, or by the program's end.

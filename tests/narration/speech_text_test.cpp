@@ -28,6 +28,7 @@ TEST(SpeechText, DrawnTextsGiveTheirSentence) {
       {"   YOU WON:  $   40", "You won: $40."},
       {" HE MUST HIT ON:   16 ", "He must hit on: 16."},
       {"  THE DEALER BUSTED!  ", "The dealer busted!"},
+      {"WANT TO PLAY?  YES OR NO", "Want to play? Yes or no."},
       {" 1ST BET WAS: $   10", "1st bet was: $10."},
       {"BANK. THIS GAME IS PLAYED JUST LIKE CASINO BLACK JACK.  WHEN YOU",
        "Bank. This game is played just like casino black jack. When you."},

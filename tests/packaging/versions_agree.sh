@@ -10,8 +10,8 @@ status=0
 check() { # what got wanted
   if [[ $2 == "$3" ]]; then echo "ok    $1: $2"; else echo "FAIL  $1: '$2', the changelog's is '$3'"; status=1; fi
 }
-check "--version" "$("$program" --version)" "quintaro $version"
-header=$(sed -n 1p "$manual")
+check "--version" "$("$program" --version | sed -n 1p)" "quintaro $version"
+header=$(grep -m1 '^\.TH ' "$manual")
 check "manual page" "$header" ".TH QUINTARO 6 \"$date\" \"Quintaro $version\" \"Games\""
 release=$(grep -m1 -o '<release [^>]*>' "$metainfo")
 check "metainfo release" "$release" "<release version=\"$version\" date=\"$date\"/>"

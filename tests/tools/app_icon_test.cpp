@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app_icon/icon_picture.h"
+#include "app_icon/pixel_icon.h"
 #include "app_icon/png_writer.h"
 #include "platform/window/code_page_font.h"
 #include "platform/window/vga_raster.h"
@@ -126,6 +128,7 @@ TEST(IconPicture, CentresTheCardAndKeepsAMaskableOneInsideTheSafeCircle) {
   ASSERT_EQ(card.width, 99);
   ASSERT_EQ(card.height, 144);
   for (const IconFile& file : kIconFiles) {
+    if (file.shape == IconShape::kPixelArt) continue;  // drawn, not scaled: PixelIcon's tests
     const Picture icon = IconPicture(card, file.size, file.shape);
     ASSERT_EQ(icon.width, file.size) << file.name;
     ASSERT_EQ(icon.height, file.size) << file.name;
@@ -146,16 +149,124 @@ TEST(IconPicture, CentresTheCardAndKeepsAMaskableOneInsideTheSafeCircle) {
   }
 }
 
+// The sizes a desktop shows in menus and panels are drawn for their size, each with a layout.
+TEST(PixelIcon, EverySmallSizeIsDrawnForItsSize) {
+  std::set<int> drawn;
+  for (const IconFile& file : kIconFiles) {
+    if (file.shape != IconShape::kPixelArt) continue;
+    EXPECT_NE(PixelLayoutFor(file.size), nullptr) << file.name << " has no layout";
+    drawn.insert(file.size);
+  }
+  EXPECT_EQ(drawn, (std::set<int>{16, 22, 24, 32, 48}));
+  EXPECT_EQ(PixelLayoutFor(64), nullptr) << "64 and up are the card scaled";
+}
+
+// Legible at its size: the A wholly red and the spade wholly black, each its whole bitmap, kept
+// apart from each other and from the card's edge by the card's grey, the spade centred across.
+TEST(PixelIcon, TheAAndTheSpadeStandApartOnTheCard) {
+  const auto& palette = window::kVgaPalette;
+  for (const PixelLayout& layout : kPixelLayouts) {
+    const Picture icon = PixelIcon(layout, IconFont());
+    ASSERT_EQ(icon.width, layout.size);
+    ASSERT_EQ(icon.height, layout.size);
+    const auto at = [&icon](int x, int y) {
+      return icon.pixels[static_cast<std::size_t>(y * icon.width + x)];
+    };
+    const auto ink = [](const MarkBitmap& mark) {
+      return static_cast<int>(std::count(mark.rows.begin(), mark.rows.end(), '#'));
+    };
+    const MarkBitmap ace = AceBitmap(layout.ace, IconFont());
+    const MarkBitmap spade = SpadeBitmap(layout.spade, IconFont());
+    ASSERT_GT(ink(ace), 0) << layout.size;
+    ASSERT_GT(ink(spade), 0) << layout.size;
+
+    // Inside the card's edge: only grey, the A's red and the spade's black.
+    const int left = layout.card_left + 1, top = layout.card_top + 1;
+    const int right = layout.card_left + layout.card_width - 2;
+    const int bottom = layout.card_top + layout.card_height - 2;
+    int red = 0, black = 0, black_left = right, black_right = left;
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) {
+        const std::uint32_t p = at(x, y);
+        if (p == palette[4]) ++red;
+        if (p == palette[0]) {
+          ++black;
+          black_left = std::min(black_left, x), black_right = std::max(black_right, x);
+        }
+        if (p != palette[4] && p != palette[0]) {
+          EXPECT_EQ(p, palette[7]) << layout.size << ": (" << x << ", " << y << ")";
+        }
+        // Nothing of a mark touches the edge, and the two marks never touch.
+        const bool edge = x == left || x == right || y == top || y == bottom;
+        if (edge) {
+          EXPECT_EQ(p, palette[7])
+              << layout.size << ": a mark against the edge at (" << x << ", " << y << ")";
+        }
+        if (p == palette[4] && !edge) {
+          for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+              EXPECT_NE(at(x + dx, y + dy), palette[0])
+                  << layout.size << ": the A touches black at (" << x + dx << ", " << y + dy << ")";
+            }
+          }
+        }
+      }
+    }
+    EXPECT_EQ(red, ink(ace) * layout.ace_scale * layout.ace_scale) << layout.size;
+    EXPECT_EQ(black, ink(spade) * layout.spade_scale * layout.spade_scale) << layout.size;
+    EXPECT_EQ(black_left - left, right - black_right) << layout.size << ": the spade off centre";
+    // The card's edge is black but at its four corners, which show the green.
+    EXPECT_EQ(at(layout.card_left, layout.card_top), palette[2]) << layout.size;
+    EXPECT_EQ(at(layout.card_left + 1, layout.card_top), palette[0]) << layout.size;
+    EXPECT_EQ(at(layout.card_left, bottom), palette[0]) << layout.size;
+  }
+}
+
+// The SVG paints, square by square, exactly the pixels of the icon it is made from.
+TEST(PictureSvg, PaintsEveryPixelOfThePicture) {
+  const Picture icon = PixelIcon(*PixelLayoutFor(kSvgLayoutSize), IconFont());
+  const std::string svg = PictureSvg(icon);
+  EXPECT_TRUE(svg.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 48 48\""))
+      << svg.substr(0, 100);
+  EXPECT_TRUE(svg.ends_with("</svg>\n"));
+  std::vector<std::uint32_t> painted(icon.pixels.size(), 0);
+  const std::regex rect(
+      R"re(<rect (?:x="(\d+)" y="(\d+)" )?width="(\d+)" height="(\d+)" fill="#([0-9A-F]{6})"/>)re");
+  int rects = 0;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), rect); it != std::sregex_iterator();
+       ++it, ++rects) {
+    const std::smatch& m = *it;
+    const int x0 = m[1].matched ? std::stoi(m[1]) : 0, y0 = m[2].matched ? std::stoi(m[2]) : 0;
+    const std::uint32_t colour =
+        0xFF000000u | static_cast<std::uint32_t>(std::stoul(m[5], nullptr, 16));
+    for (int y = y0; y < y0 + std::stoi(m[4]); ++y) {
+      for (int x = x0; x < x0 + std::stoi(m[3]); ++x) {
+        ASSERT_LT(x, icon.width);
+        ASSERT_LT(y, icon.height);
+        painted[static_cast<std::size_t>(y * icon.width + x)] = colour;
+      }
+    }
+  }
+  EXPECT_EQ(rects, static_cast<int>(std::count(svg.begin(), svg.end(), '<')) - 2)
+      << "every element but <svg> and </svg> is a rectangle";
+  EXPECT_EQ(painted, icon.pixels);
+}
+
 TEST(CommittedIcons, AreWhatTheToolDrawsFromTheBakedGlyphs) {
   const Picture card = CardPicture(IconFont());
   std::set<std::string> drawn;
   for (const IconFile& file : kIconFiles) {
-    const Picture icon = IconPicture(card, file.size, file.shape);
+    const Picture icon = DrawIcon(file, card, IconFont());
     EXPECT_EQ(ReadBytes(std::filesystem::path(QUINTARO_ICONS) / file.name),
               EncodePng(icon.pixels, icon.width, icon.height))
         << file.name << " differs from what app_icon draws: run app_icon data/icons";
     drawn.emplace(file.name);
   }
+  const std::vector<std::uint8_t> svg = ReadBytes(std::filesystem::path(QUINTARO_ICONS) / kSvgFile);
+  EXPECT_EQ(std::string(svg.begin(), svg.end()),
+            PictureSvg(PixelIcon(*PixelLayoutFor(kSvgLayoutSize), IconFont())))
+      << kSvgFile << " differs from what app_icon draws: run app_icon data/icons";
+  drawn.emplace(kSvgFile);
   std::set<std::string> committed;
   for (const auto& entry : std::filesystem::directory_iterator(QUINTARO_ICONS)) {
     committed.insert(entry.path().filename().string());

@@ -10,6 +10,6 @@ sleep 1  # what the build writes from now on is newer than the mark, however coa
 "$(dirname "$0")/../../scripts/build-web" "$build" >/dev/null
 changed=$(find "$build/web" "$build/web-test" -type f -newer "$mark")
 if [ -n "$changed" ]; then
-  echo "rebuilt with nothing changed:" $changed >&2
+  echo "rebuilt with nothing changed:" "$changed" >&2
   exit 1
 fi

@@ -17,8 +17,9 @@ struct Picture {
 };
 
 // Where the card may reach: an ordinary icon shows the card nearly to its edges; a maskable one
-// keeps the whole card inside the circle of 80 % of its size that every mask leaves.
-enum class IconShape { kAny, kMaskable };
+// keeps the whole card inside the circle of 80 % of its size that every mask leaves. A small
+// icon is drawn pixel by pixel for its size (pixel_icon.h), not scaled.
+enum class IconShape { kAny, kMaskable, kPixelArt };
 
 struct IconFile {
   std::string_view name;
@@ -28,7 +29,11 @@ struct IconFile {
 
 // Every icon the game installs, by file name.
 inline constexpr IconFile kIconFiles[] = {
-    {"quintaro-48.png", 48, IconShape::kAny},
+    {"quintaro-16.png", 16, IconShape::kPixelArt},
+    {"quintaro-22.png", 22, IconShape::kPixelArt},
+    {"quintaro-24.png", 24, IconShape::kPixelArt},
+    {"quintaro-32.png", 32, IconShape::kPixelArt},
+    {"quintaro-48.png", 48, IconShape::kPixelArt},
     {"quintaro-64.png", 64, IconShape::kAny},
     {"quintaro-128.png", 128, IconShape::kAny},
     {"quintaro-192.png", 192, IconShape::kAny},
@@ -36,6 +41,9 @@ inline constexpr IconFile kIconFiles[] = {
     {"quintaro-512.png", 512, IconShape::kAny},
     {"quintaro-maskable-512.png", 512, IconShape::kMaskable},
 };
+
+// The scalable icon, drawn from the same picture as the pixel icons.
+inline constexpr std::string_view kSvgFile = "quintaro.svg";
 
 // The ace of spades as the window draws it, 11 x 9 cells: 99 x 144 pixels.
 Picture CardPicture(const window::CodePageFont& font);

@@ -2,20 +2,17 @@
 // keys, up to the wait where the keys run out.
 #include <array>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/round_play.h"
 #include "game/scripted_cards.h"
+#include "game/scripted_keys.h"
 #include "screen_dump/pictures.h"
 
 namespace quintaro::dump {
 namespace {
-
-// Play, the sharing notice, the $10,000 limit and the opening credit: the first bet prompt.
-constexpr std::string_view kToFirstBet = "PxAx";
-// A $100 bet confirmed and the opening cards turned up.
-constexpr std::string_view kToTheDeal = "PxAx100\rxx";
 
 // A session from the title with `keys`. Cards by rank (player 1, dealer up, player 2, hole,
 // then every further card), suits in turn.
@@ -32,7 +29,7 @@ void Play(HeadlessConsole& hc, std::initializer_list<int> ranks, std::string_vie
 }
 
 void PlayHand(HeadlessConsole& hc, std::initializer_list<int> ranks, std::string_view keys) {
-  Play(hc, ranks, kToTheDeal, keys);
+  Play(hc, ranks, kToFirstBet, Bet("100") + std::string(keys));
 }
 
 constexpr auto kPictures = std::to_array<Picture>({

@@ -28,6 +28,9 @@ namespace quintaro::sdl {
   X(CloseAudioDevice) \
   X(GetCurrentVideoDriver) \
   X(GetDisplayUsableBounds) \
+  X(GetDisplayBounds) \
+  X(GetWindowDisplayIndex) \
+  X(GetWindowSize) \
   X(CreateWindow) \
   X(DestroyWindow) \
   X(SetWindowMinimumSize) \
@@ -42,6 +45,7 @@ namespace quintaro::sdl {
   X(EventState) \
   X(StartTextInput) \
   X(PollEvent) \
+  X(WaitEvent) \
   X(WaitEventTimeout) \
   X(GetModState) \
   X(FillRect) \

@@ -1,7 +1,10 @@
 // Composes the terminal's picture of the grid.
 #include "platform/terminal/frame.h"
 
+#include <langinfo.h>
+
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "console/cp437.h"
@@ -31,6 +34,31 @@ void ComposeNotice(Frame& frame) {
 
 }  // namespace
 
+GlyphSet LocaleGlyphs() {
+  const char* codeset = nl_langinfo(CODESET);
+  const bool utf8 = codeset != nullptr &&
+                    (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+  return utf8 ? GlyphSet::kUnicode : GlyphSet::kAscii;
+}
+
+char32_t ShownCharacter(std::uint8_t code, GlyphSet glyphs) {
+  return glyphs == GlyphSet::kUnicode ? Cp437ToShownUnicode(code)
+                                      : static_cast<char32_t>(Cp437ToAscii(code));
+}
+
+std::string ShownText(std::string_view codes, GlyphSet glyphs) {
+  std::string shown;
+  for (char c : codes) {
+    const auto code = static_cast<std::uint8_t>(c);
+    if (glyphs == GlyphSet::kUnicode) {
+      shown += Cp437ToShownUtf8(code);
+    } else {
+      shown += Cp437ToAscii(code);
+    }
+  }
+  return shown;
+}
+
 Frame ComposeFrame(const Grid& grid, int rows, int cols, BlinkPhase phase, GlyphSet glyphs) {
   Frame frame;
   frame.rows = std::max(rows, 0);
@@ -52,8 +80,7 @@ Frame ComposeFrame(const Grid& grid, int rows, int cols, BlinkPhase phase, Glyph
       out.fg = cell.fg;
       out.bg = cell.bg;
       if (cell.blink && !phase.glyphs_on) continue;  // only the background shows
-      out.ch = glyphs == GlyphSet::kUnicode ? Cp437ToShownUnicode(cell.code)
-                                            : static_cast<char32_t>(Cp437ToAscii(cell.code));
+      out.ch = ShownCharacter(cell.code, glyphs);
     }
   }
   if (grid.cursor_shown && grid.cursor_row >= 1 && grid.cursor_row <= shown_rows) {

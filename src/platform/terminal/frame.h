@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/screen_types.h"
@@ -15,6 +17,13 @@ inline constexpr int kNeededRows = 24;  // the game never writes row 25
 inline constexpr int kNeededCols = kCols;
 
 enum class GlyphSet : std::uint8_t { kUnicode, kAscii };
+// The glyphs the locale can show: its UTF-8 glyphs, or the ASCII stand-ins.
+GlyphSet LocaleGlyphs();
+// The character the terminal shows for `code`: never a control character.
+char32_t ShownCharacter(std::uint8_t code, GlyphSet glyphs);
+// A text of the game's codes as the terminal shows it, in the locale's encoding.
+std::string ShownText(std::string_view codes, GlyphSet glyphs);
+
 // One terminal cell. Colours are the text screen's numbers; kTerminalDefault is the terminal's
 // own colour, used around the grid and for the notice.
 inline constexpr std::uint8_t kTerminalDefault = 0xFF;

@@ -177,8 +177,18 @@ bool KeyDecoder::HasKey(const KeyText& key) const {
 }
 
 double KeyDecoder::Deadline() const {
-  const bool busy = !pending_.empty() || in_string_ || report_left_ > 0 || report_in_character_;
-  return busy ? pending_since_ + escape_delay_ : kForever;
+  if (in_string_ || report_left_ > 0 || report_in_character_)
+    return pending_since_ + kSequenceBound;
+  if (pending_.empty()) return kForever;
+  return pending_since_ + (Introduced() ? kSequenceBound : escape_delay_);
+}
+
+// The Esc delay tells the Esc key (and Esc before a key, Alt held) from an introducer; once
+// CSI or SS3 has come within it, or an 8-bit control, which is never the Esc key, or the Esc
+// of a string's terminator, what follows belongs to the sequence.
+bool KeyDecoder::Introduced() const {
+  if (escape_ends_string_ || pending_is_c1_) return true;
+  return pending_.size() >= 2 && (pending_[1] == '[' || pending_[1] == 'O');
 }
 
 void KeyDecoder::Feed(std::uint8_t byte, double now) {
@@ -223,18 +233,19 @@ void KeyDecoder::Expire(double now) {
   report_left_ = 0;
   report_in_character_ = false;
   if (pending_.empty()) return;
+  const bool introduced = Introduced();
   std::string cut = std::move(pending_);
   pending_.clear();
-  const bool from_c1 = std::exchange(pending_is_c1_, false);
+  pending_is_c1_ = false;
   if (std::exchange(escape_ends_string_, false)) return;  // that Esc belonged to the string
   if (const KeyEvent* event = FindInTable(cut)) {
     events_.push_back(*event);
-  } else if (cut.size() <= 2 && !from_c1) {
+  } else if (!introduced) {
     // A lone Esc, or Esc and one more key typed quickly after it.
     EmitKey(KeyText(1, kEsc));
     if (cut.size() == 2) FeedPlain(static_cast<std::uint8_t>(cut[1]));
   }
-  // A longer sequence cut short is unknown input: dropped.
+  // A sequence cut short is unknown input: dropped.
 }
 
 void KeyDecoder::FeedPlain(std::uint8_t byte) {

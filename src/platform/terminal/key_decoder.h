@@ -34,6 +34,11 @@ struct KeySequence {
   KeyEvent event;
 };
 
+// Once an introducer has come, the rest of its sequence, string or report is waited for this
+// long after each byte, however slow the link: a slow ssh or a loaded machine splits the
+// terminal's replies, and no link pauses a second inside one. Past it the rest is dropped.
+inline constexpr double kSequenceBound = 1.0;
+
 // Seconds to wait after an Esc before it counts as the Esc key: 25 ms, or ESCDELAY (in ms).
 double EscapeDelaySeconds(const char* escdelay_env);
 
@@ -44,8 +49,8 @@ class KeyDecoder {
 
   // Feeds one input byte received at monotonic time `now`.
   void Feed(std::uint8_t byte, double now);
-  // Settles a pending Esc (or a sequence, string or report cut short) whose delay has run out
-  // by `now`.
+  // Settles a pending Esc whose delay has run out by `now`, or drops a sequence, string or
+  // report whose rest has not come within a second of its last byte.
   void Expire(double now);
   // When Expire has something to settle, or kForever.
   double Deadline() const;
@@ -67,6 +72,7 @@ class KeyDecoder {
   bool FeedReport(std::uint8_t byte);
   void FeedControlInSequence(std::uint8_t byte);
   void StartEscape(bool ends_string);
+  bool Introduced() const;
   bool IsPrefixOfTable(std::string_view bytes) const;
   const KeyEvent* FindInTable(std::string_view bytes) const;
   void FinishSequence();

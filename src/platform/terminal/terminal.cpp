@@ -4,7 +4,6 @@
 #include "platform/terminal/terminal.h"
 
 #include <curses.h>
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
@@ -12,70 +11,29 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/terminal/terminal_front_end.h"
 #include "platform/terminal/terminal_signals.h"
 #include "platform/terminal/terminal_wait.h"
+#include "platform/terminal/terminfo_keys.h"
 
 namespace quintaro {
 
 using terminal::ColorDepth;
 using terminal::Frame;
-using terminal::GlyphSet;
 using terminal::KeyEvent;
-using terminal::KeySequence;
 
 namespace {
 
 constexpr int kInputFd = STDIN_FILENO;
 constexpr int kOutputFd = STDOUT_FILENO;
 
-// How long the restore's bytes may wait for a terminal that does not read them.
-constexpr double kRestoreWriteSeconds = 0.25;
-
 constexpr char kBeginSync[] = "\x1b[?2026h";
 constexpr char kEndSync[] = "\x1b[?2026l";
 constexpr char kAskSync[] = "\x1b[?2026$p";  // answered by CSI ? 2026 ; state $ y
 
 std::string Capability(const char* name) {
-  const char* value = tigetstr(name);
-  // terminfo answers (char*)-1 for a name that is not a string capability.
-  if (value == nullptr ||
-      value == reinterpret_cast<const char*>(-1)) {  // NOLINT(performance-no-int-to-ptr)
-    return {};
-  }
-  return value;
-}
-
-// The key sequences the terminal's description gives, for the decoder's table.
-std::vector<KeySequence> TerminfoSequences() {
-  struct Row {
-    const char* capability;
-    std::uint8_t scan;
-  };
-  static constexpr Row kRows[] = {
-      {"kcuu1", scan::kUp},      {"kcud1", scan::kDown},     {"kcub1", scan::kLeft},
-      {"kcuf1", scan::kRight},   {"khome", scan::kHome},     {"kend", scan::kEnd},
-      {"kpp", scan::kPgUp},      {"knp", scan::kPgDn},       {"kich1", scan::kIns},
-      {"kdch1", scan::kDel},     {"kLFT5", scan::kCtrlLeft}, {"kRIT5", scan::kCtrlRight},
-      {"kEND5", scan::kCtrlEnd}, {"kf1", scan::kF1},         {"kf2", scan::kF2},
-      {"kf3", scan::kF3},        {"kf4", scan::kF4},         {"kf5", scan::kF5},
-      {"kf6", scan::kF6},        {"kf7", scan::kF7},         {"kf8", scan::kF8},
-      {"kf9", scan::kF9},        {"kf10", scan::kF10},
-  };
-  std::vector<KeySequence> table;
-  for (const Row& row : kRows) {
-    std::string bytes = Capability(row.capability);
-    if (!bytes.empty()) table.push_back({bytes, {KeyEvent::Kind::kKey, ScanKey(row.scan), false}});
-  }
-  if (std::string f12 = Capability("kf12"); !f12.empty()) {
-    table.push_back({f12, {KeyEvent::Kind::kToggleSound, {}, false}});
-  }
-  if (std::string enter = Capability("kent"); !enter.empty()) {
-    table.push_back({enter, {KeyEvent::Kind::kKey, "\r", false}});
-  }
-  return table;
+  return terminal::TerminfoString(name);
 }
 
 // What puts the terminal back from any state the game leaves it in, as raw bytes.
@@ -115,12 +73,6 @@ terminal::TermCodes TerminfoCodes() {
   return codes;
 }
 
-bool LocaleIsUtf8() {
-  const char* codeset = nl_langinfo(CODESET);
-  return codeset != nullptr &&
-         (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
-}
-
 }  // namespace
 
 Result<std::unique_ptr<FrontEnd>> OpenTerminal(Clock& clock, std::function<void()> toggle_sound) {
@@ -141,7 +93,7 @@ Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
                .end_by_signal = [this](int signo) { EndBySignal(signo); }}) {
   tcgetattr(kInputFd, &original_modes_);
   depth_ = terminal::DepthForColors(tigetnum("colors")).value_or(ColorDepth::k8);
-  glyphs_ = LocaleIsUtf8() ? GlyphSet::kUnicode : GlyphSet::kAscii;
+  glyphs_ = terminal::LocaleGlyphs();
 
   // Keys one at a time, unechoed, Enter as a carriage return. Ctrl-C and Ctrl-\ arrive as
   // keys; Ctrl-Z still suspends; Ctrl-S and Ctrl-V are plain keys.
@@ -155,10 +107,10 @@ Terminal::Terminal(Clock& clock, std::function<void()> toggle_sound)
   game_modes_.c_cc[VQUIT] = _POSIX_VDISABLE;
 
   alternate_screen_ = !Capability("smcup").empty();
-  decoder_ = terminal::KeyDecoder(TerminfoSequences(),
+  decoder_ = terminal::KeyDecoder(terminal::TerminfoSequences(),
                                   terminal::EscapeDelaySeconds(std::getenv("ESCDELAY")));
   writer_ = terminal::FrameWriter(TerminfoCodes(), depth_);
-  terminal_signals::PrepareCrashRestore(kOutputFd, original_modes_, RestoreBytes());
+  terminal_signals::PrepareCrashRestore(kInputFd, output_.fd(), original_modes_, RestoreBytes());
   TakeOver();
   KeypadOn();
   WriteAll(kAskSync, sizeof kAskSync - 1);
@@ -174,7 +126,7 @@ Terminal::~Terminal() {
 bool Terminal::Restore() {
   if (restored_) return !alternate_screen_;
   restored_ = true;
-  output_.GivingBack(kRestoreWriteSeconds);
+  output_.GivingBack(terminal::kRestoreWriteSeconds);
   GiveBack();
   terminal_signals::Uninstall();
   del_curterm(cur_term);
@@ -331,7 +283,8 @@ void Terminal::Draw(const Frame& frame) {
   WriteAll(bytes.data(), bytes.size());
 }
 
-// A frame the terminal took only a part of is drawn anew.
+// Not always all: the output drops what is left once Ctrl-C has come or the giving back has
+// waited its time, and the next frame is then drawn whole.
 void Terminal::WriteAll(const char* bytes, std::size_t length) {
   if (!output_.Write({bytes, length})) full_redraw_ = true;
 }

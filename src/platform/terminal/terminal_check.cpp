@@ -1,5 +1,5 @@
-// The checks made before the terminal is taken over: a terminal on both ends, a known type, and
-// colours.
+// The checks made before the terminal is taken over: a terminal on both ends, a known type,
+// cursor addressing and colours.
 #include <curses.h>
 #include <term.h>
 #include <unistd.h>
@@ -22,10 +22,17 @@ Result<void> CheckTerminal() {
                    "\"; set TERM to the terminal's type"};
   }
   const int colors = tigetnum("colors");
+  // "cup" is a string capability: terminfo answers null where the terminal lacks it.
+  const bool addressable = tigetstr("cup") != nullptr;
   del_curterm(cur_term);
+  // Words need neither: the refusal says where the game plays there.
+  if (!addressable) {
+    return Failure{std::string("the game needs a terminal that can place the cursor (TERM=") +
+                   type + " cannot); quintaro --words plays in lines there"};
+  }
   if (!terminal::DepthForColors(colors)) {
     return Failure{std::string("the game needs a terminal with colours (TERM=") + type +
-                   " has none)"};
+                   " has none); quintaro --words plays without them"};
   }
   return {};
 }

@@ -58,7 +58,9 @@ void TerminalOutput::GivingBack(double seconds) {
 }
 
 bool TerminalOutput::Write(std::string_view bytes) {
-  const int fd = own_fd_ >= 0 ? own_fd_ : out_fd_;
+  const int fd = this->fd();
+  const std::string_view whole = bytes;
+  cut_short_ = true;
   while (!bytes.empty()) {
     const ssize_t n = write(fd, bytes.data(), bytes.size());
     if (n > 0) {
@@ -67,8 +69,11 @@ bool TerminalOutput::Write(std::string_view bytes) {
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN && WaitUntilWritable(fd)) continue;
-    return false;
+    cut_short_ =
+        !(giving_back_ && terminal_signals::WriteOverUnread(fd, whole.data(), whole.size()));
+    return !cut_short_;
   }
+  cut_short_ = false;
   return true;
 }
 

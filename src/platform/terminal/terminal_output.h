@@ -12,6 +12,9 @@
 
 namespace quintaro::terminal {
 
+// How long the restore's bytes may wait for a terminal that does not read them.
+inline constexpr double kRestoreWriteSeconds = 0.25;
+
 class TerminalOutput {
  public:
   // What the front end does with what comes while a write waits for the terminal.
@@ -33,14 +36,21 @@ class TerminalOutput {
 
   // Writes all of `bytes`; while the terminal takes no more, waits in one ppoll beside the
   // keyboard and the signal pipe. Resize, suspend and continue signals that come meanwhile are
-  // put back for the front end's loop. False when bytes were dropped: once Ctrl-C has come, or
-  // past the bound set by GivingBack.
+  // put back for the front end's loop. False when bytes were dropped: once Ctrl-C has come.
+  // While giving back, the bytes the terminal does not take by the bound set by GivingBack (or
+  // at once, after a Ctrl-C) are written whole over what it has not read, after a CAN, so that
+  // it finds them when it reads again, the last thing it reads.
   bool Write(std::string_view bytes);
   // The front end gives the terminal back: from now on a write waits for the terminal alone
   // (the keyboard and the signals are no longer the game's), and `seconds` at the most.
   void GivingBack(double seconds);
   // Closes the description of its own; what is written later goes to `out_fd` directly.
   void Close();
+  // The description writes go to: the one of its own while it is open.
+  int fd() const { return own_fd_ >= 0 ? own_fd_ : out_fd_; }
+  // Whether the last write stopped short: it was dropped, or it is waiting for the terminal
+  // while the game ends.
+  bool cut_short() const { return cut_short_; }
 
  private:
   bool WaitUntilWritable(int fd);
@@ -54,6 +64,7 @@ class TerminalOutput {
   bool giving_back_ = false;
   double deadline_ = 0;       // when a write of the giving back stops waiting
   bool break_typed_ = false;  // Ctrl-C came while the terminal was not reading
+  bool cut_short_ = false;
 };
 
 }  // namespace quintaro::terminal

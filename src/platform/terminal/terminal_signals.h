@@ -5,6 +5,7 @@
 
 #include <termios.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,18 @@ namespace quintaro::terminal_signals {
 
 // Installs the handlers, before the terminal is taken over, so that no ending finds it half set.
 void Install();
-// Arms the crash handlers with what gives the terminal back: raw bytes for `tty_fd` and the
-// modes to set on it.
-void PrepareCrashRestore(int tty_fd, const termios& modes, const std::string& restore_bytes);
+// Arms the crash handlers with what gives the terminal back: raw bytes written to `out_fd` (a
+// description of the terminal that never blocks, where the front end has one) as the front end
+// writes its restore, and the modes to set on `tty_fd`.
+void PrepareCrashRestore(int tty_fd, int out_fd, const termios& modes,
+                         const std::string& restore_bytes);
 // Puts every handler back to the default.
 void Uninstall();
+
+// The last resort of a restore the terminal has not taken in time: discards what the terminal
+// has not read, writes CAN (which ends a sequence left half written) and then `bytes`, never
+// waiting. Async-signal-safe, so the crash handler uses it too. False if they did not all go.
+bool WriteOverUnread(int fd, const char* bytes, std::size_t length);
 
 // Readable when a signal is waiting to be taken.
 int WakeFd();

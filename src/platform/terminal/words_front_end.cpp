@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "narration/narration_words.h"
+#include "platform/terminal/frame.h"
 #include "platform/terminal/terminal_signals.h"
 #include "platform/terminal/terminal_wait.h"
 #include "platform/terminal/words_terminal.h"
@@ -22,9 +23,6 @@ namespace quintaro {
 using terminal::KeyEvent;
 
 namespace {
-
-// How long the last lines may wait for a terminal that does not read them.
-constexpr double kRestoreWriteSeconds = 0.25;
 
 // Characters as a terminal counts them: every byte but the continuation bytes of UTF-8.
 std::size_t Columns(std::string_view text) {
@@ -96,14 +94,16 @@ WordsFrontEnd::WordsFrontEnd(Clock& clock, std::function<void()> toggle_sound, i
     : clock_(clock),
       toggle_sound_(std::move(toggle_sound)),
       in_fd_(in_fd),
-      out_fd_(out_fd),
+      glyphs_(terminal::LocaleGlyphs()),
       decoder_({}, terminal::EscapeDelaySeconds(std::getenv("ESCDELAY"))),
       output_(clock, out_fd, in_fd, decoder_,
               {.read_input = [this] { ReadInput(clock_.MonotonicSeconds()); },
                .end_by_signal = [this](int signo) { EndBySignal(signo); }}) {
   have_modes_ = tcgetattr(in_fd_, &original_modes_) == 0;
   terminal_signals::Install();
-  if (have_modes_) terminal_signals::PrepareCrashRestore(out_fd_, original_modes_, "");
+  if (have_modes_) {
+    terminal_signals::PrepareCrashRestore(in_fd_, output_.fd(), original_modes_, "");
+  }
   SetModes();
   ReadWidth();
   narrator_.SetWording(wording);
@@ -134,9 +134,10 @@ void WordsFrontEnd::SetModes() {
 bool WordsFrontEnd::Restore() {
   if (restored_) return false;
   restored_ = true;
-  output_.GivingBack(kRestoreWriteSeconds);
+  output_.GivingBack(terminal::kRestoreWriteSeconds);
   if (std::optional<std::string> held = narrator_.Flush()) SayLine(*held);
-  if (open_ != OpenLine::kNone) Write("\n");
+  // The shell goes on at the start of a line, also after a line the terminal did not take.
+  if (open_ != OpenLine::kNone || output_.cut_short()) Write("\n");
   open_ = OpenLine::kNone;
   if (have_modes_) tcsetattr(in_fd_, TCSANOW, &original_modes_);
   terminal_signals::Uninstall();
@@ -153,7 +154,7 @@ void WordsFrontEnd::Write(std::string_view bytes) {
 // The terminal's width, or the usual 80 when it does not say.
 void WordsFrontEnd::ReadWidth() {
   winsize size{};
-  for (int fd : {out_fd_, in_fd_}) {
+  for (int fd : {output_.fd(), in_fd_}) {
     if (ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
       width_ = size.ws_col;
       return;
@@ -168,7 +169,7 @@ void WordsFrontEnd::SayLine(const std::string& line) {
   const std::string rows = WordWrapped(line, width_);
   switch (open_) {
     case OpenLine::kEntry:
-      Write("\n" + rows + "\n" + entry_prompt_ + entry_text_);
+      Write("\n" + rows + "\n" + entry_prompt_ + Shown(entry_text_));
       return;
     case OpenLine::kQuestion:
       Write("\n" + rows + "\n");
@@ -222,6 +223,12 @@ void WordsFrontEnd::Tell(const NarrationEvent& event) {
   }
 }
 
+// The entry's codes as the full-screen front end draws them: what was typed never reaches the
+// terminal as a control (a cent sign is code 9B, the 8-bit CSI).
+std::string WordsFrontEnd::Shown(std::string_view codes) const {
+  return terminal::ShownText(codes, glyphs_);
+}
+
 // The echo of the bet entry: a character typed is written, Backspace erases the last one on
 // the line, and any other edit says the whole entry again on a new line.
 void WordsFrontEnd::SayEntry(const NarrationEvent& event) {
@@ -231,14 +238,14 @@ void WordsFrontEnd::SayEntry(const NarrationEvent& event) {
     case EntryEdit::kNone:
       return;
     case EntryEdit::kTyped:
-      Write(text.substr(text.size() - 1));
+      Write(Shown(std::string_view(text).substr(text.size() - 1)));
       break;
     case EntryEdit::kErased:
       Write("\b \b");
       break;
     case EntryEdit::kOther:
       entry_prompt_ = std::string(words::kBetSoFar);
-      Write("\n" + entry_prompt_ + text);
+      Write("\n" + entry_prompt_ + Shown(text));
       break;
     case EntryEdit::kEnded:
       Write("\n");

@@ -13,6 +13,7 @@
 #include "console/devices.h"
 #include "console/narration.h"
 #include "narration/narrator.h"
+#include "platform/terminal/frame.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/terminal_output.h"
 
@@ -75,16 +76,17 @@ class WordsFrontEnd final : public FrontEnd, public Display, public KeySource, p
   void SayEntry(const NarrationEvent& event);
   void ReadWidth();
   void Write(std::string_view bytes);
+  std::string Shown(std::string_view codes) const;
   void SetModes();
   [[noreturn]] void EndBySignal(int signo);
 
   Clock& clock_;
   std::function<void()> toggle_sound_;
   int in_fd_;
-  int out_fd_;
   termios original_modes_{};
   bool have_modes_ = false;
   bool restored_ = false;
+  terminal::GlyphSet glyphs_;
   terminal::KeyDecoder decoder_;
   terminal::TerminalOutput output_;
   words::Narrator narrator_;

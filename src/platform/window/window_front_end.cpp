@@ -4,6 +4,7 @@
 #include "platform/window/window_front_end.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +23,7 @@
 #include "platform/window/key_mapping.h"
 #include "platform/window/sdl_key_event.h"
 #include "platform/window/vga_raster.h"
+#include "platform/window/x11_picture.h"
 #include "platform/window/x11_watch.h"
 
 namespace quintaro::window {
@@ -72,7 +75,10 @@ struct VideoSubsystem {
   VideoSubsystem& operator=(const VideoSubsystem&) = delete;
 };
 
-constexpr int kLongestWaitMs = 1000;
+// SDL's window pixels overflow their size for a window far larger than any screen: the size
+// asked for, and the largest the window may be given, stay within the largest screens. A window
+// made larger all the same is drawn without pixels of its size (X11Picture).
+constexpr int kLargestScale = 11;  // 7920 x 4400
 
 // Events the game has no use for would only wake the wait.
 constexpr Uint32 kIgnoredEvents[] = {
@@ -99,7 +105,11 @@ struct WindowFrontEnd::Impl {
 
   Result<void> Open(const WindowOptions& options);
   std::vector<PixelRect> RasteriseChanges();
+  bool ScreenBounds(SDL_Rect& screen) const;
+  SDL_Rect Scale(const PixelRect& area, const FramePlacement& place, int width, int height);
   SDL_Rect Paint(const PixelRect& area);
+  bool Oversized(int& width, int& height) const;
+  void PresentOversized(int width, int height);
   void Present();
   void Refresh();
   void Handle(const SDL_Event& event, TypeAhead& queue);
@@ -113,10 +123,11 @@ struct WindowFrontEnd::Impl {
   CodePageFont font;
   std::function<void()> toggle_sound;
   SDL_Window* window = nullptr;
-  SDL_Surface* surface = nullptr;        // the window's pixels, as last painted
-  ShownGrid shown{CursorBlink::kDrawn};  // as last shown by the game
-  bool repaint = true;                   // the whole window needs painting: new, exposed or resized
-  ChangedCellRaster raster;              // keeps `frame` up to date with the grid shown
+  SDL_Surface* surface = nullptr;           // the window's pixels, as last painted
+  std::unique_ptr<X11Picture> x11_picture;  // draws a window larger than any screen
+  ShownGrid shown{CursorBlink::kDrawn};     // as last shown by the game
+  bool repaint = true;       // the whole window needs painting: new, exposed or resized
+  ChangedCellRaster raster;  // keeps `frame` up to date with the grid shown
   std::vector<std::uint32_t> frame;
   std::vector<std::uint32_t> scaled;  // an area of `frame` scaled for the window
   bool closed = false;                // closed by the player, or destroyed
@@ -144,14 +155,10 @@ Result<void> WindowFrontEnd::Impl::Open(const WindowOptions& options) {
     SDL_Rect usable;
     scale = sdl.GetDisplayUsableBounds(0, &usable) == 0 ? PlaceFrame(usable.w, usable.h).scale : 1;
   }
-  // SDL's window pixels overflow their size for a window far larger than any screen: the size
-  // asked for, and the largest the window may be given, stay within the largest screens.
-  constexpr int kLargestScale = 11;  // 7920 x 4400
   scale = std::min(scale, kLargestScale);
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.full_screen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window = sdl.CreateWindow("Quintaro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            kFrameWidth * scale, kFrameHeight * scale, flags);
+                            kFrameWidth * scale, kFrameHeight * scale,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) return failure("cannot open a window");
   sdl.SetWindowMinimumSize(window, kFrameWidth, kFrameHeight);
   sdl.SetWindowMaximumSize(window, kFrameWidth * kLargestScale, kFrameHeight * kLargestScale);
@@ -159,6 +166,7 @@ Result<void> WindowFrontEnd::Impl::Open(const WindowOptions& options) {
   for (Uint32 type : kIgnoredEvents) sdl.EventState(type, SDL_IGNORE);
   sdl.StartTextInput();
   WatchX11Window(sdl, window);
+  x11_picture = X11Picture::For(sdl, window);
   return {};
 }
 
@@ -172,28 +180,43 @@ std::vector<PixelRect> WindowFrontEnd::Impl::RasteriseChanges() {
   return ChangedRects(rows);
 }
 
-// Copies `area` of the frame into the window's pixels where the frame is placed, each pixel a
-// scale x scale block, and returns the window's rectangle that was written (clipped to it).
-SDL_Rect WindowFrontEnd::Impl::Paint(const PixelRect& area) {
-  const FramePlacement place = PlaceFrame(surface->w, surface->h);
+// The bounds of the screen the window is on.
+bool WindowFrontEnd::Impl::ScreenBounds(SDL_Rect& screen) const {
+  const int display = sdl.GetWindowDisplayIndex(window);
+  return display >= 0 && sdl.GetDisplayBounds(display, &screen) == 0;
+}
+
+// Scales `area` of the frame, placed by `place` in a window of `width` x `height`, into
+// `scaled`, each pixel a scale x scale block, and returns the window's rectangle it covers
+// (clipped to the window).
+SDL_Rect WindowFrontEnd::Impl::Scale(const PixelRect& area, const FramePlacement& place, int width,
+                                     int height) {
   const int scale = place.scale;
   const SDL_Rect wanted{place.x + area.x * scale, place.y + area.y * scale, area.width * scale,
                         area.height * scale};
-  const SDL_Rect bounds{0, 0, surface->w, surface->h};
+  const SDL_Rect bounds{0, 0, width, height};
   SDL_Rect out{};
   if (!sdl.IntersectRect(&wanted, &bounds, &out)) return {};
-  const auto width = static_cast<std::size_t>(out.w);
-  scaled.resize(width * static_cast<std::size_t>(out.h));
+  const auto line = static_cast<std::size_t>(out.w);
+  scaled.resize(line * static_cast<std::size_t>(out.h));
   for (int y = 0; y < out.h; ++y) {
-    std::uint32_t* row = scaled.data() + static_cast<std::size_t>(y) * width;
+    std::uint32_t* row = scaled.data() + static_cast<std::size_t>(y) * line;
     const int source_y = (out.y + y - place.y) / scale;
     if (y > 0 && source_y == (out.y + y - 1 - place.y) / scale) {
-      std::copy_n(row - width, width, row);  // the line above, scaled from the same frame line
+      std::copy_n(row - line, line, row);  // the line above, scaled from the same frame line
       continue;
     }
     const std::uint32_t* source = frame.data() + static_cast<std::size_t>(source_y) * kFrameWidth;
     for (int x = 0; x < out.w; ++x) row[x] = source[(out.x + x - place.x) / scale];
   }
+  return out;
+}
+
+// Copies `area` of the frame into the window's pixels where the frame is placed, and returns
+// the window's rectangle that was written.
+SDL_Rect WindowFrontEnd::Impl::Paint(const PixelRect& area) {
+  const SDL_Rect out = Scale(area, PlaceFrame(surface->w, surface->h), surface->w, surface->h);
+  if (out.w <= 0 || out.h <= 0) return {};
   auto* target = static_cast<std::uint8_t*>(surface->pixels) +
                  static_cast<std::ptrdiff_t>(out.y) * surface->pitch +
                  static_cast<std::ptrdiff_t>(out.x) * surface->format->BytesPerPixel;
@@ -202,10 +225,44 @@ SDL_Rect WindowFrontEnd::Impl::Paint(const PixelRect& area) {
   return out;
 }
 
+// Whether the window is larger than both the screen it is on and the largest size it asks for:
+// pixels of its size would grow with it without bound (and SDL's count of them overflows past
+// 16384 x 32767).
+bool WindowFrontEnd::Impl::Oversized(int& width, int& height) const {
+  sdl.GetWindowSize(window, &width, &height);
+  SDL_Rect screen{0, 0, 0, 0};
+  ScreenBounds(screen);
+  const int widest = std::max(screen.w, kFrameWidth * kLargestScale);
+  const int tallest = std::max(screen.h, kFrameHeight * kLargestScale);
+  return width > widest || height > tallest;
+}
+
+// The picture alone is put, centred by the largest whole multiple that fits the screen, and the
+// server fills the rest black: nothing of the window's size is allocated. Without a way to do
+// so (not X11) nothing is drawn until the window is smaller.
+void WindowFrontEnd::Impl::PresentOversized(int width, int height) {
+  if (!x11_picture) return;
+  SDL_Rect screen{0, 0, kFrameWidth, kFrameHeight};
+  ScreenBounds(screen);
+  const int scale = PlaceFrame(screen.w, screen.h).scale;
+  const FramePlacement place{(width - kFrameWidth * scale) / 2, (height - kFrameHeight * scale) / 2,
+                             scale};
+  const SDL_Rect out = Scale({0, 0, kFrameWidth, kFrameHeight}, place, width, height);
+  if (out.w <= 0 || out.h <= 0) return;
+  x11_picture->Put(scaled, out.x, out.y, out.w, out.h, width, height, repaint);
+  repaint = false;
+  ++frames_presented;
+}
+
 // Sends the display only what changed: the changed cells' rows, or the whole window when it is
 // new, exposed or resized (SDL makes new pixels for a new size).
 void WindowFrontEnd::Impl::Present() {
   const std::vector<PixelRect> changed = RasteriseChanges();
+  int width = 0, height = 0;
+  if (Oversized(width, height)) {
+    if (!changed.empty() || repaint) PresentOversized(width, height);
+    return;
+  }
   SDL_Surface* now = sdl.GetWindowSurface(window);
   if (!now) {
     repaint = true;  // once SDL can give the window pixels again, all of them
@@ -321,13 +378,23 @@ void WindowFrontEnd::Collect(TypeAhead& queue) {
 void WindowFrontEnd::WaitForInput(double until, WakeOnKey /*wake*/, TypeAhead& queue) {
   Impl& w = *impl_;
   if (w.Drain(queue) || queue.stop() != Stop::kNone) return;
-  int timeout_ms = kLongestWaitMs;
+  SDL_Event event;
+  bool came = false;
   if (std::isfinite(until)) {
     const double ms = std::ceil((until - w.clock.MonotonicSeconds()) * 1000.0);
-    timeout_ms = static_cast<int>(std::clamp(ms, 1.0, double{kLongestWaitMs}));
+    constexpr double kLongestTimeoutMs = std::numeric_limits<int>::max();
+    came = w.sdl.WaitEventTimeout(&event, static_cast<int>(std::clamp(ms, 1.0, kLongestTimeoutMs)));
+  } else if (const int connection = X11ConnectionFd(); connection >= 0) {
+    // SDL's wait without an end cannot be ended once the display is lost (it spins on the broken
+    // connection, and waking it writes to a second connection, also broken, which ends the
+    // process): on X11 the window sleeps on its connection itself, which the drain has emptied
+    // and flushed, and the drain after it finds the display lost.
+    pollfd ready{.fd = connection, .events = POLLIN, .revents = 0};
+    poll(&ready, 1, -1);
+  } else {
+    came = w.sdl.WaitEvent(&event);
   }
-  SDL_Event event;
-  if (w.sdl.WaitEventTimeout(&event, timeout_ms)) w.Handle(event, queue);
+  if (came) w.Handle(event, queue);
   w.Drain(queue);
 }
 
@@ -343,6 +410,8 @@ bool WindowFrontEnd::ReadWindowPixels(std::vector<std::uint32_t>& pixels, int& w
   // Only the pixels last painted and presented count: a window resized since has new ones.
   const SDL_Surface* surface = impl_->surface;
   const sdl::Library& sdl = impl_->sdl;
+  int window_width = 0, window_height = 0;
+  if (impl_->Oversized(window_width, window_height)) return false;
   if (!surface || sdl.GetWindowSurface(impl_->window) != surface) return false;
   width = surface->w;
   height = surface->h;

@@ -16,7 +16,6 @@ namespace quintaro::window {
 struct WindowOptions {
   std::string font_path;               // empty: the baked font
   std::function<void()> toggle_sound;  // F12
-  bool full_screen = false;            // start full screen (F11 and Alt-Enter toggle it)
   int scale = 0;                       // the window's first size in whole multiples; 0: fit
 };
 
@@ -31,8 +30,8 @@ class WindowFrontEnd final : public Display, public KeySource {
   // Once the window has been closed, every call asks the queue for the break, so the game ends
   // as Ctrl-C ends it.
   void Collect(TypeAhead& queue) override;
-  // Waits in SDL's event wait, but looks up at least once a second: a display lost during the
-  // wait is told only inside it, and SDL would go on waiting.
+  // Sleeps until an event comes or `until`, however far: in SDL's event wait, or with nothing due
+  // on X11 on the display's connection.
   void WaitForInput(double until, WakeOnKey wake, TypeAhead& queue) override;
 
   // For tests and benchmarks: frames presented so far, and the window's picture read back

@@ -11,11 +11,12 @@
 namespace quintaro::window {
 namespace {
 
-// The Xlib functions the watch sets its handlers with.
+// The Xlib functions the watch sets its handlers with, and the one that tells the connection.
 struct Xlib {
   decltype(&::XSetErrorHandler) set_error_handler = nullptr;
   decltype(&::XSetIOErrorHandler) set_io_error_handler = nullptr;
   decltype(&::XSetIOErrorExitHandler) set_io_error_exit_handler = nullptr;
+  decltype(&::XConnectionNumber) connection_number = nullptr;
 };
 
 constexpr char kXlibSoname[] = "libX11.so.6";
@@ -33,9 +34,11 @@ Result<const Xlib*> LoadXlib() {
         reinterpret_cast<decltype(xlib.set_io_error_handler)>(dlsym(handle, "XSetIOErrorHandler"));
     xlib.set_io_error_exit_handler = reinterpret_cast<decltype(xlib.set_io_error_exit_handler)>(
         dlsym(handle, "XSetIOErrorExitHandler"));
-    const bool complete = xlib.set_error_handler != nullptr &&
-                          xlib.set_io_error_handler != nullptr &&
-                          xlib.set_io_error_exit_handler != nullptr;
+    xlib.connection_number =
+        reinterpret_cast<decltype(xlib.connection_number)>(dlsym(handle, "XConnectionNumber"));
+    const bool complete =
+        xlib.set_error_handler != nullptr && xlib.set_io_error_handler != nullptr &&
+        xlib.set_io_error_exit_handler != nullptr && xlib.connection_number != nullptr;
     if (!complete) return Failure{std::string(kXlibSoname) + " lacks the error handlers"};
     return &xlib;
   }();
@@ -43,6 +46,7 @@ Result<const Xlib*> LoadXlib() {
 }
 
 Window g_watched = 0;
+int g_connection_fd = -1;
 bool g_window_gone = false;
 bool g_display_lost = false;
 
@@ -65,6 +69,7 @@ void KeepRunning(Display*, void*) {
 }  // namespace
 
 void WatchX11Window(const sdl::Library& sdl, SDL_Window* window) {
+  g_connection_fd = -1;
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!sdl.GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
@@ -72,6 +77,7 @@ void WatchX11Window(const sdl::Library& sdl, SDL_Window* window) {
   if (!loaded) return;
   const Xlib* xlib = *loaded;
   g_watched = info.info.x11.window;
+  g_connection_fd = xlib->connection_number(info.info.x11.display);
   g_window_gone = false;
   g_display_lost = false;
   xlib->set_error_handler(IgnoreError);
@@ -95,6 +101,10 @@ bool DisplayLost() {
 
 bool X11Gone() {
   return g_window_gone || g_display_lost;
+}
+
+int X11ConnectionFd() {
+  return g_connection_fd;
 }
 
 }  // namespace quintaro::window

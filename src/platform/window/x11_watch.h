@@ -17,5 +17,7 @@ bool DisplayLost();
 // the display, not even to take the window down: every request would fail, and the process is
 // ending anyway.
 bool X11Gone();
+// The watched display's connection, to sleep on; -1 when there is none.
+int X11ConnectionFd();
 
 }  // namespace quintaro::window

@@ -295,7 +295,7 @@ TEST(KeyDecoderTest, ReportsAndUnknownSequencesAreDroppedWhole) {
       {"urxvt mouse", "\x1b[32;12;5M7", {GameKey("7")}},
       {"focus in", "\x1b[I7", {GameKey("7")}},
       {"focus out", "\x1b[O7", {GameKey("7")}},
-      {"focus cut short", "\x1b[", {GameKey("\x1b"), GameKey("[")}},
+      {"CSI cut short is dropped, not typed", "\x1b[", {}},
       {"paste markers around typed text",
        "\x1b[200~5 0\r\x1b[201~",
        {GameKey("5"), GameKey(" "), GameKey("0"), GameKey("\r")}},
@@ -321,6 +321,10 @@ TEST(KeyDecoderTest, ReportsAndUnknownSequencesAreDroppedWhole) {
        {GameKey("7")}},
       {"X10 mouse ending in a byte that could start UTF-8",
        "\x1b[M !\xC3"
+       "7",
+       {GameKey("7")}},
+      {"X10 mouse with a byte that could start three-byte UTF-8",
+       "\x1b[M \xE5\x80"
        "7",
        {GameKey("7")}},
       {"UTF-8 mouse with a Ctrl-C inside",
@@ -416,10 +420,26 @@ TEST(KeyDecoderTest, StringsAndReportsSplitAcrossReads) {
       {"Ctrl-C in its own read",
        {{0, "\x1b]AA"}, {0.01, "\x03"}, {0.02, "AA\a"}},
        {GameKey("\x03")}},
-      {"a pause ends a string", {{0, "\x1b]0;AA"}, {0.1, "7"}}, {GameKey("7")}},
-      {"a pause after a string's Esc", {{0, "\x1bXA\x1b"}, {0.1, "7"}}, {GameKey("7")}},
+      {"a title split by a pause", {{0, "\x1b]2;ab"}, {0.06, "C\a7"}}, {GameKey("7")}},
+      {"a title split by half a second", {{0, "\x1b]2;ab"}, {0.5, "C\a7"}}, {GameKey("7")}},
+      {"a setting's reply split", {{0, "\x1bP1$r"}, {0.5, "0;1m\x1b\\7"}}, {GameKey("7")}},
+      {"a pause after a string's Esc", {{0, "\x1bXA\x1b"}, {0.5, "\\7"}}, {GameKey("7")}},
+      {"an APC split", {{0, "\x1b_B"}, {0.06, "A\x1b\\7"}}, {GameKey("7")}},
+      {"a PM split", {{0, "\x1b^B"}, {0.5, "A\a7"}}, {GameKey("7")}},
+      {"device attributes split", {{0, "\x1b[?1;"}, {0.06, "2c7"}}, {GameKey("7")}},
+      {"8-bit device attributes split", {{0, "\x9b?1;"}, {0.5, "2c7"}}, {GameKey("7")}},
+      {"8-bit DCS in UTF-8 split",
+       {{0, "\xC2\x90"},
+        {0.5,
+         "1$r0m\xC2\x9C"
+         "7"}},
+       {GameKey("7")}},
+      {"SS3 split", {{0, "\x1bO"}, {0.5, "S7"}}, {Scan(scan::kF4), GameKey("7")}},
+      {"past the bound a string is dropped", {{0, "\x1b]0;AA"}, {1.5, "7"}}, {GameKey("7")}},
+      {"past the bound a sequence is dropped", {{0, "\x1b[1;"}, {1.5, "7"}}, {GameKey("7")}},
       {"X10 mouse split", {{0, "\x1b[M"}, {0.01, " !"}, {0.02, "!7"}}, {GameKey("7")}},
-      {"a pause ends an X10 report", {{0, "\x1b[M "}, {0.1, "7"}}, {GameKey("7")}},
+      {"an X10 report split", {{0, "\x1b[M "}, {0.5, "CA7"}}, {GameKey("7")}},
+      {"past the bound an X10 report is dropped", {{0, "\x1b[M "}, {1.5, "7"}}, {GameKey("7")}},
       {"SGR mouse split", {{0, "\x1b[<0;1"}, {0.01, "2;5M7"}}, {GameKey("7")}},
       {"SS3 with parameters split", {{0, "\x1bO1"}, {0.01, "11P7"}}, {GameKey("7")}},
       {"paste marker split", {{0, "\x1b[20"}, {0.01, "0~5"}, {0.02, "\x1b[201~"}}, {GameKey("5")}},
@@ -451,14 +471,18 @@ TEST(KeyDecoderTest, StringsAndReportsSplitAcrossReads) {
   }
 }
 
-TEST(KeyDecoderTest, AnOpenStringEndsAtTheDelay) {
+// A string waits a second after each byte for its rest, then is dropped.
+TEST(KeyDecoderTest, AnOpenStringEndsAtTheBound) {
   KeyDecoder decoder({}, kDelay);
   Feed(decoder, "\x1b]0;AA", 10.0);
-  EXPECT_DOUBLE_EQ(decoder.Deadline(), 10.0 + kDelay) << "the front end must wake to end it";
-  decoder.Expire(10.0 + kDelay / 2);
-  decoder.Feed('A', 10.0 + kDelay / 2);
+  EXPECT_DOUBLE_EQ(decoder.Deadline(), 11.0) << "the front end must wake to end it";
+  decoder.Expire(10.5);
+  decoder.Feed('A', 10.5);
   EXPECT_FALSE(decoder.HasEvent());
-  decoder.Expire(10.0 + kDelay * 2);
+  EXPECT_DOUBLE_EQ(decoder.Deadline(), 11.5);
+  decoder.Expire(11.4);
+  EXPECT_DOUBLE_EQ(decoder.Deadline(), 11.5) << "ended before its bound";
+  decoder.Expire(11.5);
   EXPECT_EQ(decoder.Deadline(), kForever);
   decoder.Feed('7', 11.0);
   ASSERT_TRUE(decoder.HasEvent());
@@ -507,11 +531,17 @@ TEST(KeyDecoderTest, SplitSequencesAcrossReads) {
        {{0, '\x1b'}, {0.03, '['}, {0.04, 'A'}},
        {GameKey("\x1b"), GameKey("["), GameKey("A")}},
       {"two Esc keys far apart", {{0, '\x1b'}, {1, '\x1b'}}, {GameKey("\x1b"), GameKey("\x1b")}},
-      {"sequence cut short is dropped",
+      {"a sequence waits for its final byte",
        {{0, '\x1b'}, {0.01, '['}, {0.02, '1'}, {0.5, 'x'}},
+       {}},
+      {"a sequence cut past the bound is dropped",
+       {{0, '\x1b'}, {0.01, '['}, {0.02, '1'}, {1.1, 'x'}},
        {GameKey("x")}},
       {"Esc and a letter typed fast", {{0, '\x1b'}, {0.01, 'q'}}, {GameKey("\x1b"), GameKey("q")}},
-      {"Esc [ left waiting", {{0, '\x1b'}, {0.01, '['}}, {GameKey("\x1b"), GameKey("[")}},
+      {"Esc [ left waiting is dropped", {{0, '\x1b'}, {0.01, '['}}, {}},
+      {"Alt and a letter left waiting",
+       {{0, '\x1b'}, {0.01, 'N'}},
+       {GameKey("\x1b"), GameKey("N")}},
       {"UTF-8 split", {{0, '\xE2'}, {0.5, '\x95'}, {0.9, '\x90'}}, {GameKey("\xCD")}},
   };
   for (const Case& c : cases) {

@@ -5,11 +5,16 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "modes_restored.h"
 #include "pty_screen.h"
 #include "stalled_reader.h"
+#include "terminating_signals.h"
 
 namespace quintaro {
 namespace {
@@ -240,43 +245,32 @@ TEST(TerminalEndToEnd, CtrlCDuringTheEntryLine) {
 TEST(TerminalEndToEnd, EveryEndingGivesTheTerminalBack) {
   struct Case {
     const char* name;
-    std::string key;  // or a signal when empty
-    int signo;
+    std::string key;
     int status;
   } cases[] = {
-      {"the game's own end", "q", 0, 0},
-      {"a crash", "a", 0, 128 + SIGABRT},
-      {"SIGTERM", "", SIGTERM, 128 + SIGTERM},
-      {"SIGHUP", "", SIGHUP, 128 + SIGHUP},
-      {"SIGQUIT", "", SIGQUIT, 128 + SIGQUIT},
-      {"SIGPIPE", "", SIGPIPE, 128 + SIGPIPE},
-      {"SIGUSR1", "", SIGUSR1, 128 + SIGUSR1},
-      {"SIGUSR2", "", SIGUSR2, 128 + SIGUSR2},
-      {"SIGALRM", "", SIGALRM, 128 + SIGALRM},
-      {"SIGVTALRM", "", SIGVTALRM, 128 + SIGVTALRM},
-      {"SIGXFSZ", "", SIGXFSZ, 128 + SIGXFSZ},
-      {"SIGPWR", "", SIGPWR, 128 + SIGPWR},
-      {"SIGSYS", "", SIGSYS, 128 + SIGSYS},
-      {"SIGTRAP", "", SIGTRAP, 128 + SIGTRAP},
-      {"a real-time signal", "", SIGRTMIN + 3, 128 + SIGRTMIN + 3},
+      {"the game's own end", "q", 0},
+      {"a crash", "a", 128 + SIGABRT},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PtyScreen pty(DemoOptions());
     WaitReady(pty);
-    if (c.key.empty()) {
-      kill(pty.pid(), c.signo);
-    } else {
-      pty.Send(c.key);
-    }
+    pty.Send(c.key);
     EXPECT_EQ(pty.WaitExit(), c.status);
     ExpectModesRestored(pty);
   }
 }
 
+// Every signal that would end the game gives the terminal back first, then ends it as itself.
+TEST(TerminalEndToEnd, EveryTerminatingSignalGivesTheTerminalBack) {
+  ExpectEveryTerminatingSignalGivesTheTerminalBack(DemoOptions(), [](PtyScreen& pty) {
+    return pty.WaitForText(0, kTitle) && pty.WaitForText(12, "KEYS 0");
+  });
+}
+
 // The terminal stops reading (a stuck terminal, a suspended ssh): the game's writes wait
-// unseen, and an ending still ends it, with the modes given back. The screen's own restore has
-// nobody to read it.
+// unseen, and an ending still ends it, with the modes given back; the screen's own restore is
+// what the terminal reads last once it reads again.
 TEST(TerminalEndToEnd, EndingsWhileTheTerminalReadsNothing) {
   for (const StalledEnding& ending : kStalledEndings) {
     SCOPED_TRACE(ending.name);
@@ -288,28 +282,68 @@ TEST(TerminalEndToEnd, EndingsWhileTheTerminalReadsNothing) {
       usleep(5000);
     }
     usleep(300000);
-    ExpectEndingBehindUnreadOutput(pty, ending);
+    ExpectEndingBehindUnreadOutput(pty, ending, LeftScreen::kMainScreen);
   }
 }
 
+// Where a suspend stands when a wait for it fails: the job's state, whether the terminal makes
+// Ctrl-Z a signal and how SIGTSTP stands at the game, and every byte the terminal received since
+// `since`, so that a slow machine is told from a fault.
+std::string SuspendReport(const PtyScreen& pty, std::size_t since) {
+  const termios modes = pty.Modes();
+  const bool makes_signal = (modes.c_lflag & ISIG) != 0 && modes.c_cc[VSUSP] == 0x1a;
+  std::string report = std::string("job state ") + pty.job_state() +
+                       "; Ctrl-Z makes a signal: " + (makes_signal ? "yes" : "no") +
+                       "; SIGTSTP at the game:";
+  std::ifstream status("/proc/" + std::to_string(pty.job_pid()) + "/status");
+  const unsigned long long bit = 1ULL << (SIGTSTP - 1);
+  bool any = false;
+  for (std::string line; std::getline(status, line);) {
+    for (const char* field : {"SigPnd", "ShdPnd", "SigBlk", "SigIgn", "SigCgt"}) {
+      if (!line.starts_with(std::string(field) + ":")) continue;
+      any = true;
+      if (std::stoull(line.substr(line.find(':') + 1), nullptr, 16) & bit)
+        report += std::string(" ") + field;
+    }
+  }
+  if (!any) report += " the game is gone";
+  report += "\nthe terminal received since Ctrl-Z:\n";
+  for (const char byte : pty.output().substr(since)) {
+    const auto c = static_cast<unsigned char>(byte);
+    if (c >= 0x20 && c < 0x7f && c != '\\') {
+      report += static_cast<char>(c);
+    } else {
+      char code[5];
+      std::snprintf(code, sizeof code, "\\x%02x", c);
+      report += code;
+    }
+  }
+  return report;
+}
+
+// Each wait asserts: once one has failed, the rest would only wait out their time.
 TEST(TerminalEndToEnd, CtrlZSuspendsAndContinuingRedraws) {
   PtyScreen::Options options = DemoOptions();
   options.job_control = true;
   PtyScreen pty(options);
   WaitReady(pty);
+  const std::size_t suspended_at = pty.output().size();
   pty.Send("\x1a");
-  EXPECT_TRUE(pty.WaitUntil([&] { return pty.job_state() == 'T'; })) << pty.job_state();
-  EXPECT_TRUE(pty.WaitUntil([&] { return !pty.alt_screen(); }));
+  ASSERT_TRUE(pty.WaitUntil([&] { return pty.job_state() == 'T'; }))
+      << SuspendReport(pty, suspended_at);
+  ASSERT_TRUE(pty.WaitUntil([&] { return !pty.alt_screen(); })) << SuspendReport(pty, suspended_at);
   const termios stopped = pty.Modes();
   EXPECT_NE(stopped.c_lflag & ICANON, 0u) << "the shell must get its modes back";
   EXPECT_EQ(stopped.c_cc[VINTR], pty.initial_modes().c_cc[VINTR]);
 
   const std::size_t before = pty.output().size();
   kill(pty.job_pid(), SIGCONT);  // what fg does once the job has the terminal
-  EXPECT_TRUE(pty.WaitUntil([&] { return pty.alt_screen() && pty.Contains(kTitle); }));
-  EXPECT_TRUE(pty.WaitUntil([&] {
+  ASSERT_TRUE(pty.WaitUntil([&] { return pty.alt_screen() && pty.Contains(kTitle); }))
+      << SuspendReport(pty, suspended_at);
+  ASSERT_TRUE(pty.WaitUntil([&] {
     return pty.output().find("\x1b[?1h", before) != std::string::npos;
-  })) << "the keypad's application mode is not back on";
+  })) << "the keypad's application mode is not back on\n"
+      << SuspendReport(pty, suspended_at);
   EXPECT_EQ(pty.Modes().c_cc[VINTR], _POSIX_VDISABLE) << "Ctrl-C must stay a key";
   Press(pty, "k", 1);
   pty.Send("q");
@@ -337,14 +371,45 @@ TEST(TerminalEndToEnd, SynchronizedOutputOnlyWhereTheTerminalHasIt) {
   }
 }
 
-// TERM=dumb plays in words instead (words_e2e_test.cpp).
-TEST(TerminalEndToEnd, RefusesWithoutColoursAndLeavesTheTerminalAlone) {
-  for (const char* term : {"vt100"}) {
-    PtyScreen pty(DemoOptions({{"TERM", term}}));
-    EXPECT_EQ(pty.WaitExit(), 1) << "case " << term;
-    EXPECT_NE(pty.output().find("quintaro:"), std::string::npos) << "case " << term;
-    EXPECT_EQ(pty.output().find('\x1b'), std::string::npos) << "case " << term;
+// A terminal description of the test's own, compiled by tic into `folder` as `name`.
+void CompileTerminfo(const std::string& folder, const std::string& name, const std::string& caps) {
+  const std::string source = folder + "/" + name + ".ti";
+  FILE* file = std::fopen(source.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fprintf(file, "%s|the tests' terminal,\n\t%s\n", name.c_str(), caps.c_str());
+  std::fclose(file);
+  const std::string command = "tic -x -o '" + folder + "' '" + source + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+// TERM=dumb plays in words instead (words_e2e_test.cpp); where the full screen cannot play, the
+// refusal says so in one line and names the words.
+TEST(TerminalEndToEnd, RefusesWhatCannotShowTheScreenAndNamesTheWords) {
+  char folder[] = "/tmp/quintaro-terminfo-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  CompileTerminfo(folder, "colours-unplaced",
+                  "colors#8, pairs#64, cols#80, lines#24, setaf=\\E[3%p1%dm, "
+                  "setab=\\E[4%p1%dm, op=\\E[39;49m, clear=\\E[H\\E[2J,");
+  struct Case {
+    const char* term;
+    const char* refusal;
+  } cases[] = {
+      {"vt100", "needs a terminal with colours (TERM=vt100 has none)"},
+      {"xterm-mono", "needs a terminal with colours (TERM=xterm-mono has none)"},
+      {"colours-unplaced", "needs a terminal that can place the cursor (TERM=colours-unplaced"},
+  };
+  for (const Case& c : cases) {
+    PtyScreen pty(DemoOptions({{"TERM", c.term}, {"TERMINFO", folder}}));
+    EXPECT_EQ(pty.WaitExit(), 1) << "case " << c.term;
+    const std::string& said = pty.output();
+    EXPECT_NE(said.find(std::string("quintaro: the game ") + c.refusal), std::string::npos)
+        << "case " << c.term << ": " << said;
+    EXPECT_NE(said.find("quintaro --words plays"), std::string::npos) << "case " << c.term;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "case " << c.term << ": " << said;
+    EXPECT_EQ(said.find('\x1b'), std::string::npos) << "case " << c.term;
+    ExpectModesRestored(pty);
   }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(TerminalEndToEnd, RefusesWhenStdinOrStdoutIsNotTheTerminal) {
@@ -397,6 +462,8 @@ TEST(TerminalEndToEnd, CommandLineStatuses) {
       {{"--font", "vga.psf"}, 2, "", "option '--font' is for the window: give it with '--window'"},
       {{"--mute", "--font=vga.psf"}, 2, "", "option '--font' is for the window"},
       {{"--window", "--font"}, 2, "", "option '--font' needs a font file"},
+      {{"--window", "--words"}, 2, "", "options '--window' and '--words' exclude each other"},
+      {{"--words", "--mute", "--window"}, 2, "", "options '--window' and '--words'"},
       {{"--words=loud"}, 2, "", "option '--words' takes 'full' or 'brief', not 'loud'"},
       {{"--words="}, 2, "", "option '--words' takes 'full' or 'brief', not ''"},
       {{"--font=", "--window"}, 2, "", "option '--font' needs a font file"},
@@ -433,6 +500,56 @@ TEST(TerminalEndToEnd, CommandLineStatuses) {
       EXPECT_EQ(run.err, "") << "case " << c.args[0];
     }
   }
+}
+
+// The texts as the GNU coding standards lay them out: every option's description in one column,
+// the help ending with where to report bugs, the version followed by the copyright, the licence
+// and the absence of warranty.
+TEST(TerminalEndToEnd, HelpAndVersionTextsFollowTheGnuLayout) {
+  const auto lines_of = [](const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = text.find('\n', at);
+      lines.push_back(text.substr(at, end - at));
+      at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+  };
+  const PlainRun help = RunWithoutTerminal({kDemo, "--help"});
+  ASSERT_EQ(help.status, 0);
+  const std::vector<std::string> lines = lines_of(help.out);
+  std::size_t column = 0;
+  int options = 0;
+  for (const std::string& line : lines) {
+    EXPECT_LE(line.size(), 79u) << line;
+    if (line.starts_with("  -")) {  // an option: its name, then its description
+      const std::size_t name_end = line.find(' ', 2);
+      const std::string_view name = std::string_view(line).substr(2, name_end - 2);
+      const std::size_t gap =
+          line.find_first_not_of(' ', name == "--font" ? line.find(' ', name_end + 1) : name_end);
+      if (column == 0) column = gap;
+      EXPECT_EQ(gap, column) << "the description out of line: " << line;
+      ++options;
+    } else if (options > 0 && line.starts_with("   ")) {  // a description's later line
+      EXPECT_EQ(line.find_first_not_of(' '), column) << "a continuation out of line: " << line;
+    }
+  }
+  EXPECT_EQ(options, 6) << help.out;
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[lines.size() - 4], "");
+  EXPECT_TRUE(lines[lines.size() - 3].find("key probe") != std::string::npos) << help.out;
+  EXPECT_EQ(lines.back(), "Report bugs to <maintainers@quintaro.org>.");
+
+  const PlainRun version = RunWithoutTerminal({kDemo, "--version"});
+  ASSERT_EQ(version.status, 0);
+  EXPECT_EQ(lines_of(version.out),
+            (std::vector<std::string>{
+                "quintaro 1.0.0",
+                "Copyright (c) 2026 The Quintaro developers.",
+                "License: MIT <https://spdx.org/licenses/MIT.html>.",
+                "This is free software: you are free to change and redistribute it.",
+                "There is NO WARRANTY, to the extent permitted by law.",
+            }));
 }
 
 }  // namespace

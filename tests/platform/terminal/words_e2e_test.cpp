@@ -14,6 +14,7 @@
 #include "named_keys.h"
 #include "pty_screen.h"
 #include "stalled_reader.h"
+#include "terminating_signals.h"
 
 namespace quintaro {
 namespace {
@@ -331,7 +332,7 @@ TEST(WordsEndToEnd, EndingsWhileTheTerminalReadsNothing) {
     for (int i = 0; i < 4000; ++i) presses += kF4;
     pty.Send(presses);
     usleep(300000);
-    ExpectEndingBehindUnreadOutput(pty, ending);
+    ExpectEndingBehindUnreadOutput(pty, ending, LeftScreen::kLines);
   }
 }
 
@@ -367,6 +368,14 @@ TEST(WordsEndToEnd, BriefWordsAreChosenAndSwitchedDuringPlay) {
   ASSERT_TRUE(WaitForQuestion(pty, "box.\r\nAny key.\r\nJust hit any key.")) << pty.output();
   pty.Send("\x03");
   EXPECT_EQ(pty.WaitExit(), 130);
+}
+
+// Every signal that would end the game gives the terminal's modes back first, then ends it as
+// itself.
+TEST(WordsEndToEnd, EveryTerminatingSignalGivesTheTerminalBack) {
+  ExpectEveryTerminatingSignalGivesTheTerminalBack(WordsGame(), [](PtyScreen& pty) {
+    return WaitForQuestion(pty, "\r\nP: play the game. I: read instructions.");
+  });
 }
 
 TEST(WordsEndToEnd, LinesAreBrokenToTheWidthAfterAResize) {

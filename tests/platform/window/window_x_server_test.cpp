@@ -3,7 +3,9 @@
 // game's last screen, presented before the window is given back.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/front_end.h"
 #include "console/console.h"
@@ -191,6 +194,78 @@ TEST_F(WindowOnXServer, TheLastScreenIsPresentedBeforeTheWindowGoes) {
   front_end_->ShowLast(last);
   EXPECT_EQ(Mismatches(last, BlinkPhaseAt(time_.now)), 0);
   EXPECT_FALSE(front_end_->Restore()) << "the window takes its screen with it";
+}
+
+// The game's resident memory, in KiB.
+long ResidentKib() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+// A window made far larger than any screen (X lets a window manager or any client make one up to
+// 32767 square; past 16384 SDL's own count of its pixels overflows): the picture is the one the
+// screen takes, centred on black borders, and the window costs no memory past that.
+TEST_F(WindowOnXServer, AWindowPastTheCapIsDrawnWithoutPixelsOfItsSize) {
+  con_->SetTextMode();
+  con_->SetColor(15, 1);
+  con_->ClearScreen();
+  con_->Locate(12, 30);
+  con_->SetColor(14, 4);
+  con_->PrintText("QUINTARO PAST THE CAP");
+  window_->Show(con_->grid());
+  std::vector<std::uint32_t> frame(kFramePixels);
+  RasteriseGrid(con_->grid(), *LoadWindowFont(font_path_), BlinkPhaseAt(time_.now),
+                std::span<std::uint32_t, kFramePixels>(frame));
+  const long before = ResidentKib();
+  ASSERT_GT(before, 0);
+  for (const int side : {16000, 32767}) {
+    SCOPED_TRACE(side);
+    // The screen (1024 x 768) takes the picture once: at its own size, in the middle, and the
+    // window is moved so that the middle is on the screen, where the server can read it back.
+    const testing::WindowArea picture{(side - kFrameWidth) / 2, (side - kFrameHeight) / 2,
+                                      kFrameWidth, kFrameHeight};
+    const std::string resize = "xdotool search --name '^Quintaro$' windowsize " +
+                               std::to_string(side) + " " + std::to_string(side) +
+                               " windowmove -- " + std::to_string(152 - picture.x) + " " +
+                               std::to_string(184 - picture.y);
+    ASSERT_EQ(std::system(resize.c_str()), 0) << resize;
+    int width = 0, height = 0;
+    ASSERT_TRUE(testing::ServerWindowSize(xvfb_.display(), "Quintaro", width, height));
+    ASSERT_EQ(width, side);
+    const std::uint64_t presented = window_->frames_presented();
+    std::vector<std::uint32_t> shown;
+    long wrong = -1;
+    for (int i = 0; i < 500 && wrong != 0; ++i) {
+      window_->Collect(settle_queue_);
+      window_->Show(con_->grid());
+      if (window_->frames_presented() > presented &&
+          testing::ReadServerWindowArea(xvfb_.display(), "Quintaro", picture, shown, width,
+                                        height)) {
+        wrong = 0;
+        for (std::size_t p = 0; p < frame.size(); ++p) wrong += shown[p] != frame[p];
+      }
+      if (wrong != 0) usleep(10000);
+    }
+    ASSERT_GT(window_->frames_presented(), presented) << "the resized window was never drawn";
+    EXPECT_EQ(wrong, 0) << "the picture is not the game's screen";
+    const long grown = ResidentKib() - before;
+    RecordProperty("resident_growth_kib_at_" + std::to_string(side), std::to_string(grown));
+    EXPECT_LT(grown, 32 * 1024) << "the window's memory grew with its size";
+    const testing::WindowArea borders[] = {{picture.x - 152, picture.y - 184, 64, 64},
+                                           {picture.x - 8, picture.y, 8, 8},
+                                           {picture.x, picture.y + kFrameHeight, 8, 8}};
+    for (const testing::WindowArea& border : borders) {
+      ASSERT_TRUE(
+          testing::ReadServerWindowArea(xvfb_.display(), "Quintaro", border, shown, width, height));
+      EXPECT_EQ(std::count(shown.begin(), shown.end(), 0xFF000000u),
+                static_cast<long>(shown.size()))
+          << "a border is not black at " << border.x << "," << border.y;
+    }
+  }
 }
 
 }  // namespace

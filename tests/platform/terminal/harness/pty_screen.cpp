@@ -178,6 +178,10 @@ void PtyScreen::Send(const std::string& bytes) {
   WriteAll(master_, bytes);
 }
 
+void PtyScreen::WriteAsProgram(const std::string& bytes) {
+  WriteAll(slave_, bytes);
+}
+
 bool PtyScreen::Paste(const std::string& bytes, double timeout) {
   const int flags = fcntl(master_, F_GETFL);
   fcntl(master_, F_SETFL, flags | O_NONBLOCK);

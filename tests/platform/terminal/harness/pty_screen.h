@@ -47,6 +47,8 @@ class PtyScreen {
   PtyScreen& operator=(const PtyScreen&) = delete;
 
   void Send(const std::string& bytes);
+  // Writes to the terminal as a program on it would (the shell after the program has ended).
+  void WriteAsProgram(const std::string& bytes);
   // Sends a long text as fast as the program takes it in, reading its output meanwhile so that
   // neither side blocks the other; false if it was not all taken within `timeout` seconds.
   bool Paste(const std::string& bytes, double timeout = 20);
