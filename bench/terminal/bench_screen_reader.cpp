@@ -77,7 +77,9 @@ constexpr char kEightCards[] = "10:1,2:2,9:3,2:4,2:1,2:2,2:3,2:4,2:1,2:2";
 std::string KeyFor(const std::string& said, bool& over) {
   if (said.find("P: play the game") != std::string::npos) return "P";
   if (said.find("Capital A") != std::string::npos) return "A";
-  if (said.find("enter:") != std::string::npos) return "10\r";
+  // The bet question is the last row said; an echo of the bet said again before the next
+  // question is not.
+  if (LastSpokenRow(said).find("enter:") != std::string::npos) return "10\r";
   if (said.find("A: hit") != std::string::npos) return "B";
   if (said.find("Q: quit") != std::string::npos) return "Q";
   over = said.find("return to DOS") != std::string::npos;
