@@ -72,7 +72,7 @@ void Game::DealOpeningHand() {
     con.Pause(kDealPause);
   }
   ShowMessage(18, "   ARE YOU READY TO   ");
-  ShowMessage(20, " CHECK OUT YOUR CARDS ");
+  ShowMessage(20, " CHECK OUT YOUR CARDS ", PanelStop::kExplanation);
   ShowPrompt(kJustHitAnyKey);
   HighNote(con);
   WaitKey();

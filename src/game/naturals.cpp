@@ -10,26 +10,36 @@ namespace {
 constexpr std::string_view kDealerHasQuintaro[] = {
     "   Q U I N T A R O    ", " IF YOU DON'T HAVE 21 ", "  YOU WILL LOSE YOUR  ",
     "     CURRENT  BET     "};
+constexpr PanelStop kDealerHasQuintaroStops[] = {PanelStop::kSentence, PanelStop::kNone,
+                                                 PanelStop::kNone, PanelStop::kSentence};
 
 constexpr MessagePanel kBrokeEven = {
     {" LUCKED OUT THIS TIME ", "    YOU BROKE EVEN    ", "    WITH QUINTAROS    ",
      "     BEST  DEALER     ", "                      "},
-    kJustHitAnyKey};
+    kJustHitAnyKey,
+    {PanelStop::kSentence, PanelStop::kNone, PanelStop::kNone, PanelStop::kSentence,
+     PanelStop::kNone}};
 
 constexpr MessagePanel kDealerWon = {
     {"       YOU LOST       ", "  AND THE DEALER WON  ",
      " ==================== ", " EASY COME -- EASY GO ", " ==================== "},
-    kJustHitAnyKey};
+    kJustHitAnyKey,
+    {PanelStop::kNone, PanelStop::kSentence, PanelStop::kNone, PanelStop::kSentence,
+     PanelStop::kNone}};
 
 constexpr MessagePanel kSeeIfDealerHasIt = {
     {"                      ", "   LET'S SEE IF THE   ", "      THE DEALER      ",
      "   HAS QUINTARO TOO   ", "                      "},
-    kAnyKeyTurnsCard};
+    kAnyKeyTurnsCard,
+    {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kExplanation,
+     PanelStop::kNone}};
 
 constexpr MessagePanel kPlayerWon = {
     {"      THE DEALER      ", " DIDN'T GET THE CARDS ",
      " ==================== ", " YOU BEAT  THE DEALER ", " ==================== "},
-    kJustHitAnyKey};
+    kJustHitAnyKey,
+    {PanelStop::kNone, PanelStop::kExplanation, PanelStop::kNone, PanelStop::kSentence,
+     PanelStop::kNone}};
 
 }  // namespace
 
@@ -39,7 +49,7 @@ void Game::DealerNatural() {
   constexpr std::string_view kDealerHas = "THE DEALER HAS";
   PrintAt(17, 7, 15, 4, kDealerHas);
   NarrateLine(kDealerHas);
-  ShowMessages(18, kDealerHasQuintaro);
+  ShowMessages(18, kDealerHasQuintaro, kDealerHasQuintaroStops);
   ShowPrompt(" (ANY KEY - SEE CARD) ");
   ShrillLong(con);
   WaitKey();

@@ -13,12 +13,16 @@ namespace {
 constexpr MessagePanel kNotATruePair = {
     {"  YOU CHOSE OPTION D  ", "       WHICH IS       ", " TO SPLIT A TRUE PAIR ",
      " THESE 2 CARDS DO NOT ", "   MATCH EACH OTHER   "},
-    "(ANY KEY TO TRY AGAIN)"};
+    "(ANY KEY TO TRY AGAIN)",
+    {PanelStop::kNone, PanelStop::kNone, PanelStop::kSentence, PanelStop::kNone,
+     PanelStop::kSentence}};
 
 constexpr MessagePanel kDoubleBusted = {
     {" ==================== ", "  CAN'T WIN THEM ALL  ", "     BETTER  LUCK     ",
      "   ON THE NEXT HAND   ", " ==================== "},
-    kJustHitAnyKey};
+    kJustHitAnyKey,
+    {PanelStop::kNone, PanelStop::kSentence, PanelStop::kNone, PanelStop::kSentence,
+     PanelStop::kNone}};
 
 constexpr std::string_view kHitStandOptions[] = {"A = HIT ME ONCE MORE", "B = I'LL STAND PAT"};
 constexpr std::string_view kSplitHandOptions[] = {"A = HIT ME ONCE MORE", "B = I'LL STAND PAT",

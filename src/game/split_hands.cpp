@@ -13,7 +13,9 @@ namespace {
 constexpr MessagePanel kDealBothNewHands = {
     {"                      ", "    DEAL ALL CARDS    ", "  NEEDED TO COMPLETE  ",
      "    BOTH NEW HANDS    ", "                      "},
-    kJustHitAnyKey};
+    kJustHitAnyKey,
+    {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kExplanation,
+     PanelStop::kNone}};
 
 constexpr int kDealPause = 700;
 
@@ -21,7 +23,9 @@ constexpr int kDealPause = 700;
 void ShowPlayNotice(Game& game, int h) {
   game.ShowPanel({{"                      ", "  WHEN YOU ARE READY  ", SplitHandOf(h).play_notice,
                    "       NEW HAND       ", "                      "},
-                  kJustHitAnyKey});
+                  kJustHitAnyKey,
+                  {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kSentence,
+                   PanelStop::kNone}});
   MediumLowHigh(game.con);
   game.WaitKey();
 }

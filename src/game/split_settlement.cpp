@@ -11,7 +11,7 @@ namespace quintaro {
 void Game::RecapSplitHands() {
   for (int h = 1; h <= 2; ++h) {
     const SplitHand& hand = SplitHandOf(h);
-    ShowMessage(21, hand.recap_notice);
+    ShowMessage(21, hand.recap_notice, PanelStop::kSentence);
     ShowPrompt(kJustHitAnyKey);
     WaitKey();
     ShowStakeLine(hand.bet_was_line, gs.*hand.table.stake, 0);
@@ -28,7 +28,7 @@ void Game::RecapSplitHands() {
 void Game::SettleSplitHand(int h) {
   const SplitHand& hand = SplitHandOf(h);
   CountFinalTotals(hand.table);
-  PayHand(hand.table);
+  PayHand(hand.table, h);
   if (gs.*hand.table.payout > 0) gs.*hand.won = kSplitHandWon;
   ShowBankrollLine();
   BlankBanners(con);

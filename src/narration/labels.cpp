@@ -19,7 +19,7 @@ std::string AnyKeyMeaning(const NarrationEvent& prompt) {
   std::size_t at = lower.find(kAnyKeyWords);
   if (at == std::string::npos) return std::string(kGoOn);
   at += kAnyKeyWords.size();
-  for (std::string_view joining : {" to ", " "}) {
+  for (std::string_view joining : {" to ", ", ", " "}) {
     if (lower.compare(at, joining.size(), joining) == 0) {
       at += joining.size();
       break;

@@ -16,12 +16,14 @@ struct ScreenText {
   int fg;
   int bg;
   std::string_view text;
+  PanelStop stop = PanelStop::kNone;  // where the text ends a sentence, said in words
 };
 
 // Prints each text with its own colours at its own place, in order.
 void PrintTexts(Console& con, std::span<const ScreenText> texts);
 
-// The screen in words: `title` (the words its block letters spell, if any), then `texts`.
+// The screen in words: `title` (the words its block letters spell, if any, a sentence of its
+// own), then `texts`.
 void NarrateScreen(Console& con, std::span<const ScreenText> texts, std::string_view title = {});
 // What the screen asks for: `keys`, or any key when there are none, said after `prompt`.
 void NarratePrompt(Console& con, std::string_view prompt, std::vector<PromptKey> keys = {{}},

@@ -587,4 +587,4 @@ function siteRoot() {
 module.exports = { onPath, program, puppeteerCore, serve, launch, hasAudioDevice, close, open, newPage, watchRequests, untilStarted, errorsOf, engines, onlyIn,
                    inEachEngine, grid, blinks, rows, waitForText, decodePng, crop, nativePicture,
                    canvasShot, differingPixels, session, kBlinkingCards, toBlinkingScreen, play,
-                   withBrowser, siteRoot, untilSoundEnds, onPath, WebKitPage };
+                   withBrowser, siteRoot, untilSoundEnds, WebKitPage };

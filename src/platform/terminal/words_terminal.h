@@ -7,6 +7,7 @@
 
 #include "console/devices.h"
 #include "console/result.h"
+#include "narration/narrator.h"
 
 namespace quintaro {
 
@@ -17,9 +18,10 @@ bool WordsWanted(bool asked, const char* term_env, const char* words_env);
 // Whether words mode can run on this process's terminal, or why not.
 Result<void> CheckWordsTerminal();
 
-// Takes over the terminal on `in_fd` and `out_fd`. `toggle_sound` runs when F12 is pressed.
+// Takes over the terminal on `in_fd` and `out_fd`, in full or brief words. `toggle_sound` runs
+// when F12 is pressed.
 Result<std::unique_ptr<FrontEnd>> OpenWordsTerminal(Clock& clock,
                                                     std::function<void()> toggle_sound, int in_fd,
-                                                    int out_fd);
+                                                    int out_fd, words::Wording wording);
 
 }  // namespace quintaro

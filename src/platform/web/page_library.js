@@ -36,6 +36,8 @@ mergeInto(LibraryManager.library, {
       takesTab: function () { return _quintaro_takes_tab() !== 0; },
       // The page's setting: blinking cells shown steady, or blinking.
       stopBlinking: function (stopped) { _quintaro_stop_blinking(stopped ? 1 : 0); },
+      // The page's setting: the game said in brief words, or in full.
+      briefWords: function (brief) { _quintaro_brief_words(brief ? 1 : 0); },
     });
   },
 

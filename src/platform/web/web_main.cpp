@@ -69,6 +69,14 @@ EMSCRIPTEN_KEEPALIVE void quintaro_stop_blinking(int stopped) {
   }
 }
 
+// The page's setting: nonzero says the game in brief words.
+EMSCRIPTEN_KEEPALIVE void quintaro_brief_words(int brief) {
+  if (page_words) {
+    page_words->SetWording(brief != 0 ? quintaro::words::Wording::kBrief
+                                      : quintaro::words::Wording::kFull);
+  }
+}
+
 #ifdef QUINTARO_WEB_SCRIPTED
 // For the browser tests: the grid as grid_bytes.h lays it out, as the game drew it.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* quintaro_grid() {

@@ -24,6 +24,8 @@ class WebWords final : public Narration {
   void EndSession();
   // Whether the bet entry is open: the one place the game takes Tab.
   bool EntryOpen() const { return entry_open_; }
+  // The page's setting: brief or full words, from the next sentence.
+  void SetWording(words::Wording wording) { narrator_.SetWording(wording); }
 
  private:
   void Say(const words::Line& line);

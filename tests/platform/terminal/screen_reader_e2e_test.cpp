@@ -35,7 +35,7 @@ TEST(ScreenReaderEndToEnd, RoundIsPlayedByWhatFenrirSays) {
       {"P: play the game. I: read instructions.", "P"},
       {"Hit any key.", "x"},
       {"Capital A, B or C.", "A"},
-      {"enjoy Quintaro.", "x"},
+      {"Enjoy Quintaro.", "x"},
       {"enter:", "10\r"},
       {"Your bet was", "x"},
       {"Are you ready to check out your cards.", "x"},
@@ -54,7 +54,7 @@ TEST(ScreenReaderEndToEnd, RoundIsPlayedByWhatFenrirSays) {
   EXPECT_EQ(reader.Utterances().size(), utterances) << reader.Speech();
 
   const std::pair<const char*, const char*> kToTheEnd[] = {
-      {"Any key turns card.", "x"},   {"you beat the dealer.", "x"},
+      {"Any key turns card.", "x"},   {"You beat the dealer.", "x"},
       {"To clear this screen.", "x"}, {"Q: quit.", "Q"},
       {"return to DOS.", "x"},
   };

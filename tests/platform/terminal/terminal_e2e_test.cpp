@@ -464,6 +464,8 @@ TEST(TerminalEndToEnd, CommandLineStatuses) {
       {{"--window", "--font"}, 2, "", "option '--font' needs a font file"},
       {{"--window", "--words"}, 2, "", "options '--window' and '--words' exclude each other"},
       {{"--words", "--mute", "--window"}, 2, "", "options '--window' and '--words'"},
+      {{"--words=loud"}, 2, "", "option '--words' takes 'full' or 'brief', not 'loud'"},
+      {{"--words="}, 2, "", "option '--words' takes 'full' or 'brief', not ''"},
       {{"--font=", "--window"}, 2, "", "option '--font' needs a font file"},
       {{"--help"},
        1,
