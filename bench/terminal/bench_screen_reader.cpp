@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // What a real screen reader, fenrir, says of the game, in the default front end and in words
 // mode: the characters it speaks in one round played at a steady pace, its utterances per
 // minute while the game waits under a blinking banner, and the waits of a whole session whose

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Reading the command line, and the texts of --help and --version.
 #include "app/command_line.h"
 

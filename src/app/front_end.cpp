@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The choice between the front ends, and their opening.
 #include "app/front_end.h"
 

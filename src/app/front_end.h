@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The front ends the game can be shown on, and the one place that picks one.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The game told in events for a player who does not see the screen: what a sighted player
 // learns from the table, reported where the game draws it, and the device that takes it.
 #pragma once

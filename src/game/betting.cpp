@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The bet: the prompt, the checks against the table's range and the bankroll with their error
 // panels (MISTAKES), and the bet line in the player's score box.
 #include <optional>

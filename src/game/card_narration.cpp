@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Whose card lies where: the owner of a card place is read from the hands' slot tables.
 #include "game/card_narration.h"
 

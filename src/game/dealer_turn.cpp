@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The dealer's turn: the hole card turned, then, when a hand is left to beat, cards drawn to 17
 // by the house rule (at most eight), and the verdict.
 #include "console/number_format.h"

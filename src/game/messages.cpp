@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The message box and the small drawing steps every phase of a round shares.
 #include "console/number_format.h"
 #include "display/box.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Rounds ended at once by a natural: the dealer's (tested first) and the player's.
 #include "display/display.h"
 #include "game/hand_values.h"

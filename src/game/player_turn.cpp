@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The player's turn: the first decision of five options (OPTION_1), hits up to five cards with
 // the hit-or-stand panel (MENU_1), the one-card double down, and the hand-over to the split hands.
 #include <algorithm>

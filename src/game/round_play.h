@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The round procedures of a session: each phase is a procedure without arguments over the one
 // state record, drawing, reading and sounding through the console.
 #pragma once

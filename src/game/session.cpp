@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // A whole session: the start-up screens, the choice of the limit, the opening credit and the
 // loop of rounds with its two entries.
 #include "console/program_end.h"

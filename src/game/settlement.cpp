@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Settlement of a hand against the dealer (the unsplit one and each split hand), the bankroll
 // line with the session's two money endings, and the end of every round with its quit key.
 #include "console/number_format.h"

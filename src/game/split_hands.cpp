@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The split round from the option panel to the end: both new hands laid face down and played
 // one after the other, then the dealer, the recap with the settlement, and the end of the round.
 #include "game/split_hands.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The recap and settlement of the two split hands, each against the dealer for its own stake;
 // the money endings are tested once, on what both hands leave.
 #include "display/display.h"

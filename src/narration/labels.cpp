@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The screen's name and the keys' names, in the narration's words.
 #include "narration/labels.h"
 

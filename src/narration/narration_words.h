@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The narration's own words, the ones the screen does not hold: card names, owners, and the
 // phrases of the words mode around the game's texts, which the narrator joins into sentences.
 #pragma once

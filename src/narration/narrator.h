@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The narration's sentences: one line per event of the game, the lines of one panel said as the
 // sentences they are, the keys said at every choice, and the review a player asks for between
 // events. Shared by every front end that says the game in words.

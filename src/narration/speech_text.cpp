@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Drawn texts made fit to be said.
 #include "narration/speech_text.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The limit choice, and the screen for a player who broke the bank, which ends the program.
 #include "console/program_end.h"
 #include "display/display.h"

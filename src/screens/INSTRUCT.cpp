@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The sharing notice and the page of instructions, both printed inside the instruction box.
 #include "screens/screen_text.h"
 #include "screens/screens.h"

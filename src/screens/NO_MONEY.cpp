@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The screen for a player whose money is gone, with its siren until a key.
 #include "screens/closing_texts.h"
 #include "screens/screen_text.h"

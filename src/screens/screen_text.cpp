@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Prints the screens' fixed texts and their block-letter pictures.
 #include "screens/screen_text.h"
 

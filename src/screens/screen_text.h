@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // How the full screens print: fixed texts at their places in their colours, and pictures of
 // block letters drawn with the dark shade.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The names of the picture and of the keys at the game's prompts.
 #include "narration/labels.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // A whole session told in words on the headless console: a refused bet, a natural for each
 // side, a double down against a dealer who busts, a split played with both hands, and the quit
 // to THE END, in full and in brief words; the dealer drawing to eight cards, and the bet at a

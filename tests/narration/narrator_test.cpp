@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The narrator's sentences from events, and what the review says between them.
 #include "narration/narrator.h"
 

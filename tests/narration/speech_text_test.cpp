@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The screen's texts made fit to be said: each drawn text against the words it gives.
 #include "narration/speech_text.h"
 

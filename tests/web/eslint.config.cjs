@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // ESLint's rules for the page's JavaScript and the browser tests (scripts/run-eslint): its
 // recommended set, with the globals each kind of script runs among.
 "use strict";

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The picture fills the room the page's layout leaves it, on a phone upright and sideways (at
 // its real pixel ratio, by touch: Chromium only), a laptop and a desktop (in each engine), and
 // stays readable: for every pixel

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The page for a player who does not see it or plays by keys alone, in each engine: the live
 // region's sentences through a session, the key row named by what each key does, the keyboard's
 // focus leaving and returning to the game, and an automated audit of the page. Where the driver

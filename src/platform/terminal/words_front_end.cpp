@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The terminal in words: the narration's sentences written as lines broken to the terminal's
 // width, the question last and under the cursor; the raw input reads the keys, the review keys
 // kept here.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The terminal in words: the game said as lines of plain text, in order, for a screen reader, a
 // braille display or a scrollback. No curses, no cursor addressing, no colours, no redraw:
 // keys are read raw one at a time, and nothing is written while the game waits.

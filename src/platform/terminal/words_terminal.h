@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The terminal in words as the program opens it: whether it is wanted, the check made first, and
 // the taking over.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The game's contract with its page, in one place: every call from the game to the page (the C
 // declarations are page_calls.h) and the one way the page reaches the game, its keys. The page
 // is `Module.page` (page.js); it learns the numbers both sides share from the game at start.

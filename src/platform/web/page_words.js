@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The page in words, for a screen reader: the game's sentences in a live region, one entry per
 // step, the picture named by the screen shown, and the key row, one toolbar, naming its keys by
 // what they do on it and leaving out those of no use, and the brief words setting. The words are

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The game on the web page: session after session, each ending on its last screen until the
 // page's "play again". The test build takes its cards from the page address (?cards=1:4,13:2).
 #include <emscripten.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The game in words on the page: the narrator's sentences for the page's live region, the
 // picture's name and the key row's names, all handed across the page's contract.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Changed text rows to pixel rectangles.
 #include "platform/window/changed_rects.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Choosing the window's font: the one asked for, or the glyphs baked into the program.
 #include "platform/window/window_front_end.h"
 

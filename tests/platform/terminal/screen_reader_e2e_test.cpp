@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Words mode read by a real screen reader, fenrir, in its pseudo-terminal mode: a round played
 // by what it says, every card said with its owner, and silence while the game waits under a
 // blinking banner. Skipped where fenrir is not installed (CI installs it).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The terminal front end end to end: the test program on the real front end in a pseudo-terminal
 // whose output libvterm renders, checked cell by cell.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // What comes in and what goes out at the game's choices, in both terminal front ends: the
 // terminal's replies split by a slow link type nothing, and every character the player can
 // type is echoed as a glyph or its stand-in, never as a control.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Words mode in a pseudo-terminal: a session played by keys from the lines it writes, plain
 // lines only, nothing written at a wait, the review keys, and the ways words mode is started.
 #include <gtest/gtest.h>

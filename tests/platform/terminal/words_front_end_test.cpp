@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The words front end's lines over a pipe pair: the events told as the game tells them and the
 // keys read from the pipe, and the bytes it writes, in milliseconds and without a terminal.
 #include "platform/terminal/words_front_end.h"
