@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quintaro developers
+# SPDX-License-Identifier: MIT
 # The whole set-up: `make play` builds and starts the game, `make test` builds and runs the tests,
 # `make web` builds the web page into build/web and `make serve-web` serves it (on localhost, or
 # on WEB_HOST).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quintaro developers
+# SPDX-License-Identifier: MIT
 # Reads the newest entry of debian/changelog, before project(): its upstream version (without
 # the Debian revision: 1.0.0 of 1.0.0-1) into QUINTARO_CHANGELOG_VERSION and its date (ISO 8601,
 # from the entry's RFC 5322 trailer) into QUINTARO_CHANGELOG_DATE. A changelog whose newest entry is not shaped as dpkg reads it stops

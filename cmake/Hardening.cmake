@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quintaro developers
+# SPDX-License-Identifier: MIT
 # Hardening where the caller asks for none: the set Debian builds its packages with (a strong
 # stack protector, checked library calls, relocations bound at start and then read-only, a
 # position-independent program). A build that passes its own flags (CXXFLAGS or LDFLAGS, as a

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quintaro developers
+# SPDX-License-Identifier: MIT
 # Installing the game: the program, its manual page, desktop entry, icon and AppStream metadata,
 # its copyright file and its changelog. Everything is read from the sources or packed when it is
 # installed, so `cmake --install` needs nothing built but the program.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quintaro developers
+# SPDX-License-Identifier: MIT
 # One place that sets warnings for every target, and helpers to declare libraries and tests.
 
 option(QUINTARO_WERROR "Treat compiler warnings as errors" OFF)

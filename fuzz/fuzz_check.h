@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // A check that stays on in every build type: a broken invariant aborts, so the fuzzer keeps
 // the input that broke it.
 #pragma once

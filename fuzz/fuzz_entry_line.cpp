@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Arbitrary key sequences into the bet entry line: it never crashes, never holds more than 255
 // characters, and every cell it writes stays a valid cell. Ctrl-C ends it through ProgramEnd.
 #include <cstddef>

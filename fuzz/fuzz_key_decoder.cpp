@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Arbitrary terminal input bytes into the key decoder: it never crashes, every key text it
 // yields is empty, one character, or code 0 and a scan code, and a control string or report,
 // in its 7-bit or 8-bit form (raw or in UTF-8), slipped in between two keys changes nothing the

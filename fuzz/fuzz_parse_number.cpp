@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Arbitrary texts into the number reader: it never crashes and always gives a number (an
 // overflowing exponent may give infinity, never "not a number").
 #include <cmath>

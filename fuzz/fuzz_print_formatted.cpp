@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Any value through any "#"-field format: no crash, and the field is printed exactly as wide as
 // it is unless it overflows, which is marked by a leading "%".
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Benchmarks of the game with its sound: the time from exec to the title written (no sound
 // device, through PulseAudio, muted), the CPU and wake-ups while it waits at the title with the
 // sound on, its resident memory there, and the delay of the first tone after a silence, all

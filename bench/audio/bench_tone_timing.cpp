@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Tone timing in the rendered stream against the requested durations, with callbacks that come
 // early or late as a real device's do and tones played the moment they start, as the console
 // plays them; and what rendering costs.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Headless rounds per second: whole rounds with every screen drawn, every tone laid on the
 // timeline and every pause taken on the virtual clock.
 #include <chrono>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The yardstick for the game's start-up: a C++ program that takes the terminal over with ncursesw
 // as the game does, writes a title and waits for a key, and nothing more.
 #define NCURSES_WIDECHAR 1

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Start-up of the game against a bare C++ program that starts ncursesw the same way, with two
 // other terminal card games beside them: exec to the title on the screen, the shared libraries
 // mapped there, and the resident memory there. The game runs muted and with the sound on (no

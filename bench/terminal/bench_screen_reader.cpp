@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // What a real screen reader, fenrir, says of the game, in the default front end and in words
 // mode: the characters it speaks in one round played at a steady pace, its utterances per
 // minute while the game waits under a blinking banner, and the waits of a whole session whose
-// last utterance names no key. Reports nothing of fenrir (and says why) where it is not
+// last utterance names no key; and in full and brief words the same round played again, as a
+// practised player hears it. Reports nothing of fenrir (and says why) where it is not
 // installed: only CI installs it. Without it too: the lines words mode writes wider than the
 // terminal over the same session, at 80 and at 40 columns.
 #include <cstdio>
@@ -20,8 +23,11 @@ constexpr double kBlinkSeconds = 10.0;
 
 struct Heard {
   double round_chars = -1;
+  double again_chars = -1;  // the same round played again, when asked for
   double blink_per_minute = -1;
 };
+
+enum class Again { kNo, kYes };
 
 std::size_t Chars(const ScreenReader& reader) {
   std::size_t n = 0;
@@ -29,11 +35,11 @@ std::size_t Chars(const ScreenReader& reader) {
   return n;
 }
 
-// One round of the player's natural from the bet to the next hand's prompt, one key every
-// kSettleSeconds; the blinking banner of the natural is listened to apart.
-Heard Listen(const std::string& fenrir, bool words) {
-  std::string command = QUINTARO_SCRIPTED_PATH;
-  if (words) command += " --words";
+// One round of the player's natural from the bet to the next hand's question, one key every
+// kSettleSeconds; the blinking banner of the natural is listened to apart. The cards come round
+// again, so a second round is the same natural.
+Heard Listen(const std::string& fenrir, const char* options, Again again) {
+  const std::string command = std::string(QUINTARO_SCRIPTED_PATH) + options;
   ScreenReader reader(fenrir, command, {{"QUINTARO_CARDS", "1:1,5:2,13:3,9:4"}});
   Heard heard;
   if (!reader.started()) return heard;
@@ -55,6 +61,12 @@ Heard Listen(const std::string& fenrir, bool words) {
 
   for (const char* keys : {"x", "x", "x"}) step(keys);
   heard.round_chars = static_cast<double>(Chars(reader) - round_start - blinked);
+  if (again == Again::kYes) {
+    step("x");  // to the next bet question, as before the first round
+    const std::size_t again_start = Chars(reader);
+    for (const char* keys : {"10\r", "x", "x", "x", "x", "x"}) step(keys);
+    heard.again_chars = static_cast<double>(Chars(reader) - again_start);
+  }
   reader.pty().Send("\x03");
   reader.pty().WaitExit(10);
   return heard;
@@ -67,7 +79,9 @@ constexpr char kEightCards[] = "10:1,2:2,9:3,2:4,2:1,2:2,2:3,2:4,2:1,2:2";
 std::string KeyFor(const std::string& said, bool& over) {
   if (said.find("P: play the game") != std::string::npos) return "P";
   if (said.find("Capital A") != std::string::npos) return "A";
-  if (said.find("enter:") != std::string::npos) return "10\r";
+  // The bet question is the last row said; an echo of the bet said again before the next
+  // question is not.
+  if (LastSpokenRow(said).find("enter:") != std::string::npos) return "10\r";
   if (said.find("A: hit") != std::string::npos) return "B";
   if (said.find("Q: quit") != std::string::npos) return "Q";
   over = said.find("return to DOS") != std::string::npos;
@@ -160,12 +174,25 @@ int Measure() {
   const double unnamed = WaitsNamingNoKey(*fenrir);
   Report("fenrir waits whose last utterance ends naming no key, words mode session", unnamed,
          "waits", "0", unnamed == 0);
-  const Heard screen = Listen(*fenrir, false);
-  const Heard words = Listen(*fenrir, true);
+  const Heard screen = Listen(*fenrir, "", Again::kNo);
+  const Heard words = Listen(*fenrir, " --words", Again::kYes);
+  const Heard brief = Listen(*fenrir, " --words=brief", Again::kYes);
+  constexpr double kMostWordsChars = 760;
+  auto within = [](double chars, double most) { return chars >= 0 && chars <= most; };
   Report("fenrir chars spoken per round, default front end", screen.round_chars, "chars", "-", -1);
-  Report("fenrir chars spoken per round, words mode", words.round_chars, "chars", "-", -1);
+  Report("fenrir chars spoken per round, words mode", words.round_chars, "chars", "<= 760",
+         within(words.round_chars, kMostWordsChars));
   const double share = screen.round_chars > 0 ? 100.0 * words.round_chars / screen.round_chars : -1;
-  Report("fenrir chars per round, words / default", share, "%", "<= 25", share >= 0 && share <= 25);
+  Report("fenrir chars per round, words / default", share, "%", "<= 25", within(share, 25));
+  Report("fenrir chars spoken per round played again, full words", words.again_chars, "chars",
+         "<= 760", within(words.again_chars, kMostWordsChars));
+  Report("fenrir chars spoken per round played again, brief words", brief.again_chars, "chars", "-",
+         -1);
+  const double brief_share = words.again_chars > 0 && brief.again_chars >= 0
+                                 ? 100.0 * brief.again_chars / words.again_chars
+                                 : -1;
+  Report("fenrir chars per round played again, brief / full words", brief_share, "%", "<= 60",
+         within(brief_share, 60));
   Report("fenrir utterances/min at a blinking banner, default", screen.blink_per_minute, "1/min",
          "-", -1);
   Report("fenrir utterances/min at a blinking banner, words", words.blink_per_minute, "1/min", "0",

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Benchmarks of the terminal front end, each on a real program in a pseudo-terminal: the CPU
 // used idling at a wait, the bytes and write calls of a full-screen draw and of a message-panel
 // update, the game's table against the fewest bytes that could draw it, an echoed digit, the

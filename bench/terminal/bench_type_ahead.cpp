@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Benchmarks of the type-ahead queue on the real game in a pseudo-terminal: how soon after a
 // 100,000-byte paste at the bet prompt a later key is taken, and how soon Ctrl-C typed behind
 // such a paste ends the game.

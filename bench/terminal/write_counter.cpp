@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Linked into the counted builds of the programs the benchmarks run: every write that reaches the
 // terminal is counted into a shared file named by QUINTARO_WRITE_COUNTS, read live by the bench.
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The counts of writes to the terminal that a counted build shares with the benchmark.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The web page's figures in headless Chromium: the weight of everything the page loads (raw
 // and gzip), on a first visit everything the server sends (the service worker's fetches for
 // play offline included), the time from navigation to the title drawn on a first visit and on

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The window's cost at rest and its answer to a key: frames presented and wake-ups at a still
 // screen, frames and CPU while idle at a screen with blinking text, and the time from a key event
 // to the frame that shows it. Runs under a private Xvfb server when one is installed, and under

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Reading the command line, and the texts of --help and --version.
 #include "app/command_line.h"
 
@@ -35,8 +37,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.window = true;
       continue;
     }
-    if (arg == "--words") {
+    if (arg == "--words" || arg.starts_with("--words=")) {
+      const std::string_view wording = arg == "--words" ? "full" : arg.substr(8);
+      if (wording != "full" && wording != "brief") {
+        return Wrong(
+            line, "option '--words' takes 'full' or 'brief', not '" + std::string(wording) + "'");
+      }
       line.words = true;
+      line.brief_words = wording == "brief";
       continue;
     }
     if (arg == "--font" || arg.starts_with("--font=")) {
@@ -59,7 +67,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string UsageText() {
-  return "Usage: quintaro [--mute] [--window [--font FILE] | --words]\n"
+  return "Usage: quintaro [--mute] [--window [--font FILE] | --words[=brief]]\n"
          "       quintaro --help | --version\n"
          "\n"
          "Blackjack against a casino dealer on an 80 x 25 colour text screen.\n"
@@ -72,7 +80,9 @@ std::string UsageText() {
          "               instead of the game's own\n"
          "  --words      play in lines of words, for a screen reader or a braille display\n"
          "               (also with TERM=dumb or QUINTARO_WORDS=1); F4 repeats the\n"
-         "               question, F9 says the hands, Ctrl-R the bet and bankroll\n"
+         "               question, F9 says the hands, Ctrl-R the bet and bankroll,\n"
+         "               Ctrl-W switches brief and full words; --words=brief starts\n"
+         "               in brief words (the fixed explanations said once)\n"
          "  --help       show this help and exit\n"
          "  --version    show the version and exit\n"
          "\n"

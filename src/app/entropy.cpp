@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The seed from getrandom, with the clocks as a last resort should it fail.
 #include "app/entropy.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The choice between the front ends, and their opening.
 #include "app/front_end.h"
 
@@ -39,6 +41,7 @@ Result<std::unique_ptr<FrontEnd>> OpenWindowFrontEnd(const std::string& font_pat
 FrontEndChoice ChooseFrontEnd(const CommandLine& line) {
   FrontEndChoice choice;
   choice.font_path = line.font_path;
+  choice.brief_words = line.brief_words;
   if (line.window) {
     choice.kind = FrontEndKind::kWindow;
     return choice;
@@ -64,7 +67,8 @@ Result<std::unique_ptr<FrontEnd>> OpenFrontEnd(const FrontEndChoice& choice, Clo
     case FrontEndKind::kTerminal:
       return OpenTerminal(clock, std::move(toggle_sound));
     case FrontEndKind::kWords:
-      return OpenWordsTerminal(clock, std::move(toggle_sound), STDIN_FILENO, STDOUT_FILENO);
+      return OpenWordsTerminal(clock, std::move(toggle_sound), STDIN_FILENO, STDOUT_FILENO,
+                               choice.brief_words ? words::Wording::kBrief : words::Wording::kFull);
     case FrontEndKind::kWindow:
       return OpenWindowFrontEnd(choice.font_path, clock, std::move(toggle_sound));
   }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The front ends the game can be shown on, and the one place that picks one.
 #pragma once
 
@@ -15,8 +17,9 @@ enum class FrontEndKind { kTerminal, kWindow, kWords };
 
 struct FrontEndChoice {
   FrontEndKind kind = FrontEndKind::kTerminal;
-  std::string refusal;    // not empty when the game cannot run here: one line for stderr
-  std::string font_path;  // the window's font; empty for the baked one
+  std::string refusal;       // not empty when the game cannot run here: one line for stderr
+  std::string font_path;     // the window's font; empty for the baked one
+  bool brief_words = false;  // words mode in brief words
 };
 
 // Picks the front end from the command line and the surroundings, touching nothing.

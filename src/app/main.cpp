@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Quintaro: the game on the terminal, with sound.
 #include "app/program.h"
 #include "app/speaker.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The program around the game: command line, sound, front end, the console, and the ending.
 // The real game and its test builds share it, so every build ends and restores the same way.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Opening the SDL2 speaker as the program's sound.
 #include "app/speaker.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The real speaker for the program: SDL2 audio, with F12 switching it off and on.
 #pragma once
 

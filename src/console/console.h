@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The console the whole game draws, reads and sounds through: the text screen with its print
 // rules, the keyboard, the bet entry line, tones, the clock, random numbers and pauses.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The bet entry line: prompt, editing keys, echo on the grid, the item rule and the redo.
 #include <algorithm>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Reading the keyboard: the poll that never blocks, the wait that sleeps, and the break.
 #include "console/console.h"
 #include "console/program_end.h"

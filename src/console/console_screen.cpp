@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The text screen: colours, the print position and the print rules of the grid.
 #include <algorithm>
 #include <cassert>

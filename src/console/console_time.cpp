@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Tones on one timeline, pauses, the time of day and the card generator.
 #include <cmath>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The code page 437 table, one row of sixteen codes per line, and its ASCII stand-ins.
 #include "console/cp437.h"
 

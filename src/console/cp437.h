@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Code page 437 and Unicode: the character of each code, how a text terminal shows it, an ASCII
 // stand-in, and the way back for typed text.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Decimal expansion and decimal reading of doubles by exact integer arithmetic.
 #include "console/decimal_conversion.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Exact conversions between doubles and decimal digits that give the same results everywhere.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The small interfaces through which the console reaches real or headless devices.
 #pragma once
 

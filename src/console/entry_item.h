@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The item rule of the line entry: what of the typed text is taken, or nothing for a redo.
 #pragma once
 

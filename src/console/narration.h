@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The game told in events for a player who does not see the screen: what a sighted player
 // learns from the table, reported where the game draws it, and the device that takes it.
 #pragma once
@@ -20,7 +22,15 @@ enum class NarrationKind {
   kEntry,       // the bet entry as it stands after a key (`texts[0]`), and what the key did
   kTable,       // the table drawn afresh: no cards on it, the score box empty
   kWait,        // the game waits for a key now (`any_key`: any key ends the wait)
+  // The bankroll, for words that say what the screen leaves to be asked: `amount`. At the bet
+  // question when it allows less than the highest bet, and in the refusal of a bet over it.
+  kBetCeiling,
+  kBankrollExceeded,
 };
+
+// Where a panel line ends a sentence, kept beside the panel's texts: a line that ends a plain
+// sentence, or one that ends a fixed explanation (said once a session in brief words).
+enum class PanelStop { kNone, kSentence, kExplanation };
 
 enum class CardOwner { kDealer, kPlayer };
 
@@ -44,6 +54,7 @@ struct NarrationEvent {
   int rank = 0;    // 1 ace .. 13 king
   int suit = 0;    // 1 hearts, 2 clubs, 3 diamonds, 4 spades
   int total = 0;
+  bool soft = false;  // kCard, kHoleCard: the total counts an ace as 11
   float amount = 0;
   int kept[2] = {0, 0};  // kHandsSplit: the number of the player's card hand 1 and hand 2 keep
   std::vector<PromptKey> keys = {};
@@ -53,6 +64,8 @@ struct NarrationEvent {
   bool bankroll = false;       // kStake: the bankroll line, else the bet line
   bool any_key = false;        // kWait: a wait that any key ends
   EntryEdit edit = EntryEdit::kNone;
+  // kPanel, kScreen: where each of `texts` ends a sentence; a text without one runs on.
+  std::vector<PanelStop> stops = {};
 
   friend bool operator==(const NarrationEvent&, const NarrationEvent&) = default;
 };

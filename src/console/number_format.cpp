@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The plain and the "#"-field number forms, rounded on the exact decimal value of the float.
 #include "console/number_format.h"
 

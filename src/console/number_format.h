@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The two printed forms of a number (the plain form and the "#"-field money form), and the
 // reading of a typed one.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Reading a typed text as a number: blanks anywhere, letters as capitals, "E" or "D" exponents.
 #include <algorithm>
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The one way the program ends from deep inside the game: an exception caught at the entry point.
 #pragma once
 

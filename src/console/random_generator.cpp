@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The card generator: xoshiro256** seeded through splitmix64.
 #include "console/random_generator.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The card generator: xoshiro256** with the clock mixed into its state before every card.
 #pragma once
 

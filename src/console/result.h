@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // What an opening or a loading at the edge of the devices gives back: the value, or the one line
 // that says why it could not be had. Every adapter (the terminal, the window, its font, the SDL
 // library, the sound device) answers so; the program shows the line as it is.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The plain values the text screen is made of: cells, the grid and the key texts.
 #pragma once
 

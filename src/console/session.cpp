@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The one session runner of the program and the page.
 #include "console/session.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // One session of the game on a front end's devices: the console made, seeded and run to the end.
 #pragma once
 

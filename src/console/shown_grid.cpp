@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The grid on show and the one blink rule.
 #include "console/shown_grid.h"
 

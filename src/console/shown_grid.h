@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // What a front end has on show: the last grid the game showed, the blink rule of the text screen
 // (glyphs, and the cursor twice as fast) and when the picture next changes by itself.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The bounded type-ahead queue and its break.
 #include "console/type_ahead.h"
 

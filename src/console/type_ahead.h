@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The keyboard's type-ahead queue: keys typed while the game is busy wait here in order.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // UTF-8 decoding: lead byte, continuation bytes, and no overlong or out-of-range forms.
 #include "console/utf8.h"
 

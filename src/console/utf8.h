@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // UTF-8 decoding, one character at a time or one byte at a time, with one rule of what is well
 // formed: no overlong form, no surrogate, nothing above U+10FFFF.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The sixteen text colours as the VGA shows them, for every front end that paints in RGB.
 #pragma once
 

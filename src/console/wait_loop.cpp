@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The wait loop the console sleeps in.
 #include "console/wait_loop.h"
 

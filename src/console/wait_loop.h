@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The one wait of every front end: the key source sleeps, and the display draws the grid again
 // whenever it asks to (a blink flip, a resize), until the deadline, a stop or a key.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The black screen with its green double frame, under the closing screens.
 #include "display/box.h"
 #include "display/display.h"

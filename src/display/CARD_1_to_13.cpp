@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // CARD_1 to CARD_13, ace to king: each draws its own rank, whatever rank it is handed.
 #include "display/box.h"
 #include "display/card_face.h"

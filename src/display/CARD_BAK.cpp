@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // A face-down card: the card outline around seven stripes, red and grey in turn; it clicks.
 #include "display/box.h"
 #include "display/display.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Blanks the six panel lines of the message box in red, leaving its frame.
 #include "display/box.h"
 #include "display/display.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The green box with its shadow that the title screen sits in, drawn over the grey frame.
 #include "display/box.h"
 #include "display/display.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The light grey screen with its black double frame, under the title, instructions and limits.
 #include "display/box.h"
 #include "display/display.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Draws a card face from its rank, suit and corner, through the procedure of its rank.
 #include "display/display.h"
 

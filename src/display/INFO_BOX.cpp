@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The red message box beside the table: a double frame 24 columns wide and 8 rows high.
 #include "display/box.h"
 #include "display/display.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The green box with its shadow that carries the instructions and the closing texts.
 #include "display/box.h"
 #include "display/display.h"

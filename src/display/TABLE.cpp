@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The table screen every hand is played on: casino title, score box, flag boxes, the green
 // playing field and its borders.
 #include "display/box.h"

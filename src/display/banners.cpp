@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The banners of the two flag boxes: a two-line banner written into one or both, and one or
 // both emptied.
 #include "display/box.h"

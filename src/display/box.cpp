@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Box outlines, shadows and the framed screen, shared by every framed picture.
 #include "display/box.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The pieces every picture of the table is built of: single-line card outlines and double-line
 // frames around blank cells, the light-shade shadow, and a line printed at a place.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Card faces as data: the labels of each rank, the five pip rows of each rank, the suits' looks.
 #include "display/card_face.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The one routine that draws every card face from the label and pip-row tables.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The table and card pictures: card faces and back, the fixed frames, the table screen, the
 // message box and the banner places. Every procedure only positions, colours and prints; the
 // numbers they are handed are read, never changed.

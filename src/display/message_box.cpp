@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The message box of the end of a hand: the red box shortened to two lines, rows 20 to 23.
 #include "display/box.h"
 #include "display/display.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Whose card lies where: the owner of a card place is read from the hands' slot tables.
 #include "game/card_narration.h"
 
@@ -28,7 +30,9 @@ void AddCard(NarrationEvent& event, std::array<int, N> values, int value) {
   if (free != values.end()) *free = value;
   event.number =
       static_cast<int>(std::count_if(values.begin(), values.end(), [](int v) { return v != 0; }));
-  event.total = HandCount(values).best;
+  const HandTotals totals = HandCount(values);
+  event.total = totals.best;
+  event.soft = totals.best != totals.plain;
 }
 
 }  // namespace
@@ -43,7 +47,9 @@ NarrationEvent DrawnCardEvent(const GameState& gs, CardPlace place) {
     event.kind = NarrationKind::kHoleCard;
     event.owner = CardOwner::kDealer;
     event.number = 2;
-    event.total = HandCount(DealerCardsOf(gs)).best;
+    const HandTotals totals = HandCount(DealerCardsOf(gs));
+    event.total = totals.best;
+    event.soft = totals.best != totals.plain;
     return event;
   }
   if (gs.handMode == kSplitPair || gs.handMode == kSplitAny) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The card just drawn as the narration tells it: whose hand it lies in, its number there and the
 // total the hand shows with it.
 #pragma once

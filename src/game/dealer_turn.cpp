@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The dealer's turn: the hole card turned, then, when a hand is left to beat, cards drawn to 17
 // by the house rule (at most eight), and the verdict.
 #include "console/number_format.h"
@@ -48,10 +50,14 @@ constexpr DealerSlot kDealerSlots[9] = {
 constexpr MessagePanel kDealerMustTry = {
     {"  IT IS NOW TIME FOR  ", "      THE DEALER      ", "  TO TRY TO BEAT YOU  ",
      " HE MUST HIT ON:   16 ", " HE MUST STAND ON: 17 "},
-    kAnyKeyTurnsCard};
+    kAnyKeyTurnsCard,
+    {PanelStop::kNone, PanelStop::kNone, PanelStop::kExplanation, PanelStop::kExplanation,
+     PanelStop::kExplanation}};
 
 constexpr std::string_view kDealerMustDraw[] = {"  THIS CASINO DEALER  ", "   HAS LESS THAN 17   ",
                                                 "   HE NEEDS TO DRAW   "};
+constexpr PanelStop kDealerMustDrawStops[] = {PanelStop::kNone, PanelStop::kExplanation,
+                                              PanelStop::kExplanation};
 
 void ShowVerdict(Game& game) {
   GameState& gs = game.gs;
@@ -64,7 +70,7 @@ void ShowVerdict(Game& game) {
 }
 
 void ShowBustVerdict(Game& game) {
-  game.ShowMessage(21, "  THE DEALER BUSTED!  ");
+  game.ShowMessage(21, "  THE DEALER BUSTED!  ", PanelStop::kSentence);
   game.ShowPrompt(kJustHitAnyKey);
   ShowBanner(game.con, " DEALERS ", " OVER 21 ", 16, 7);
   EnglishSiren(game.con);
@@ -130,14 +136,15 @@ void Game::DealerTurn() {
 
   // The dealer must draw.
   ClearBox();
-  ShowMessage(17, "  THE DEALER'S CARDS  ");
+  ShowMessage(17, "  THE DEALER'S CARDS  ", PanelStop::kSentence);
   con.Locate(18, 3);
   con.SetColor(15, 4);
   constexpr std::string_view kTotal = "      TOTAL: ";
   con.PrintText(kTotal);
   con.PrintNumber(static_cast<float>(gs.dealerTotal));
-  NarrateLine(Text(kTotal) + PlainNumberText(static_cast<float>(gs.dealerTotal)));
-  ShowMessages(19, kDealerMustDraw);
+  NarrateLine(Text(kTotal) + PlainNumberText(static_cast<float>(gs.dealerTotal)),
+              PanelStop::kSentence);
+  ShowMessages(19, kDealerMustDraw, kDealerMustDrawStops);
   ShowPrompt("(ANY KEY TO DEAL CARD)");
   TwoNotesSame(con);
   WaitKey();
@@ -157,7 +164,7 @@ void Game::DealerTurn() {
       return;
     }
     if (k == 3) {
-      ShowMessage(21, " THE DEALERS UNDER 17 ");
+      ShowMessage(21, " THE DEALERS UNDER 17 ", PanelStop::kSentence);
       ShowPrompt(" (ANY KEY  WILL DEAL) ");
     }
     HighNote(con);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Dealing: the card draw (DEAL_CAR), the opening deal of four cards, the natural tests, the
 // player's further cards and the result line under a hand's cards.
 #include <cmath>
@@ -72,7 +74,7 @@ void Game::DealOpeningHand() {
     con.Pause(kDealPause);
   }
   ShowMessage(18, "   ARE YOU READY TO   ");
-  ShowMessage(20, " CHECK OUT YOUR CARDS ");
+  ShowMessage(20, " CHECK OUT YOUR CARDS ", PanelStop::kExplanation);
   ShowPrompt(kJustHitAnyKey);
   HighNote(con);
   WaitKey();

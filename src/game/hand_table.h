@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The places of the cards on the table, and each hand's slot table: where its cards lie, which
 // fields of the state record hold its cards, counts, stake and result, and where its result box
 // and its settlement line go.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Card values and the hand count: a card is worth its rank capped at 10, one ace may count 11.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The waits for the player's keys every phase of a round shares: any key, or one of a few letters
 // in either case.
 #include "game/round_play.h"

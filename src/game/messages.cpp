@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The message box and the small drawing steps every phase of a round shares.
 #include "console/number_format.h"
 #include "display/box.h"
@@ -12,9 +14,9 @@ void Game::PrintAt(int row, int col, int fg, int bg, std::string_view text) {
   con.PrintLine(text);
 }
 
-void Game::ShowMessage(int row, std::string_view line) {
+void Game::ShowMessage(int row, std::string_view line, PanelStop stop) {
   PrintAt(row, 3, 15, 4, line);
-  NarrateLine(line);
+  NarrateLine(line, stop);
 }
 
 void Game::ShowPrompt(std::string_view prompt) {
@@ -22,20 +24,26 @@ void Game::ShowPrompt(std::string_view prompt) {
   con.Narrate({.kind = NarrationKind::kPrompt, .texts = {Text(prompt)}, .keys = {{}}});
 }
 
-void Game::NarrateLine(std::string_view line) {
-  con.Narrate({.kind = NarrationKind::kPanel, .texts = {Text(line)}});
+void Game::NarrateLine(std::string_view line, PanelStop stop) {
+  con.Narrate({.kind = NarrationKind::kPanel, .texts = {Text(line)}, .stops = {stop}});
 }
 
-void Game::NarrateResult(std::string_view line, float amount) {
-  con.Narrate({.kind = NarrationKind::kResult, .texts = {Text(line)}, .amount = amount});
+void Game::NarrateResult(std::string_view line, float amount, int split_hand) {
+  con.Narrate({.kind = NarrationKind::kResult,
+               .texts = {Text(line)},
+               .hand = split_hand,
+               .amount = amount});
 }
 
-void Game::ShowMessages(int first_row, std::span<const std::string_view> lines) {
-  for (std::string_view line : lines) ShowMessage(first_row++, line);
+void Game::ShowMessages(int first_row, std::span<const std::string_view> lines,
+                        std::span<const PanelStop> stops) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    ShowMessage(first_row++, lines[i], i < stops.size() ? stops[i] : PanelStop::kNone);
+  }
 }
 
 void Game::ShowPanel(const MessagePanel& panel) {
-  ShowMessages(17, panel.lines);
+  ShowMessages(17, panel.lines, panel.stops);
   ShowPrompt(panel.prompt);
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Rounds ended at once by a natural: the dealer's (tested first) and the player's.
 #include "display/display.h"
 #include "game/hand_values.h"
@@ -10,26 +12,36 @@ namespace {
 constexpr std::string_view kDealerHasQuintaro[] = {
     "   Q U I N T A R O    ", " IF YOU DON'T HAVE 21 ", "  YOU WILL LOSE YOUR  ",
     "     CURRENT  BET     "};
+constexpr PanelStop kDealerHasQuintaroStops[] = {PanelStop::kSentence, PanelStop::kNone,
+                                                 PanelStop::kNone, PanelStop::kSentence};
 
 constexpr MessagePanel kBrokeEven = {
     {" LUCKED OUT THIS TIME ", "    YOU BROKE EVEN    ", "    WITH QUINTAROS    ",
      "     BEST  DEALER     ", "                      "},
-    kJustHitAnyKey};
+    kJustHitAnyKey,
+    {PanelStop::kSentence, PanelStop::kNone, PanelStop::kNone, PanelStop::kSentence,
+     PanelStop::kNone}};
 
 constexpr MessagePanel kDealerWon = {
     {"       YOU LOST       ", "  AND THE DEALER WON  ",
      " ==================== ", " EASY COME -- EASY GO ", " ==================== "},
-    kJustHitAnyKey};
+    kJustHitAnyKey,
+    {PanelStop::kNone, PanelStop::kSentence, PanelStop::kNone, PanelStop::kSentence,
+     PanelStop::kNone}};
 
 constexpr MessagePanel kSeeIfDealerHasIt = {
     {"                      ", "   LET'S SEE IF THE   ", "      THE DEALER      ",
      "   HAS QUINTARO TOO   ", "                      "},
-    kAnyKeyTurnsCard};
+    kAnyKeyTurnsCard,
+    {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kExplanation,
+     PanelStop::kNone}};
 
 constexpr MessagePanel kPlayerWon = {
     {"      THE DEALER      ", " DIDN'T GET THE CARDS ",
      " ==================== ", " YOU BEAT  THE DEALER ", " ==================== "},
-    kJustHitAnyKey};
+    kJustHitAnyKey,
+    {PanelStop::kNone, PanelStop::kExplanation, PanelStop::kNone, PanelStop::kSentence,
+     PanelStop::kNone}};
 
 }  // namespace
 
@@ -39,7 +51,7 @@ void Game::DealerNatural() {
   constexpr std::string_view kDealerHas = "THE DEALER HAS";
   PrintAt(17, 7, 15, 4, kDealerHas);
   NarrateLine(kDealerHas);
-  ShowMessages(18, kDealerHasQuintaro);
+  ShowMessages(18, kDealerHasQuintaro, kDealerHasQuintaroStops);
   ShowPrompt(" (ANY KEY - SEE CARD) ");
   ShrillLong(con);
   WaitKey();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The player's turn: the first decision of five options (OPTION_1), hits up to five cards with
 // the hit-or-stand panel (MENU_1), the one-card double down, and the hand-over to the split hands.
 #include <algorithm>
@@ -13,12 +15,16 @@ namespace {
 constexpr MessagePanel kNotATruePair = {
     {"  YOU CHOSE OPTION D  ", "       WHICH IS       ", " TO SPLIT A TRUE PAIR ",
      " THESE 2 CARDS DO NOT ", "   MATCH EACH OTHER   "},
-    "(ANY KEY TO TRY AGAIN)"};
+    "(ANY KEY TO TRY AGAIN)",
+    {PanelStop::kNone, PanelStop::kNone, PanelStop::kSentence, PanelStop::kNone,
+     PanelStop::kSentence}};
 
 constexpr MessagePanel kDoubleBusted = {
     {" ==================== ", "  CAN'T WIN THEM ALL  ", "     BETTER  LUCK     ",
      "   ON THE NEXT HAND   ", " ==================== "},
-    kJustHitAnyKey};
+    kJustHitAnyKey,
+    {PanelStop::kNone, PanelStop::kSentence, PanelStop::kNone, PanelStop::kSentence,
+     PanelStop::kNone}};
 
 constexpr std::string_view kHitStandOptions[] = {"A = HIT ME ONCE MORE", "B = I'LL STAND PAT"};
 constexpr std::string_view kSplitHandOptions[] = {"A = HIT ME ONCE MORE", "B = I'LL STAND PAT",

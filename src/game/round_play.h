@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The round procedures of a session: each phase is a procedure without arguments over the one
 // state record, drawing, reading and sounding through the console.
 #pragma once
@@ -12,17 +14,20 @@
 namespace quintaro {
 
 // Five message lines (rows 17 to 21, bright white on red) and the key prompt (row 22, black on
-// red) of the message box.
+// red) of the message box, with the lines that end a sentence when the panel is said in words.
 struct MessagePanel {
   std::string_view lines[5];
   std::string_view prompt;
+  PanelStop stops[5] = {};
 };
 
 // The double down's announcement, for the hand and for either split hand.
 inline constexpr MessagePanel kBetDoubled = {
     {"       YOUR BET       ", " IS NOW BEING DOUBLED ", "                      ",
      " AND YOU WILL RECEIVE ", "   ONLY 1 MORE CARD   "},
-    "  (ANY KEY FOR CARD)  "};
+    "  (ANY KEY FOR CARD)  ",
+    {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kNone,
+     PanelStop::kExplanation}};
 
 // The key prompt of most panels, and of the panels before the hole card is turned.
 inline constexpr std::string_view kJustHitAnyKey = "  (JUST HIT ANY KEY)  ";
@@ -85,15 +90,16 @@ class Game {
   // --- settlement.cpp -----------------------------------------------------------------------
   void SettleHand();  // the unsplit hand against the dealer, and the money
   void CountFinalTotals(const HandTable& hand);  // the hand's and the dealer's final totals
-  void PayHand(const HandTable& hand);  // the hand paid against the dealer, and its result line
-  void ShowBankroll();                  // the line, then the endings
-  void ShowBankrollLine();              // the line alone
+  void PayHand(const HandTable& hand,
+               int split_hand = 0);  // the hand paid against the dealer, and its result line
+  void ShowBankroll();               // the line, then the endings
+  void ShowBankrollLine();           // the line alone
   void EndIfBankBrokenOrMoneyGone();
   void EndRound();  // another hand or quit; the table redrawn and the round's fields reset
   // "  THE DEALER HAS:" with the dealer's final total at row 21, the key prompt at row 22.
   void ShowDealerHasLine();
   // The result of a settled hand at row 22 from `col`: won, lost or tied, with its sound.
-  void ShowSettlementResult(float amount, int col);
+  void ShowSettlementResult(float amount, int col, int split_hand = 0);
 
   // --- naturals.cpp -------------------------------------------------------------------------
   void DealerNatural();  // the dealer's natural played out
@@ -113,13 +119,16 @@ class Game {
 
   // --- messages.cpp: the message box and small shared steps ---------------------------------
   void PrintAt(int row, int col, int fg, int bg, std::string_view text);  // Locate, colour, line
-  void ShowMessage(int row, std::string_view line);  // a panel line at column 3, 15 on 4
-  void ShowPrompt(std::string_view prompt);          // the key prompt at row 22, 0 on 4
-  void ShowMessages(int first_row, std::span<const std::string_view> lines);
+  // A panel line at column 3, 15 on 4; `stop` where it ends a sentence in words.
+  void ShowMessage(int row, std::string_view line, PanelStop stop = PanelStop::kNone);
+  void ShowPrompt(std::string_view prompt);  // the key prompt at row 22, 0 on 4
+  void ShowMessages(int first_row, std::span<const std::string_view> lines,
+                    std::span<const PanelStop> stops = {});
   void ShowPanel(const MessagePanel& panel);
-  // The narration of a line drawn in the message box, and of a result line with its amount.
-  void NarrateLine(std::string_view line);
-  void NarrateResult(std::string_view line, float amount);
+  // The narration of a line drawn in the message box, and of a result line with its amount
+  // (with the split hand it settles, 1 or 2).
+  void NarrateLine(std::string_view line, PanelStop stop = PanelStop::kNone);
+  void NarrateResult(std::string_view line, float amount, int split_hand = 0);
   // The stake line of the score box (row 2, column 44): `format` with `stake`, fg on red.
   void ShowStakeLine(std::string_view format, float stake, int fg);
   void ClearBox();  // CLEAR_BX at (boxRow, boxCol)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The scripted card list and its "rank:suit,..." form.
 #include "game/scripted_cards.h"
 

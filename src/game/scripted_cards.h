@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // A card source that deals a fixed list of cards, for tests and for a repeatable build of the
 // game. After the last card it starts again from the first.
 #pragma once

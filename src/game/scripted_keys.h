@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Keys that play a session from its title with scripted cards, shared by the tests, the picture
 // dump and the benchmarks.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // A whole session: the start-up screens, the choice of the limit, the opening credit and the
 // loop of rounds with its two entries.
 #include "console/program_end.h"
@@ -15,7 +17,9 @@ constexpr std::string_view kCapsLockNotice =
 constexpr MessagePanel kOpeningCredit = {
     {"   AT THE BEGINNING   ", "     OF EACH GAME     ", " YOU WILL BE CREDITED ",
      "      WITH $5000      ", "    ENJOY QUINTARO    "},
-    kJustHitAnyKey};
+    kJustHitAnyKey,
+    {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kSentence,
+     PanelStop::kSentence}};
 
 // Only the capitals choose a limit; 0 for any other key.
 float LimitChosenBy(const KeyText& key) {
@@ -80,7 +84,7 @@ void Game::StartSession() {
     gs.bankLimit = LimitChosenBy(gs.key);
     if (gs.bankLimit == 0) {
       PrintAt(22, 9, 4, 7, kCapsLockNotice);
-      NarrateLine(kCapsLockNotice);
+      NarrateLine(kCapsLockNotice, PanelStop::kSentence);
       RingHigh(con);
     }
   }

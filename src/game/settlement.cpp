@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Settlement of a hand against the dealer (the unsplit one and each split hand), the bankroll
 // line with the session's two money endings, and the end of every round with its quit key.
 #include "console/number_format.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr std::string_view kAnotherHand[] = {"                     ", "  HOW ABOUT ANOTHER  ",
                                              "       HAND OF       ", "   Q U I N T A R O   ",
                                              "                     "};
+constexpr PanelStop kAnotherHandStops[] = {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone,
+                                           PanelStop::kExplanation, PanelStop::kNone};
 
 constexpr std::string_view kLostFormat = "   YOU LOST: $#,###";
 constexpr std::string_view kLostToNaturalFormat = "    YOU LOST: $#,###";
@@ -75,26 +79,26 @@ void Game::CountFinalTotals(const HandTable& hand) {
   gs.dealerFinalTotal = HandCount(DealerCardsOf(gs)).best;
 }
 
-void Game::PayHand(const HandTable& hand) {
+void Game::PayHand(const HandTable& hand, int split_hand) {
   gs.*hand.payout = PayoutOf(gs, hand, gs.*hand.final_total, gs.dealerFinalTotal);
   gs.bankroll = gs.bankroll + gs.*hand.payout;
-  ShowSettlementResult(gs.*hand.payout, hand.settlement_col);
+  ShowSettlementResult(gs.*hand.payout, hand.settlement_col, split_hand);
 }
 
-void Game::ShowSettlementResult(float amount, int col) {
+void Game::ShowSettlementResult(float amount, int col, int split_hand) {
   con.Locate(22, col);
   con.SetColor(15, 4);
   if (amount > 0) {
     con.PrintFormatted(kWonFormat, amount);
-    NarrateResult(FormattedNumberText(kWonFormat, amount), amount);
+    NarrateResult(FormattedNumberText(kWonFormat, amount), amount, split_hand);
     WinCall(con);
   } else if (amount < 0) {
     con.PrintFormatted(kLostFormat, -amount);
-    NarrateResult(FormattedNumberText(kLostFormat, -amount), amount);
+    NarrateResult(FormattedNumberText(kLostFormat, -amount), amount, split_hand);
     FogHorn(con);
   } else {
     con.PrintLine(kTied);
-    NarrateResult(kTied, 0);
+    NarrateResult(kTied, 0, split_hand);
     LowHighLow(con);
   }
 }
@@ -143,7 +147,7 @@ void Game::EndRound() {
     WaitKey();
     BlankBanners(con);
   }
-  ShowMessage(21, " TO CLEAR THIS SCREEN ");
+  ShowMessage(21, " TO CLEAR THIS SCREEN ", PanelStop::kExplanation);
   ShowPrompt(kJustHitAnyKey);
   WaitKey();
 
@@ -152,7 +156,7 @@ void Game::EndRound() {
   INFO_BOX(con, gs.boxRow, gs.boxCol);
   for (int i = 0; i < 5; ++i) {
     PrintAt(17 + i, 4, 15, 4, kAnotherHand[i]);
-    NarrateLine(kAnotherHand[i]);
+    NarrateLine(kAnotherHand[i], kAnotherHandStops[i]);
   }
   PrintAt(22, 4, 0, 4, "ANY KEY     Q = QUIT ");
   con.Narrate({.kind = NarrationKind::kPrompt, .keys = {{}, {"Q", "QUIT"}}});

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // One split hand played to its end: its second card, then a natural, a stand, a one-card
 // double or hits up to five cards; and the result box with the hand's count.
 #include "game/hand_table.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The split round from the option panel to the end: both new hands laid face down and played
 // one after the other, then the dealer, the recap with the settlement, and the end of the round.
 #include "game/split_hands.h"
@@ -13,7 +15,9 @@ namespace {
 constexpr MessagePanel kDealBothNewHands = {
     {"                      ", "    DEAL ALL CARDS    ", "  NEEDED TO COMPLETE  ",
      "    BOTH NEW HANDS    ", "                      "},
-    kJustHitAnyKey};
+    kJustHitAnyKey,
+    {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kExplanation,
+     PanelStop::kNone}};
 
 constexpr int kDealPause = 700;
 
@@ -21,7 +25,9 @@ constexpr int kDealPause = 700;
 void ShowPlayNotice(Game& game, int h) {
   game.ShowPanel({{"                      ", "  WHEN YOU ARE READY  ", SplitHandOf(h).play_notice,
                    "       NEW HAND       ", "                      "},
-                  kJustHitAnyKey});
+                  kJustHitAnyKey,
+                  {PanelStop::kNone, PanelStop::kNone, PanelStop::kNone, PanelStop::kSentence,
+                   PanelStop::kNone}});
   MediumLowHigh(game.con);
   game.WaitKey();
 }

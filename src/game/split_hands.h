@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The two split hands side by side: where each one's cards, result box and settlement line go,
 // and which fields of the state record hold its cards, counts, stake and result.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The split panels SPLIT_PR and SPLIT_CD: the wall between the two new hands and the band naming
 // the option.
 #include "game/split_panel.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The panel that marks a split on the table: a green wall between the two new hands and the
 // option chosen in the bottom band.
 #pragma once

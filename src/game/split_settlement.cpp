@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The recap and settlement of the two split hands, each against the dealer for its own stake;
 // the money endings are tested once, on what both hands leave.
 #include "display/display.h"
@@ -11,7 +13,7 @@ namespace quintaro {
 void Game::RecapSplitHands() {
   for (int h = 1; h <= 2; ++h) {
     const SplitHand& hand = SplitHandOf(h);
-    ShowMessage(21, hand.recap_notice);
+    ShowMessage(21, hand.recap_notice, PanelStop::kSentence);
     ShowPrompt(kJustHitAnyKey);
     WaitKey();
     ShowStakeLine(hand.bet_was_line, gs.*hand.table.stake, 0);
@@ -28,7 +30,7 @@ void Game::RecapSplitHands() {
 void Game::SettleSplitHand(int h) {
   const SplitHand& hand = SplitHandOf(h);
   CountFinalTotals(hand.table);
-  PayHand(hand.table);
+  PayHand(hand.table, h);
   if (gs.*hand.table.payout > 0) gs.*hand.won = kSplitHandWon;
   ShowBankrollLine();
   BlankBanners(con);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The headless device set: scripted keys on a virtual clock, a tone log and the last grid shown.
 #include "headless/headless_host.h"
 

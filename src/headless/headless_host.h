@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The headless device set for tests: a grid you can read, keys you script, a virtual clock that
 // pauses and tones advance instantly, and a log of every tone and every narration event.
 #pragma once

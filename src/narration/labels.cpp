@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The screen's name and the keys' names, in the narration's words.
 #include "narration/labels.h"
 
@@ -19,7 +21,7 @@ std::string AnyKeyMeaning(const NarrationEvent& prompt) {
   std::size_t at = lower.find(kAnyKeyWords);
   if (at == std::string::npos) return std::string(kGoOn);
   at += kAnyKeyWords.size();
-  for (std::string_view joining : {" to ", " "}) {
+  for (std::string_view joining : {" to ", ", ", " "}) {
     if (lower.compare(at, joining.size(), joining) == 0) {
       at += joining.size();
       break;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Names for the controls of a front end in words: the screen shown, for a picture's label, and
 // what each key does at a prompt, for a row of buttons that say it.
 #pragma once

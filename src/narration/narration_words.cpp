@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The narration's own words.
 #include "narration/narration_words.h"
 
@@ -25,6 +27,10 @@ constexpr ProperWord kProperWords[] = {
     {"CITY", "City"},
 };
 
+constexpr ShortOption kShortOptions[] = {
+    {"A", "hit"}, {"B", "stand"}, {"C", "double"}, {"D", "split pair"}, {"E", "split"},
+};
+
 }  // namespace
 
 std::string CardName(int rank, int suit) {
@@ -43,6 +49,10 @@ std::string_view OwnerName(CardOwner owner, int hand) {
 
 std::span<const ProperWord> ProperWords() {
   return kProperWords;
+}
+
+std::span<const ShortOption> ShortOptions() {
+  return kShortOptions;
 }
 
 }  // namespace quintaro::words

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The narration's own words, the ones the screen does not hold: card names, owners, and the
 // phrases of the words mode around the game's texts, which the narrator joins into sentences.
 #pragma once
@@ -36,7 +38,27 @@ inline constexpr std::string_view kAnyKeyGoesOn = "Any key goes on.";
 inline constexpr std::string_view kNothingAsked = "Nothing is asked yet.";
 inline constexpr std::string_view kBetSoFar = "Your bet so far: ";
 inline constexpr std::string_view kNoMoneyLine = "No bet or bankroll is shown yet.";
-inline constexpr std::string_view kNothingTyped = "nothing";  // "Your bet so far: nothing."
+inline constexpr std::string_view kBetIsEmpty = "Your bet is empty.";
+
+// What the words add where the screen leaves a listener to ask: the dealer's total after each
+// card once his hole card is turned, and the bankroll that bounds a bet.
+inline constexpr std::string_view kDealerHasTotal = "The dealer has ";  // "The dealer has 15."
+inline constexpr std::string_view kSoft = "soft ";  // "You have soft 18", "... has soft 17"
+// "You have $250." in a refusal, "You have $250, so no more than $250." at the bet question.
+inline constexpr std::string_view kYouHaveMoney = "You have ";
+inline constexpr std::string_view kNoMoreThan = ", so no more than ";
+
+// The short names of the options about the hands, by key, in brief words.
+struct ShortOption {
+  std::string_view key;
+  std::string_view said;
+};
+std::span<const ShortOption> ShortOptions();
+inline constexpr std::string_view kAnyKeyOnly = "Any key.";  // a prompt that takes any key
+
+// The words' own setting, said when it is switched.
+inline constexpr std::string_view kBriefWordsOn = "Brief words.";
+inline constexpr std::string_view kBriefWordsOff = "Full words.";
 
 // The names of a picture and of a key row's buttons.
 inline constexpr std::string_view kScreenLabel = "The game's screen: ";

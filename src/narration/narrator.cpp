@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The narration's sentences, and what the review keys say.
 #include "narration/narrator.h"
 
+#include "console/number_format.h"
 #include "narration/narration_words.h"
 #include "narration/speech_text.h"
 
@@ -16,14 +19,25 @@ std::string CardList(const std::vector<std::string>& cards) {
   return list;
 }
 
-// "Hand 1 has 15: eight of hearts, seven of spades." or "You have 18: ..."
-std::string HandSentence(CardOwner owner, int hand, int total,
+// "Hand 1 has 15: eight of hearts, seven of spades." or "You have soft 18: ..."
+std::string HandSentence(CardOwner owner, int hand, int total, bool soft,
                          const std::vector<std::string>& cards) {
   const std::string who = owner == CardOwner::kPlayer && hand == 0
                               ? std::string(kYouHave)
                               : std::string(OwnerName(owner, hand)) + std::string(kHas);
   if (total <= 0) return who + CardList(cards) + ".";  // a split hand before its second card
-  return who + std::to_string(total) + ": " + CardList(cards) + ".";
+  return who + TotalSaid(total, soft) + ": " + CardList(cards) + ".";
+}
+
+// "$250", as the score box draws money.
+std::string MoneySaid(float amount) {
+  return SpokenText(FormattedNumberText("$##,###", amount));
+}
+
+void Append(std::string& sentence, const std::string& part) {
+  if (part.empty()) return;
+  if (!sentence.empty()) sentence += ' ';
+  sentence += part;
 }
 
 std::string KeySentence(const PromptKey& key) {
@@ -35,25 +49,59 @@ std::string KeySentence(const PromptKey& key) {
 
 }  // namespace
 
+std::string EntrySentence(const std::string& typed) {
+  if (typed.empty()) return std::string(kBetIsEmpty);
+  return std::string(kBetSoFar) + typed + ".";
+}
+
+std::string TotalSaid(int total, bool soft) {
+  return (soft ? std::string(kSoft) : std::string()) + std::to_string(total);
+}
+
 Narrator::Hand& Narrator::HandOf(CardOwner owner, int hand) {
   if (owner == CardOwner::kDealer) return dealer_;
   if (hand == 1 || hand == 2) return split_[hand - 1];
   return player_;
 }
 
+bool Narrator::HeardBefore(std::set<std::string>& heard, const std::string& sentence) {
+  const bool before = !heard.insert(sentence).second;
+  return before && wording_ == Wording::kBrief;
+}
+
+// Each run of texts up to a stop is one sentence; the last text ends one whatever its stop.
+std::string Narrator::Sentences(const std::vector<std::string>& texts,
+                                const std::vector<PanelStop>& stops) {
+  std::string said;
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    lines.push_back(texts[i]);
+    const PanelStop stop = i < stops.size() ? stops[i] : PanelStop::kNone;
+    if (stop == PanelStop::kNone && i + 1 < texts.size()) continue;
+    const std::string sentence = Sentence(lines);
+    lines.clear();
+    if (stop == PanelStop::kExplanation && HeardBefore(explained_, sentence)) continue;
+    Append(said, sentence);
+  }
+  return said;
+}
+
 std::optional<std::string> Narrator::Flush() {
-  if (held_.empty()) return std::nullopt;
-  std::string sentence = Sentence(held_);
+  std::string said = Sentences(held_, held_stops_);
   held_.clear();
-  if (sentence.empty()) return std::nullopt;
+  held_stops_.clear();
+  if (said.empty()) return std::nullopt;
   asked_last_ = false;
-  return sentence;
+  return said;
 }
 
 std::vector<Line> Narrator::Take(const NarrationEvent& event) {
   std::vector<Line> out;
   if (event.kind == NarrationKind::kPanel) {
-    held_.insert(held_.end(), event.texts.begin(), event.texts.end());
+    for (std::size_t i = 0; i < event.texts.size(); ++i) {
+      held_.push_back(event.texts[i]);
+      held_stops_.push_back(i < event.stops.size() ? event.stops[i] : PanelStop::kNone);
+    }
     return out;
   }
   auto say = [this, &out](std::string sentence) {
@@ -75,7 +123,7 @@ std::vector<Line> Narrator::Take(const NarrationEvent& event) {
     case NarrationKind::kScreen:
       ForgetTheTable();
       bankroll_line_.clear();
-      say(Sentence(event.texts));
+      say(Sentences(event.texts, event.stops));
       break;
     case NarrationKind::kTable:
       ForgetTheTable();
@@ -85,13 +133,20 @@ std::vector<Line> Narrator::Take(const NarrationEvent& event) {
       const std::string name = CardName(event.rank, event.suit);
       hand.cards.push_back(name);
       hand.total = event.total;
-      say(std::string(OwnerName(event.owner, event.hand)) + ": " + name + ".");
+      hand.soft = event.soft;
+      std::string sentence = std::string(OwnerName(event.owner, event.hand)) + ": " + name + ".";
+      // Once the hole card is turned, the screen shows the dealer's cards, not their total.
+      if (event.owner == CardOwner::kDealer && hole_turned_) {
+        Append(sentence, std::string(kDealerHasTotal) + TotalSaid(event.total, event.soft) + ".");
+      }
+      say(sentence);
       break;
     }
     case NarrationKind::kHoleCard: {
       const std::string name = CardName(event.rank, event.suit);
       dealer_.cards.push_back(name);
       dealer_.total = event.total;
+      dealer_.soft = event.soft;
       hole_turned_ = true;
       say(std::string(kHoleTurned) + name + ".");
       break;
@@ -110,8 +165,9 @@ std::vector<Line> Narrator::Take(const NarrationEvent& event) {
       say(sentence);
       break;
     }
-    case NarrationKind::kBanner: {
-      // A banner over one split hand's column is that hand's.
+    case NarrationKind::kBanner:
+    case NarrationKind::kResult: {
+      // A banner over one split hand's column, and a split hand's result, are that hand's.
       if (event.hand == 0) {
         say(Sentence(event.texts));
       } else if (std::string sentence = Sentence(event.texts, Initial::kSmall); !sentence.empty()) {
@@ -132,18 +188,27 @@ std::vector<Line> Narrator::Take(const NarrationEvent& event) {
       say(sentence);
       break;
     }
-    case NarrationKind::kResult:
-      say(Sentence(event.texts));
+    case NarrationKind::kBetCeiling: {
+      const std::string bankroll = MoneySaid(event.amount);
+      say(std::string(kYouHaveMoney) + bankroll + std::string(kNoMoreThan) + bankroll + ".");
+      break;
+    }
+    case NarrationKind::kBankrollExceeded:
+      say(std::string(kYouHaveMoney) + MoneySaid(event.amount) + ".");
       break;
     case NarrationKind::kPrompt:
       question_ = QuestionOf(event);
+      asked_ = HeardBefore(questions_heard_, question_->text) ? BriefQuestionOf(event, *question_)
+                                                              : *question_;
       asked_last_ = false;
       break;
     case NarrationKind::kWait:
       // Nothing on the screen asks for the key: the narration says what the wait takes.
-      if (!question_ && event.any_key) question_ = Line{std::string(kAnyKeyGoesOn), Asks::kKey};
+      if (!question_ && event.any_key) {
+        question_ = asked_ = Line{std::string(kAnyKeyGoesOn), Asks::kKey};
+      }
       if (question_ && !asked_last_) {
-        out.push_back(*question_);
+        out.push_back(asked_);
         asked_last_ = true;
       }
       break;
@@ -162,16 +227,29 @@ void Narrator::ForgetTheTable() {
   asked_last_ = false;
 }
 
+// The short form of a question heard in full: the options about the hands by their short
+// names, a prompt that takes any key and nothing else as "Any key."; every other question whole.
+Line Narrator::BriefQuestionOf(const NarrationEvent& prompt, const Line& in_full) const {
+  const bool any_key_only = !prompt.entry && prompt.keys.size() == 1 && prompt.keys[0].key.empty();
+  if (any_key_only) return Line{std::string(kAnyKeyOnly), Asks::kKey};
+  if (!prompt.about_hands) return in_full;
+  std::string options;
+  for (const PromptKey& key : prompt.keys) {
+    for (const ShortOption& option : ShortOptions()) {
+      if (key.key != option.key) continue;
+      if (!options.empty()) options += ", ";
+      options += std::string(option.key) + " " + std::string(option.said);
+    }
+  }
+  return Line{options + ".", in_full.asks, in_full.state};
+}
+
 Line Narrator::QuestionOf(const NarrationEvent& prompt) const {
   Line question{.text = {},
                 .asks = prompt.entry ? Asks::kEntry : Asks::kKey,
                 .state = prompt.about_hands ? Hands() : std::string()};
   std::string& sentence = question.text;
-  auto add = [&sentence](const std::string& part) {
-    if (part.empty()) return;
-    if (!sentence.empty()) sentence += ' ';
-    sentence += part;
-  };
+  auto add = [&sentence](const std::string& part) { Append(sentence, part); };
   if (prompt.entry) {
     add(SentenceCase(SpokenText(prompt.texts.empty() ? std::string() : prompt.texts[0])));
     return question;
@@ -198,21 +276,19 @@ Line Narrator::Question() const {
 
 std::string Narrator::Hands() const {
   std::string sentence;
-  auto add = [&sentence](const std::string& part) {
-    if (!sentence.empty()) sentence += ' ';
-    sentence += part;
-  };
+  auto add = [&sentence](const std::string& part) { Append(sentence, part); };
   if (!split_[0].cards.empty() || !split_[1].cards.empty()) {
     for (int h = 0; h < 2; ++h) {
       if (split_[h].cards.empty()) continue;
-      add(HandSentence(CardOwner::kPlayer, h + 1, split_[h].total, split_[h].cards));
+      add(HandSentence(CardOwner::kPlayer, h + 1, split_[h].total, split_[h].soft,
+                       split_[h].cards));
     }
   } else if (!player_.cards.empty()) {
-    add(HandSentence(CardOwner::kPlayer, 0, player_.total, player_.cards));
+    add(HandSentence(CardOwner::kPlayer, 0, player_.total, player_.soft, player_.cards));
   }
   if (!dealer_.cards.empty()) {
     if (hole_turned_) {
-      add(HandSentence(CardOwner::kDealer, 0, dealer_.total, dealer_.cards));
+      add(HandSentence(CardOwner::kDealer, 0, dealer_.total, dealer_.soft, dealer_.cards));
     } else {
       add(std::string(kDealerShows) + CardList(dealer_.cards) + ".");
     }

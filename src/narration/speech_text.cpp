@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Drawn texts made fit to be said.
 #include "narration/speech_text.h"
 
 #include <cctype>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "narration/narration_words.h"
@@ -95,6 +98,30 @@ std::string KeyAndMeaning(const std::string& group) {
   return out;
 }
 
+// Signs of the screen said as the words they stand for, where a screen reader would read the
+// sign aloud, drop it or break the sentence at it.
+struct SaidSign {
+  std::string_view drawn;
+  std::string_view said;
+};
+constexpr SaidSign kSaidSigns[] = {
+    {"&", "AND"},                    // "NOW & ENTER", "$10 & $500"
+    {"CARD-DOUBLE", "CARD DOUBLE"},  // not "card dash double"
+    {" -- ", ", "},                  // "EASY COME -- EASY GO"
+    {" - ", ", "},                   // "QUINTARO - VERSION 1.0", "ANY KEY - SEE CARD"
+    {"1.O", "1.0"},                  // the title's version is drawn with a letter O
+};
+
+std::string WithSaidSigns(std::string text) {
+  for (const SaidSign& sign : kSaidSigns) {
+    for (std::size_t at = text.find(sign.drawn); at != std::string::npos;
+         at = text.find(sign.drawn, at + sign.said.size())) {
+      text.replace(at, sign.drawn.size(), sign.said);
+    }
+  }
+  return text;
+}
+
 bool EndsSentence(char c) {
   return c == '.' || c == '!' || c == '?' || c == ':';
 }
@@ -124,7 +151,7 @@ std::string SpokenText(std::string_view drawn) {
       while (i + 1 < out.size() && out[i + 1] == ' ') ++i;
     }
   }
-  return squeezed;
+  return WithSaidSigns(std::move(squeezed));
 }
 
 std::string SentenceCase(std::string_view text, Initial initial) {

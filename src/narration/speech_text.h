@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The screen's texts made fit to be said: frame and shade characters dropped, spaced titles
 // joined, capitals to sentence case, "A = HIT" said "A: hit".
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The real clock, read from the operating system.
 #include "platform/system_clock.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The real clock: the monotonic clock for waits and tones, local time for the card draw.
 #pragma once
 

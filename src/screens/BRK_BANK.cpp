@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The limit choice, and the screen for a player who broke the bank, which ends the program.
 #include "console/program_end.h"
 #include "display/display.h"
@@ -11,8 +13,8 @@ namespace {
 
 constexpr ScreenText kLimitChoice[] = {
     {6, 28, 0, 2, "S E T    T H E    L I M I T"},
-    {8, 23, 0, 2, "T O    B R E A K    T H E    B A N K"},
-    {11, 26, 4, 2, "PLEASE MAKE YOUR SELECTION NOW"},
+    {8, 23, 0, 2, "T O    B R E A K    T H E    B A N K", PanelStop::kSentence},
+    {11, 26, 4, 2, "PLEASE MAKE YOUR SELECTION NOW", PanelStop::kSentence},
     {13, 25, 0, 2, "  =  $10,000  FOR  NOVICE GAMBLERS"},
     {15, 25, 0, 2, "  =  $20,000  FOR  LAS VEGAS WEEKENDERS"},
     {17, 25, 0, 2, "  =  $30,000  FOR  ALANTIC CITY EXPERTS"},
@@ -22,9 +24,9 @@ constexpr ScreenText kLimitChoice[] = {
 };
 
 constexpr ScreenText kBankBroken[] = {
-    {7, 17, 0, 2, "Y O U    J U S T    B R O K E    T H E    B A N K"},
-    {11, 26, 31, 2, "C O N G R A T U L A T I O N S"},
-    {15, 17, 0, 2, kLoadAgainLine},
+    {7, 17, 0, 2, "Y O U    J U S T    B R O K E    T H E    B A N K", PanelStop::kSentence},
+    {11, 26, 31, 2, "C O N G R A T U L A T I O N S", PanelStop::kSentence},
+    {15, 17, 0, 2, kLoadAgainLine, PanelStop::kSentence},
     {18, 23, 4, 2, kEndExcitementLine},
 };
 

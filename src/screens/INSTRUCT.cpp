@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The sharing notice and the page of instructions, both printed inside the instruction box.
 #include "screens/screen_text.h"
 #include "screens/screens.h"
@@ -10,11 +12,12 @@ constexpr std::string_view kBlankLine =
 constexpr std::string_view kHitAnyKeyLine = " (HIT ANY KEY)";
 
 constexpr ScreenText kSharingNotice[] = {
-    {6, 26, 15, 2, "V E R A N T O   S H A R E W A R E"},
+    {6, 26, 15, 2, "V E R A N T O   S H A R E W A R E", PanelStop::kSentence},
     {8, 9, 0, 2, kBlankLine},
     {9, 9, 0, 2, "  P L E A S E   G I V E   A L L   O F   Y O U R   F R I E N D S "},
     {10, 9, 0, 2, kBlankLine},
-    {11, 9, 0, 2, "              A   C O P Y   O F   Q U I N T A R O               "},
+    {11, 9, 0, 2, "              A   C O P Y   O F   Q U I N T A R O               ",
+     PanelStop::kSentence},
     {12, 9, 0, 2, kBlankLine},
     {13, 9, 0, 2, kBlankLine},
     {14, 9, 0, 2, kBlankLine},
@@ -26,7 +29,7 @@ constexpr ScreenText kSharingNotice[] = {
 };
 
 constexpr ScreenText kInstructions[] = {
-    {6, 20, 15, 2, "Q U I N T A R O     I N S T R U C T I O N S"},
+    {6, 20, 15, 2, "Q U I N T A R O     I N S T R U C T I O N S", PanelStop::kSentence},
     {8, 9, 0, 2, "ON THE NEXT SCREEN, YOU WILL BE SELECTING THE LIMIT TO BREAK THE"},
     {9, 9, 0, 2, "BANK. THIS GAME IS PLAYED JUST LIKE CASINO BLACK JACK.  WHEN YOU"},
     {10, 9, 0, 2, "START, YOU WILL BE CREDITED WITH $5,000. YOU ARE ABLE TO BET ANY"},

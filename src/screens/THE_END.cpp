@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The farewell screen every ending passes through: THE END in block letters and a last key.
 #include "screens/screen_text.h"
 #include "screens/screens.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The block letters of the name banner on the title screen, 5 cells wide and 7 rows tall.
 #pragma once
 

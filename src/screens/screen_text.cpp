@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Prints the screens' fixed texts and their block-letter pictures.
 #include "screens/screen_text.h"
 
@@ -15,8 +17,14 @@ void PrintTexts(Console& con, std::span<const ScreenText> texts) {
 
 void NarrateScreen(Console& con, std::span<const ScreenText> texts, std::string_view title) {
   NarrationEvent event{.kind = NarrationKind::kScreen};
-  if (!title.empty()) event.texts.emplace_back(title);
-  for (const ScreenText& t : texts) event.texts.emplace_back(t.text);
+  if (!title.empty()) {
+    event.texts.emplace_back(title);
+    event.stops.push_back(PanelStop::kSentence);
+  }
+  for (const ScreenText& t : texts) {
+    event.texts.emplace_back(t.text);
+    event.stops.push_back(t.stop);
+  }
   con.Narrate(event);
 }
 

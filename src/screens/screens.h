@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The full screens outside a hand: the title, the sharing notice and instructions, the limit
 // choice and the closing screens.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The title screen: the name in block letters, the version and the key line.
 #include <string>
 
@@ -9,8 +11,8 @@ namespace quintaro {
 namespace {
 
 constexpr ScreenText kTitleTexts[] = {
-    {18, 31, 0, 2, "V E R S I O N    1 . O"},
-    {21, 17, 0, 7, "        (CAPS LOCK MUST BE TURNED ON NOW)"},
+    {18, 31, 0, 2, "V E R S I O N    1 . O", PanelStop::kSentence},
+    {21, 17, 0, 7, "        (CAPS LOCK MUST BE TURNED ON NOW)", PanelStop::kSentence},
     {22, 17, 0, 7, "   P = PLAY THE GAME     I = READ INSTRUCTIONS"},
 };
 

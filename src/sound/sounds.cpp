@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The game's sound effects, each a fixed tone list, a ring or a rising sweep.
 #include "sound/sounds.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The sound effects the game marks its moments with, each a fixed sequence of tones.
 #pragma once
 

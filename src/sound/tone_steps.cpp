@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Plays tone lists, rings and sweeps through the console's tone channel.
 #include "sound/tone_steps.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The building blocks of every sound: fixed lists of tones and pauses, rings and rising sweeps.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Children of the test harnesses: streams, environment, exec, and their reaping.
 #include "child_process/child_process.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Starting the programs the test harnesses run (the game, Xvfb, a sound server, its tools) and
 // seeing them end: one way to set up a child's streams and environment, start it and reap it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Pearson's chi-square statistic and its upper-tail probability, for the fairness tests.
 #pragma once
 

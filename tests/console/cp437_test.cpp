@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The code page 437 table: characters, shown glyphs, ASCII stand-ins and typed characters.
 #include "console/cp437.h"
 

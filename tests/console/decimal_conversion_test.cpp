@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The exact decimal conversions against the standard library's own, value by value.
 #include "console/decimal_conversion.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The bet entry line: editing keys, the item rule, the redo, the limit and Ctrl-C.
 #include <gtest/gtest.h>
 

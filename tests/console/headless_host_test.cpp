@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The headless device set: the virtual clock, scripted keys and when they arrive, the tone log.
 #include "headless/headless_host.h"
 

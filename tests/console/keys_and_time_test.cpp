@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Polling and waiting for keys, Ctrl-C, the tone timeline, pauses and the clock.
 #include <gtest/gtest.h>
 

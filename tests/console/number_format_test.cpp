@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The plain number form and the "#"-field money form.
 #include "console/number_format.h"
 

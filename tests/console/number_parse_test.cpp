@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Reading typed texts as numbers.
 #include <gtest/gtest.h>
 

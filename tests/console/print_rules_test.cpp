@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The print rules of the text screen: colours, the print position, line ends and scrolling.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The card generator: fair, independent cards whatever the clock does, and never a 1.
 #include <gtest/gtest.h>
 

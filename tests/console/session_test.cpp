@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // One session on a front end's devices: how it ends, the screen it leaves and the seed it runs on.
 #include "console/session.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The one blink rule and the grid on show: which phase is drawn, when a frame is due and when the
 // picture next changes by itself.
 #include "console/shown_grid.h"

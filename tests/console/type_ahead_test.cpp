@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The type-ahead queue: its capacity, a flood dropped instead of held, and Ctrl-C never waiting
 // behind the keys typed before it.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The one UTF-8 decoder: well-formed characters of every length, and every malformed form
 // refused without moving on.
 #include "console/utf8.h"

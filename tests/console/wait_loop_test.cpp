@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The one wait loop on the headless host's virtual clock: it redraws at every time the display
 // names, ends at the deadline, a key (when it wakes on one) or a stop, and sleeps through keys
 // otherwise; a display that cannot draw does not keep it busy.

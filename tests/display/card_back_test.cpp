@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The face-down card: outline, seven stripes, the colours it leaves, and its click.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Card faces: outline, labels and pips of every rank, the suit colours, and what GET_CARD skips.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The frames of the screens outside a hand: the framed screens and the shadowed green boxes.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The table screen, the message box and its panel, the two-line box and the flag-box banners.
 #include <gtest/gtest.h>
 

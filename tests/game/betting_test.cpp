@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The bet: every refusal with its panel (and the silent ones), the accepted bet with its
 // confirmation and score-box line, the retry, and the entry line's own redo.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The card sources: the clock-seeded draw of an unlimited deck, and the scripted list.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The ends of a session and of a round: the bank broken at the limit, the money gone at 0 and
 // below the smallest bet, the quit key, and another hand with every round field reset.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // A game on the headless console with scripted cards: run a session or one procedure up to the
 // point where the scripted keys run out, then look at the screen, the tones and the state.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The one hand count every hand is totalled with: the plain sum, and one ace as 11 when it fits.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The player's first decision hands split hands over by the rank test: D only on a true pair,
 // E on any two cards; the turn returns at once with the split code.
 #include <gtest/gtest.h>

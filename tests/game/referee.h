@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // An independent referee for soak runs: from the cards dealt in a round, the stake and the
 // player's choices, what the rules pay and how many cards the round must deal. Written from the
 // house rules, one function per kind of round, sharing nothing with the game's code.

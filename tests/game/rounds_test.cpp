@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Whole rounds of a session with scripted cards and keys, stopped at a wait: the naturals, the
 // player's choices, the dealer's draws and the settlement, with their texts, sounds and money.
 #include <gtest/gtest.h>

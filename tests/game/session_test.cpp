@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The start of a session: title keys, the sharing notice exactly once, the limit keys with the
 // caps-lock notice, the opening credit and the first bankroll line.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Settlement of an unsplit hand: every payout rule with its result line, sound and bankroll.
 #include <gtest/gtest.h>
 

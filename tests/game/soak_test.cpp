@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // A soak run: thousands of rounds with random cards and a random player (random choices, valid
 // and invalid bets, stray keys, a new session after every ending). After every round the
 // bankroll must have moved by what the referee pays for the cards dealt; every round ends

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Whole split rounds from the bet prompt: options D and E, both new hands played with their
 // cards, counts, result boxes and stakes, the dealer against two hands, the recap and the
 // settlement of each hand, and the money endings tested once both hands are settled.

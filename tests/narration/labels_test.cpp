@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The names of the picture and of the keys at the game's prompts.
 #include "narration/labels.h"
 
@@ -44,6 +46,11 @@ TEST(KeyNames, SayWhatEachKeyDoesAtAPrompt) {
       {"any key does",
        Prompt({"(ANY KEY TURNS CARD)"}, {{}}),
        {{"", "Any key: turns card"}},
+       true,
+       "any key"},
+      {"any key and a dash",
+       Prompt({" (ANY KEY - SEE CARD) "}, {{}}),
+       {{"", "Any key: see card"}},
        true,
        "any key"},
       {"proper word kept",

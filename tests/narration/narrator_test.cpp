@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The narrator's sentences from events, and what the review says between them.
 #include "narration/narrator.h"
 
@@ -19,8 +21,15 @@ NarrationEvent Card(CardOwner owner, int hand, int number, int rank, int suit, i
           .total = total};
 }
 
-NarrationEvent Panel(std::string line) {
-  return {.kind = NarrationKind::kPanel, .texts = {std::move(line)}};
+NarrationEvent Panel(std::string line, PanelStop stop = PanelStop::kNone) {
+  return {.kind = NarrationKind::kPanel, .texts = {std::move(line)}, .stops = {stop}};
+}
+
+NarrationEvent Bankroll(std::string line, float amount) {
+  return {.kind = NarrationKind::kStake,
+          .texts = {std::move(line)},
+          .amount = amount,
+          .bankroll = true};
 }
 
 const NarrationEvent kAnyKeyWait = {.kind = NarrationKind::kWait, .any_key = true};
@@ -84,6 +93,39 @@ TEST(Narrator, EventsGiveOneLineEach) {
        {{.kind = NarrationKind::kStake, .texts = {" YOUR BET IS: $   100"}},
         {.kind = NarrationKind::kStake, .texts = {" YOUR BET IS: $   100"}}},
        {"Your bet is: $100.", "Your bet is: $100."}},
+      {"panel lines said as their sentences",
+       {Panel(" READY TO PLACE A BET ", PanelStop::kSentence), Panel("   ALL BETS MUST BE   "),
+        Panel("     EVEN DOLLARS     "), Panel(" BETWEEN:  $10 & $500 ", PanelStop::kExplanation),
+        Panel("  PLEASE PLACE A BET  ", PanelStop::kExplanation)},
+       {"Ready to place a bet. All bets must be even dollars between: $10 and $500. Please place "
+        "a bet."}},
+      {"a screen's texts said as their sentences",
+       {{.kind = NarrationKind::kScreen,
+         .texts = {"S E T    T H E    L I M I T", "T O    B R E A K    T H E    B A N K",
+                   "PLEASE MAKE YOUR SELECTION NOW"},
+         .stops = {PanelStop::kNone, PanelStop::kSentence, PanelStop::kSentence}}},
+       {"Set the limit to break the bank. Please make your selection now."}},
+      {"a stop on a line that already ends a sentence is not doubled",
+       {Panel("  THE DEALER BUSTED!  ", PanelStop::kSentence), Panel("   TO TRY ONCE MORE   ")},
+       {"The dealer busted! To try once more."}},
+      {"a split hand's result names its hand",
+       {{.kind = NarrationKind::kResult, .texts = {"   YOU WON: $  100"}, .hand = 2, .amount = 100},
+        {.kind = NarrationKind::kResult, .texts = {"   YOU WON: $   40"}, .amount = 40}},
+       {"Hand 2: you won: $100.", "You won: $40."}},
+      {"the bet question at a bankroll under the highest bet",
+       {Bankroll(" BANKROLL IS: $   250", 250),
+        Panel("  PLEASE PLACE A BET  "),
+        {.kind = NarrationKind::kBetCeiling, .amount = 250},
+        {.kind = NarrationKind::kPrompt, .texts = {"  NOW & ENTER: $ "}, .entry = true},
+        kChoiceWait},
+       {"Bankroll is: $250.", "Please place a bet.", "You have $250, so no more than $250.",
+        "Now and enter: $"}},
+      {"the refusal of a bet over the bankroll",
+       {Panel(" IT EXCEEDED BANKROLL ", PanelStop::kSentence),
+        {.kind = NarrationKind::kBankrollExceeded, .amount = 1250},
+        AnyKeyPrompt("  (JUST HIT ANY KEY)  "),
+        kAnyKeyWait},
+       {"It exceeded bankroll.", "You have $1,250.", "Just hit any key."}},
       {"entry events left to the front end",
        {{.kind = NarrationKind::kEntry, .texts = {"12"}, .edit = EntryEdit::kTyped}},
        {}},
@@ -145,7 +187,7 @@ TEST(Narrator, EveryWaitEndsWithItsQuestion) {
         kChoiceWait,
         {.kind = NarrationKind::kEntry, .texts = {"9.995"}, .edit = EntryEdit::kEnded},
         kAnyKeyWait},
-       {"Now & enter: $", "Any key goes on."}},
+       {"Now and enter: $", "Any key goes on."}},
       {"a prompt drawn over by another before the wait",
        {AnyKeyPrompt("  (JUST HIT ANY KEY)  "), AnyKeyPrompt("(ANY KEY TO DEAL CARD)"),
         kAnyKeyWait},
@@ -156,6 +198,128 @@ TEST(Narrator, EveryWaitEndsWithItsQuestion) {
     EXPECT_EQ(Say(narrator, c.events), c.said) << "case " << c.name;
     EXPECT_EQ(narrator.Question().text, c.said.back()) << "F4 in case " << c.name;
   }
+}
+
+TEST(Narrator, DealerSaysHisTotalAfterTheHoleCard) {
+  Narrator narrator;
+  const std::vector<std::string> said = Say(narrator, {Card(CardOwner::kDealer, 0, 1, 2, 1, 2),
+                                                       {.kind = NarrationKind::kHoleCard,
+                                                        .owner = CardOwner::kDealer,
+                                                        .rank = 1,
+                                                        .suit = 2,
+                                                        .total = 13,
+                                                        .soft = true},
+                                                       Card(CardOwner::kDealer, 0, 3, 3, 3, 16),
+                                                       {.kind = NarrationKind::kCard,
+                                                        .owner = CardOwner::kDealer,
+                                                        .number = 4,
+                                                        .rank = 1,
+                                                        .suit = 4,
+                                                        .total = 17,
+                                                        .soft = true},
+                                                       Card(CardOwner::kDealer, 0, 5, 13, 1, 27)});
+  const std::vector<std::string> kSaid = {"Dealer: two of hearts.",
+                                          "Dealer turns the hole card: ace of clubs.",
+                                          "Dealer: three of diamonds. The dealer has 16.",
+                                          "Dealer: ace of spades. The dealer has soft 17.",
+                                          "Dealer: king of hearts. The dealer has 27."};
+  EXPECT_EQ(said, kSaid);
+  EXPECT_EQ(narrator.Hands(),
+            "Dealer has 27: two of hearts, ace of clubs, three of diamonds, ace of spades, king of "
+            "hearts.");
+}
+
+TEST(Narrator, SoftTotalsAreSaidSoft) {
+  Narrator narrator;
+  Say(narrator, {Card(CardOwner::kPlayer, 0, 1, 1, 1, 11),
+                 Card(CardOwner::kDealer, 0, 1, 9, 2, 9),
+                 {.kind = NarrationKind::kCard,
+                  .number = 2,
+                  .rank = 7,
+                  .suit = 3,
+                  .total = 18,
+                  .soft = true}});
+  EXPECT_EQ(narrator.Hands(),
+            "You have soft 18: ace of hearts, seven of diamonds. Dealer shows nine of clubs.");
+  EXPECT_EQ(TotalSaid(18, false), "18");
+  EXPECT_EQ(TotalSaid(18, true), "soft 18");
+}
+
+TEST(Narrator, BetEntryIsSaidAsItStands) {
+  EXPECT_EQ(EntrySentence("15"), "Your bet so far: 15.");
+  EXPECT_EQ(EntrySentence(""), "Your bet is empty.");
+}
+
+// Brief words: a fixed explanation once a session, a question heard in full in its short form;
+// what changes from round to round is said every time, and F4 gives the question in full.
+TEST(Narrator, BriefWordsSayAFixedExplanationOnce) {
+  const std::vector<NarrationEvent> kRound = {
+      Panel(" READY TO PLACE A BET ", PanelStop::kSentence),
+      Panel(" BETWEEN:  $10 & $500 ", PanelStop::kExplanation),
+      {.kind = NarrationKind::kPrompt, .texts = {"  NOW & ENTER: $ "}, .entry = true},
+      kChoiceWait,
+      {.kind = NarrationKind::kEntry, .texts = {"100"}, .edit = EntryEdit::kEnded},
+      Panel("  YOUR BET WAS $100", PanelStop::kSentence),
+      Panel("  IN THE PLAYERS BOX  ", PanelStop::kExplanation),
+      AnyKeyPrompt("  (JUST HIT ANY KEY)  "),
+      kAnyKeyWait,
+      AnyKeyPrompt(" (ANY KEY TURNS CARD) "),
+      kAnyKeyWait};
+  const std::vector<std::string> kInFull = {
+      "Ready to place a bet. Between: $10 and $500.", "Now and enter: $",
+      "Your bet was $100. In the players box.", "Just hit any key.", "Any key turns card."};
+  const struct {
+    const char* name;
+    Wording wording;
+    std::vector<std::string> again;
+  } kCases[] = {
+      {"full words say it all every time", Wording::kFull, kInFull},
+      {"brief words",
+       Wording::kBrief,
+       {"Ready to place a bet.", "Now and enter: $", "Your bet was $100.", "Any key.", "Any key."}},
+  };
+  for (const auto& c : kCases) {
+    Narrator narrator(c.wording);
+    EXPECT_EQ(Say(narrator, kRound), kInFull) << "case " << c.name;
+    EXPECT_EQ(Say(narrator, kRound), c.again) << "case " << c.name;
+    EXPECT_EQ(narrator.Question().text, "Any key turns card.") << "case " << c.name;
+  }
+}
+
+TEST(Narrator, BriefWordsSayTheOptionsShortOnceHeardInFull) {
+  const NarrationEvent kOptions = {.kind = NarrationKind::kPrompt,
+                                   .texts = {" PLAYERS OPTIONS"},
+                                   .keys = {{"A", "HIT THESE CARDS"},
+                                            {"B", "STAND PAT      "},
+                                            {"C", "ONE CARD-DOUBLE"},
+                                            {"D", "SPLIT THIS PAIR"},
+                                            {"E", "SPLIT BOTH CARDS"}},
+                                   .about_hands = true};
+  const NarrationEvent kHitOrStand = {.kind = NarrationKind::kPrompt,
+                                      .texts = {"PLAYERS  OPTIONS"},
+                                      .keys = {{"A", "HIT ME ONCE MORE"}, {"B", "I'LL STAND PAT"}},
+                                      .about_hands = true};
+  const std::string kHands =
+      "You have 13: seven of spades, six of diamonds. Dealer shows queen of diamonds.";
+  const std::string kInFull =
+      "Players options. A: hit these cards. B: stand pat. C: one card double. D: split this "
+      "pair. E: split both cards.";
+  using Said = std::vector<std::string>;
+  Narrator narrator;
+  Say(narrator, {Card(CardOwner::kPlayer, 0, 1, 7, 4, 7), Card(CardOwner::kDealer, 0, 1, 12, 3, 10),
+                 Card(CardOwner::kPlayer, 0, 2, 6, 3, 13)});
+  // Heard in full words first: switched to brief, the question is known.
+  EXPECT_EQ(Say(narrator, {kOptions, kChoiceWait}), (Said{kHands, kInFull}));
+  narrator.SetWording(Wording::kBrief);
+  EXPECT_EQ(Say(narrator, {kOptions, kChoiceWait}),
+            (Said{kHands, "A hit, B stand, C double, D split pair, E split."}));
+  EXPECT_EQ(narrator.Question().text, kInFull);
+  // Another question is heard in full once, then short.
+  const std::string kHitOrStandInFull = "Players options. A: hit me once more. B: I'll stand pat.";
+  EXPECT_EQ(Say(narrator, {kHitOrStand, kChoiceWait}), (Said{kHands, kHitOrStandInFull}));
+  EXPECT_EQ(Say(narrator, {kHitOrStand, kChoiceWait}), (Said{kHands, "A hit, B stand."}));
+  narrator.SetWording(Wording::kFull);
+  EXPECT_EQ(Say(narrator, {kHitOrStand, kChoiceWait}), (Said{kHands, kHitOrStandInFull}));
 }
 
 // A front end says the held panel when it shows the screen, which may come before the wait:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The screen's texts made fit to be said: each drawn text against the words it gives.
 #include "narration/speech_text.h"
 
@@ -35,6 +37,17 @@ TEST(SpeechText, DrawnTextsGiveTheirSentence) {
       // Frame and shade characters are pictures: 186 and 205 frame, 176 and 178 shade.
       {"\xba  Q U I N T A R O' S  \xba\xb2\xb0", "Quintaro's."},
       {"\xcd\xcd\xcd\xb2\xb2", ""},
+      // Signs a screen reader would read aloud, drop or stop at are said as the words they
+      // stand for.
+      {"  NOW & ENTER: $ ", "Now and enter: $."},
+      {" BETWEEN:  $10 & $500 ", "Between: $10 and $500."},
+      {"C = ONE CARD-DOUBLE", "C: one card double."},
+      {"C   ONE CARD-DOUBLE", "C one card double."},
+      {" EASY COME -- EASY GO ", "Easy come, easy go."},
+      {"QUINTARO  -  VERSION 1.0", "Quintaro, version 1.0."},
+      {" (ANY KEY - SEE CARD) ", "Any key, see card."},
+      // The title draws its version with a letter O, spaced out.
+      {"V E R S I O N    1 . O", "Version 1.0."},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(Sentence(c.drawn), c.said) << "case \"" << c.drawn << "\"";

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quintaro developers
+# SPDX-License-Identifier: MIT
 # versions_agree.sh PROGRAM MANUAL METAINFO CHANGELOG: the version and date of the changelog's
 # newest entry, as dpkg reads them, are the ones the program prints for --version, the manual
 # page's header shows and the AppStream metadata's newest release gives: the upstream version,

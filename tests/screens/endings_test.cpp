@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The closing screens: THE END's block cells, the last key and the cleared screen, and the tone
 // loops of the two endings, which run until the first key.
 #include <gtest/gtest.h>

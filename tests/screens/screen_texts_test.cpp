@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Every text of the screens outside a hand, at its place in its colours, and nothing else drawn.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The name banner of the title screen: block letters over the green box, centred and spaced.
 #include <gtest/gtest.h>
 

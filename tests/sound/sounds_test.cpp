@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The effect library heard through the headless console's tone log.
 #include "sound/sounds.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Grid rendering: code page 437 glyphs in UTF-8 and the colours as ANSI escapes.
 #include "grid_ansi/grid_ansi.h"
 

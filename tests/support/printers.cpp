@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The cell printer used by GoogleTest and the screen checks.
 #include "support/printers.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Readable test output for cells: a failing check shows code, glyph and colours of what differs.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The screen checks: each walks the cells it states and reports the first one that differs.
 #include "support/screen_check.h"
 

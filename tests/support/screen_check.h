@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Compact screen checks for tests: texts at places in colours, filled areas, and which cells a
 // drawing changed. Each check returns an AssertionResult naming the first cell that differs.
 #pragma once

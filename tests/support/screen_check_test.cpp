@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The screen checks find the cell that differs, and pass only when every stated cell matches.
 #include "support/screen_check.h"
 

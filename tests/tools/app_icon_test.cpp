@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The icon drawer: its area-average scaling, its PNG files, the card's place in each shape, the
 // screens it pictures, and the committed icons and screenshots, which it must still make byte
 // for byte.

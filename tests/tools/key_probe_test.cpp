@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The key probe in a pseudo-terminal: the entry's keys first, then one line a key with the bytes
 // sent and what the decoder made of them; Ctrl-C ends it with the keypad mode put back.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // A tab in the background: hidden for a second (another tab in front, the page frozen there,
 // ten times the staleness after which a tone is not heard) while the game deals, then back: the
 // game's timeline holds and no old tone plays.

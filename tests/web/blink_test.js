@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // At a screen with blinking text, between two keys: every draw changes only blinking cells, and
 // there are at most as many draws as half-periods elapsed plus one; with the page's blinking
 // stopped, the blinking cells stand shown and nothing is drawn.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // What the browser tests share: a static file server for the test site, the page in a named
 // browser engine (Chromium and Firefox driven by puppeteer-core, WebKit by selenium-webdriver
 // through WebKitWebDriver, each page with the one set of calls the cases use), the game's grid
@@ -587,4 +589,4 @@ function siteRoot() {
 module.exports = { onPath, program, puppeteerCore, serve, launch, hasAudioDevice, close, open, newPage, watchRequests, untilStarted, errorsOf, engines, onlyIn,
                    inEachEngine, grid, blinks, rows, waitForText, decodePng, crop, nativePicture,
                    canvasShot, differingPixels, session, kBlinkingCards, toBlinkingScreen, play,
-                   withBrowser, siteRoot, untilSoundEnds, onPath, WebKitPage };
+                   withBrowser, siteRoot, untilSoundEnds, WebKitPage };

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // ESLint's rules for the page's JavaScript and the browser tests (scripts/run-eslint): its
 // recommended set, with the globals each kind of script runs among.
 "use strict";
@@ -8,7 +10,7 @@ const globals = require("globals");
 const emscripten = Object.fromEntries([
   "mergeInto", "LibraryManager", "Asyncify", "HEAPU8", "lengthBytesUTF8", "stringToUTF8", "UTF8ToString",
   "_malloc", "_free", "_quintaro_key", "_quintaro_key_command", "_quintaro_awaits_any_key",
-  "_quintaro_takes_tab", "_quintaro_stop_blinking", "_quintaro_review",
+  "_quintaro_takes_tab", "_quintaro_stop_blinking", "_quintaro_review", "_quintaro_brief_words",
 ].map((name) => [name, "readonly"]));
 
 module.exports = [

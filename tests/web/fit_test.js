@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The picture fills the room the page's layout leaves it, on a phone upright and sideways (at
 // its real pixel ratio, by touch: Chromium only), a laptop and a desktop (in each engine), and
 // stays readable: for every pixel
@@ -88,8 +90,20 @@ function keyBoxes(page) {
   return page.evaluate(() => Array.from(document.querySelectorAll("#controls button, #controls a"))
     .filter((key) => key.getClientRects().length > 0)
     .map((key) => {
+      // A control shown only while it has the focus (brief words, with a mouse and keys) is
+      // measured as the keyboard finds it.
+      // The scrolling its focus brings is undone after, for the other controls' places.
+      const shownOnFocus = key.getBoundingClientRect().width <= 1;
+      const nav = key.closest("nav");
+      const scrolled = [nav.scrollLeft, nav.scrollTop, window.scrollX, window.scrollY];
+      if (shownOnFocus) key.focus();
       const r = key.getBoundingClientRect();
       const hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+      if (shownOnFocus) {
+        key.blur();
+        [nav.scrollLeft, nav.scrollTop] = scrolled;
+        window.scrollTo(scrolled[2], scrolled[3]);
+      }
       return { name: key.textContent, x: r.x, y: r.y, width: r.width, height: r.height,
                tapped: hit !== null && key.contains(hit) };
     }));

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The page as an app to install: its manifest names the game, its id, category, colours, icons
 // and screenshots, each a valid PNG of the size it claims, and Chromium, reading the served page, finds nothing that
 // keeps it from being installed (its parser's errors and its installability checks both empty).

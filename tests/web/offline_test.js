@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Play offline, in each engine: after one visit the service worker has kept the site, so with the file server
 // stopped the page opens from its cache and a whole session plays; a changed site, served
 // again, is taken on the next visit and its cache replaces the old one. Found while the player

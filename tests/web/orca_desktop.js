@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // A desktop of its own for a real screen reader: Xvfb on a display it picks itself, a D-Bus
 // session, the accessibility bus, a window manager, Orca with its speech written to a debug
 // file, and Chromium with its accessibility on, opened on one address. Keys are typed through X

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The page played with a real screen reader, Orca, on a desktop of its own (orca_desktop.js):
 // keys typed through X as a person types them, what Orca says read from its debug file. First
 // the failure the page's application region prevents, on a copy of the page without it: Orca

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // What the browser tests read of the page, added by the test site after page.js: the game's grid
 // and its rows as text, the picture's scale, the sessions begun, the sentences said and the
 // script errors always, and with ?record in the address a log of draws, tones and rendered sound.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // raster_grid FONT SCALE GLYPHS_ON CURSOR_ON: the native rasteriser's picture of the grid read
 // from stdin (as the web test build hands it out), scaled by SCALE, as raw RGBA on stdout.
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The page's rules for a screen reader, read from the page itself: the game's application region
 // with the focus at load and the key row as one toolbar, both named; at every wait one new
 // entry in the live region, ending with a key, and the picture named for the screen shown; the

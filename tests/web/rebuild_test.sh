@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quintaro developers
+# SPDX-License-Identifier: MIT
 # A second build of the web site with nothing changed changes no file of either site, so that
 # `make serve-web` serves what was built and the browsers' "not modified" holds.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The page played by keys, in each engine: the title and the table pixel for pixel as the
 // native rasteriser draws the same grid, F11 and F12 kept by the page (a held F12 flips the
 // sound once), a whole session to its cleared last screen and "play again", Ctrl-C.

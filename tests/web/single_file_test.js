@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The whole game in one file, in each engine: copied alone to a folder of its own and opened
 // from the disk (file://), it loads nothing beside itself, plays a whole session, and its canvas
 // shows the grid exactly as the native rasteriser draws it. The served page opened from a file

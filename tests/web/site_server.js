@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // A static file server for the offline tests and the benchmark: it answers conditional requests
 // as a real server does (Last-Modified, 304), counts what it sends, and can be stopped for good,
 // its open connections cut, and started again on the same port (the same origin).

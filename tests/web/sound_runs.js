@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The page's rendered sound against the game's tones: runs of sound, as the test site's audio
 // tap records them, and runs of back-to-back tones, as the game laid them on its timeline.
 "use strict";

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The round's sound as the page rendered it: every run of tones the game played lasts its
 // length within one sample at the audio context's rate; muted, nothing sounds and the game's
 // tones keep the same lengths on its timeline; a tone asked for well after its time (a tab back

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The page on a phone, at its real pixel ratio, by touch: a whole session by taps on the key
 // row, big keys named without F-keys, full screen keeping the keys, a tap on the picture as
 // "any key" only where any key answers, and no full-screen button without the Fullscreen API.

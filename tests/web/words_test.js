@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The page for a player who does not see it or plays by keys alone, in each engine: the live
 // region's sentences through a session, the key row named by what each key does, the keyboard's
 // focus leaving and returning to the game, and an automated audit of the page. Where the driver
@@ -64,22 +66,24 @@ const asAnyKey = (key) => `${key}: any key`;
 const kSaid = {
   "P = PLAY THE GAME": ["P: play the game. I: read instructions."],
   "A=  $10,000  FOR  NOVICE GAMBLERS": [
-    "Set the limit to break the bank please make your selection now.",
+    "Set the limit to break the bank. Please make your selection now.",
     "Capital A, B or C. A: $10,000 for novice gamblers. B: $20,000 for Las Vegas weekenders. " +
     "C: $30,000 for Alantic City experts."],
-  "NOW & ENTER: $": ["Bankroll is: $5,000.", "Now & enter: $"],
+  "NOW & ENTER: $": ["Bankroll is: $5,000.",
+    "Ready to place a bet. All bets must be even dollars between: $10 and $500. Please place a bet.",
+    "Now and enter: $"],
   "CHECK OUT YOUR CARDS": ["Your bet is: $100."],
   // The deal: each card with its owner, then the choice with both hands.
   "B = STAND PAT": [
     "You: ten of hearts.", "Dealer: seven of clubs.", "You: ten of diamonds.",
     "You have 20: ten of hearts, ten of diamonds. Dealer shows seven of clubs. Players options. " +
-    "A: hit these cards. B: stand pat. C: one card-double. D: split this pair. E: split both cards."],
+    "A: hit these cards. B: stand pat. C: one card double. D: split this pair. E: split both cards."],
   "(ANY KEY TO DEAL CARD)": ["Dealer turns the hole card: eight of spades."],
-  "THE DEALER BUSTED!": ["Dealer: ten of hearts.", "The dealer busted!"],
+  "THE DEALER BUSTED!": ["Dealer: ten of hearts. The dealer has 25.", "The dealer busted!"],
   // The result with its amount.
   "YOU WON:  $  100": ["You won: $100.", "Bankroll is: $5,100."],
   "HOW ABOUT ANOTHER": ["How about another hand of Quintaro.", "Any key. Q: quit."],
-  "HIT ANY KEY TO RETURN TO DOS": ["The end Quintaro - version 1.0.", "Hit any key to return to DOS."],
+  "HIT ANY KEY TO RETURN TO DOS": ["The end. Quintaro, version 1.0.", "Hit any key to return to DOS."],
 };
 // The bet entry's steps, in the session's order: 1, 5, Backspace, 0, 0.
 const kEntrySaid = [[], ["Your bet so far: 1."], ["Your bet so far: 15."], ["Your bet so far: 1."],
@@ -155,6 +159,51 @@ web.inEachEngine(describe, "the page in words and by keys", (engine) => {
     await page.close();
   });
 
+  it("says brief words once their button is pressed, and an emptied bet as empty", async () => {
+    const page = await web.open(env.browser, env.url);
+    // The button takes no room until the focus reaches it, beside "Blinking".
+    const width = () => page.$eval("#brief-words", (b) => b.getBoundingClientRect().width);
+    assert.ok(await width() <= 1, "the button takes room without the focus");
+    await page.evaluate(() => document.getElementById("blinking").focus());
+    await page.keyboard.press("Tab");
+    assert.equal(await focused(page), "brief-words");
+    assert.ok(await width() > 40, "the focused button is not shown");
+    await page.keyboard.press("Enter");
+    assert.equal(await page.$eval("#brief-words", (b) => b.textContent), "Brief words: on");
+    await page.click("#screen");
+    // Each key, and the sentences it must make the page say, in order.
+    const steps = [
+      ["P", ["Hit any key."]],
+      ["x", ["Capital A, B or C. A: $10,000 for novice gamblers. B: $20,000 for Las Vegas " +
+             "weekenders. C: $30,000 for Alantic City experts."]],
+      ["A", ["At the beginning of each game you will be credited with $5000. Enjoy Quintaro.",
+             "Just hit any key."]],
+      ["x", ["Now and enter: $"]],
+      ["1", ["Your bet so far: 1."]],
+      ["Backspace", ["Your bet is empty."]],
+      ["5", ["Your bet so far: 5."]],
+      ["0", ["Your bet so far: 50."]],
+      // Heard in full once already: the prompt that only asks for a key is said short.
+      ["Enter", ["Your bet was $50. All bets will be highlighted above your cards in the players box.",
+                 "Any key."]],
+    ];
+    for (const [key, want] of steps) {
+      await page.evaluate(() => Module.probes.said.splice(0));
+      await page.keyboard.press(key);
+      await page.waitForFunction((last) => Module.probes.said.includes(last), { timeout: 10000 }, want.at(-1));
+      const said = await page.evaluate(() => Module.probes.said.slice());
+      let at = 0;
+      for (const sentence of want) {
+        at = said.indexOf(sentence, at);
+        assert.ok(at >= 0, `after ${key}, not said or not in order: "${sentence}"\nsaid: ${said.join(" | ")}`);
+        ++at;
+      }
+      assert.ok(!said.includes("Just hit any key.") || key === "A", `after ${key}: ${said.join(" | ")}`);
+    }
+    assert.deepEqual(await web.errorsOf(page), []);
+    await page.close();
+  });
+
   it("names the picture and the key row by what each key does on the screen shown", async () => {
     const page = await web.open(env.browser, env.url);
     const label = () => page.$eval("#screen", (c) => [c.getAttribute("role"), c.getAttribute("aria-label")]);
@@ -168,7 +217,7 @@ web.inEachEngine(describe, "the page in words and by keys", (engine) => {
         rowOf({ 1: "1", 2: "2", 3: "3", 4: "4", 5: "5", 6: "6", 7: "7", 8: "8", 9: "9", 0: "0",
                 Backspace: "Backspace: erase the last character", Enter: "Enter: place the bet" }, noUse)],
       "B = STAND PAT": [["img", "The game's screen: the table"],
-        rowOf({ A: "A: hit these cards", B: "B: stand pat", C: "C: one card-double",
+        rowOf({ A: "A: hit these cards", B: "B: stand pat", C: "C: one card double",
                 D: "D: split this pair", E: "E: split both cards" }, noUse)],
       "(ANY KEY TURNS CARD)": [["img", "The game's screen: the table"],
         rowOf({ "Any key": "Any key: turns card" }, asAnyKey)],

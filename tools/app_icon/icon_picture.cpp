@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The icon's picture: the card drawn on a headless console, rasterised as the window shows it,
 // then scaled by area averages onto the green square.
 #include "app_icon/icon_picture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The game's icon: the ace of spades as the table shows it, on the table's green, at any size.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // app_icon ICONS [SCREENSHOTS]: draws the game's icon at every size it is installed at
 // (icon_picture.h) with the glyphs baked into the game, as PNG files into ICONS, and its SVG
 // (pixel_icon.h); and the pictures of its screens (screen_picture.h) into SCREENSHOTS.

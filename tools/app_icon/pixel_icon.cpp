@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The small icons drawn pixel by pixel, and the SVG of one of them.
 #include "app_icon/pixel_icon.h"
 

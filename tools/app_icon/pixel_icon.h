@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The small icons, 16 to 48 pixels: the ace of spades drawn pixel by pixel for its size, a card
 // with a red A in its corner and a black spade in its middle, where the card scaled down would
 // leave only smudges. Its SVG is the same picture, each pixel a square.

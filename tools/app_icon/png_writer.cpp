@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // PNG encoding: the signature, IHDR, one IDAT of the deflated rows, IEND, each chunk with its CRC.
 #include "app_icon/png_writer.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // PNG files of plain RGB pixels, written with zlib alone, the same bytes on every run.
 #pragma once
 

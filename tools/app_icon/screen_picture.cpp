@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The screens pictured: drawn on a headless console as the game draws them, rasterised as the
 // window shows them, each pixel enlarged to a square.
 #include "app_icon/screen_picture.h"

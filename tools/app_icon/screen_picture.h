@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The pictures of the game an app store or an install dialogue shows beside the icon: whole
 // screens of the game as the window draws them, at twice their size.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Renders grid rows to UTF-8 text, with or without ANSI colours.
 #include "grid_ansi/grid_ansi.h"
 

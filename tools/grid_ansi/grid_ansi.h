@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // A grid rendered as text: with ANSI colours for a terminal or `cat`, or plain for messages.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The key probe: run it in the terminal where a key misbehaves and press the key. Each line shows
 // the bytes the terminal sent and what the game's key decoder made of them, read with the same
 // terminfo table, keypad mode and Esc delay as the game. Ctrl-C ends it.

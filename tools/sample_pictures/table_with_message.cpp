@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The table with a message in its panel, drawn through the display's own procedures.
 #include "sample_pictures/table_with_message.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // A picture of the table shared by the display's tests and the picture dump.
 #pragma once
 

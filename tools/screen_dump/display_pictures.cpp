@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The table and card pictures for the dump tool: the table with its boxes, every card face of
 // each suit, the back, the frames, the two-line box and a banner.
 #include <array>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Moments of a hand for the dump tool: a session played from the title with scripted cards and
 // keys, up to the wait where the keys run out.
 #include <array>

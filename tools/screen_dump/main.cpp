@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // screen_dump: prints pictures of the game as ANSI text for a terminal or `cat`.
 //   screen_dump               lists the picture names
 //   screen_dump NAME...       prints those pictures

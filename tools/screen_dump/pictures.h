@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The pictures the dump tool can show. Each picture draws on a fresh headless console; what the
 // grid holds when it returns (or when it stops at a wait for a key, or ends the program) is the
 // picture. Each part of the game registers its own table.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The screens outside a hand for the dump tool: the title, the sharing notice, the instructions,
 // the limit choice and the three closing screens, each on the frames the game draws under it.
 #include <array>

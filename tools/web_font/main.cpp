@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // web_font FONT OUT: bakes the code page's glyphs of the console font FONT into the C++ source
 // OUT, the table the window and the web page draw with
 // (src/platform/text_screen/baked_font_rows.cpp, baked from console-setup's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The band-limited step table, integrated once from a Kaiser-windowed sinc.
 #include "platform/audio/band_limited_step.h"
 

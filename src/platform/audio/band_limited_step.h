@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The correction that turns an instant step of the speaker's level into a band-limited one.
 #pragma once
 

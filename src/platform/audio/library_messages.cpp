@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The hooks that silence SDL's log and the ALSA library's error reports.
 #include "platform/audio/library_messages.h"
 

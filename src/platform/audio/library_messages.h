@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Keeps the sound libraries' own messages off the player's screen, through their own hooks.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Opening and closing the SDL2 sound device on a thread of its own, and feeding its callback
 // from the tone synthesiser.
 #include "platform/audio/sdl_audio.h"

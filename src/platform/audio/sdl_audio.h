@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The speaker through SDL2 audio: renders the console's tone timeline on the sound device, which
 // is opened beside the game and kept open only while tones sound. SDL itself is loaded on the
 // sound's thread when the first tone asks for the device: never while the sound is off.

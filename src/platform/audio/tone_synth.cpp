@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Renders the tone timeline: a band-limited square, the cone's jolt, and the tie between the
 // sample clock and the monotonic clock.
 #include "platform/audio/tone_synth.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The speaker's voice: tones scheduled on the monotonic timeline, rendered as a band-limited
 // square wave with the jolt of the speaker's cone wherever the sound starts or stops.
 #pragma once

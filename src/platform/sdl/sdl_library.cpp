@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Loading SDL2 with dlopen and filling the table of its functions.
 #include "platform/sdl/sdl_library.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // SDL2 reached at run time: the program links no SDL, so it starts without it (and without the
 // libraries SDL brings in) and loads it only for the window or the sound. One table holds the
 // functions the game uses.

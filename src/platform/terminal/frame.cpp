@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Composes the terminal's picture of the grid.
 #include "platform/terminal/frame.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // What the terminal should show for a grid: the grid centred in the terminal with its blink
 // phase applied (the terminal blinks its own cursor) and its glyphs chosen, or a notice when the
 // terminal is too small for it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The terminal's output: one string of bytes per frame.
 #include "platform/terminal/frame_writer.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The bytes that bring a terminal from one frame to the next: only the cells that changed, each
 // run reached by the shortest cursor move, colours set only where they change, and the pen and
 // the cursor kept from one frame to the next. Knows nothing of curses: the terminal's own codes

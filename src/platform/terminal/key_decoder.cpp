@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The key decoder as a state machine: each state reads one byte and names the next. Escape
 // sequences are matched against the key table first; the complete CSI sequences it does not
 // hold are read by the table of the terminal's replies, and the rest, like control strings and

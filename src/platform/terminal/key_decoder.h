@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Turns the bytes a terminal sends into the game's key texts: characters, control keys, escape
 // sequences of the cursor and function keys, and a lone Esc told apart by a short delay. The
 // terminal's control strings and reports that are no key are dropped whole, in their 7-bit and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The colour tables of the terminal front end.
 #include "platform/terminal/palette.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The 16 text colours on a terminal: ANSI colours in 8- and 16-colour terminals, and the fixed
 // colours nearest the VGA palette in 256-colour terminals, so the table looks the same under any
 // colour theme.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The raw keyboard of the terminal front ends: one set of modes, the signals read from their
 // pipe, and the decoder's events handed to the game's queue.
 #include "platform/terminal/raw_input.h"

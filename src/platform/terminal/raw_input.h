@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The terminal as both terminal front ends take it: raw keys one at a time through the key
 // decoder, the game's modes and the shell's, the signals, every wait one ppoll on the keyboard
 // and the signal pipe, suspend and continue, and the output, which reads the keyboard while a

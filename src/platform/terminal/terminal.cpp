@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The terminal front end: each frame is written in one write from the terminal's own codes
 // (ncursesw's terminfo, without a curses screen); the raw input reads the keys, with the key
 // sequences of the terminal's description, and sleeps between them.

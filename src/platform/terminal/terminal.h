@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The real terminal: shows the grid in the terminal's own codes (ncursesw's terminfo) and reads
 // the keyboard, sleeping in the kernel between keys, blink phases and signals.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The checks made before the terminal is taken over: a terminal on both ends, a known type,
 // cursor addressing and colours.
 #include <curses.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The full-screen terminal as the program opens it: the check made first, and the taking over.
 #pragma once
 

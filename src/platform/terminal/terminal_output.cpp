@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Writing to the terminal through a non-blocking description of its own, waiting in ppoll.
 #include "platform/terminal/terminal_output.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The terminal's output as both terminal front ends write it: never blocking in the kernel, so a
 // terminal that stops reading (a stuck terminal, a suspended ssh) cannot hold off an ending
 // signal or Ctrl-C.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Signal handlers of the terminal front end: a self-pipe for the main loop, and an
 // async-signal-safe restore for crashes.
 #include "platform/terminal/terminal_signals.h"

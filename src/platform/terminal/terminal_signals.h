@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The signals the terminal front end answers. Ordinary ones (resize, suspend, continue, the
 // ending signals) only write their number into a pipe the main loop watches; crash signals give
 // the terminal back with bytes prepared in advance and then take their usual course.

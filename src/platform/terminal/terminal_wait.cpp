@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The terminal front ends' wait for input or a signal, and their reading of the keyboard.
 #include "platform/terminal/terminal_wait.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The waits both terminal front ends sleep in: one ppoll on the keyboard and the signal pipe, and
 // the reading of everything the keyboard has ready.
 #pragma once

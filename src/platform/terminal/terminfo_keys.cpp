@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The decoder's table from terminfo: one row a capability.
 #include "platform/terminal/terminfo_keys.h"
 

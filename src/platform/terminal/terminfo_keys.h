@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The key sequences the terminal's terminfo description gives, as the key decoder's table: the
 // terminal front end and the key probe read them here.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The terminal in words: the narration's sentences written as lines broken to the terminal's
 // width, the question last and under the cursor; the raw input reads the keys, the review keys
 // kept here.
@@ -78,19 +80,22 @@ Result<void> CheckWordsTerminal() {
 
 Result<std::unique_ptr<FrontEnd>> OpenWordsTerminal(Clock& clock,
                                                     std::function<void()> toggle_sound, int in_fd,
-                                                    int out_fd) {
+                                                    int out_fd, words::Wording wording) {
   return std::unique_ptr<FrontEnd>(
-      std::make_unique<WordsFrontEnd>(clock, std::move(toggle_sound), in_fd, out_fd));
+      std::make_unique<WordsFrontEnd>(clock, std::move(toggle_sound), in_fd, out_fd, wording));
 }
 
 WordsFrontEnd::WordsFrontEnd(Clock& clock, std::function<void()> toggle_sound, int in_fd,
-                             int out_fd)
+                             int out_fd, words::Wording wording)
     : clock_(clock),
       input_(clock, in_fd, out_fd, {}, std::move(toggle_sound), "",
              [this](const KeyText& key) { return Review(key); }),
       glyphs_(terminal::LocaleGlyphs()) {
   ReadWidth();
-  SayLine(std::string(kWordsIntro));
+  narrator_.SetWording(wording);
+  std::string intro(kWordsIntro);
+  if (wording == words::Wording::kBrief) intro += " " + std::string(words::kBriefWordsOn);
+  SayLine(intro);
 }
 
 WordsFrontEnd::~WordsFrontEnd() {
@@ -221,6 +226,10 @@ bool WordsFrontEnd::Review(const KeyText& key) {
     Answer({narrator_.Hands()});
   } else if (key == KeyText(1, kMoneyKey)) {
     Answer({narrator_.Money()});
+  } else if (key == KeyText(1, kWordingKey)) {
+    const bool brief = narrator_.wording() == words::Wording::kBrief;
+    narrator_.SetWording(brief ? words::Wording::kFull : words::Wording::kBrief);
+    Answer({std::string(brief ? words::kBriefWordsOff : words::kBriefWordsOn)});
   } else {
     return false;
   }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The terminal in words: the game said as lines of plain text, in order, for a screen reader, a
 // braille display or a scrollback. No curses, no cursor addressing, no colours, no redraw:
 // keys are read raw one at a time, and nothing is written while the game waits.
@@ -19,12 +21,14 @@ namespace quintaro {
 // The review keys, taken by the front end like F12 and never by the game.
 inline constexpr std::uint8_t kRepeatPromptScan = scan::kF4;
 inline constexpr std::uint8_t kHandsScan = scan::kF9;
-inline constexpr char kMoneyKey = '\x12';  // Ctrl-R
+inline constexpr char kMoneyKey = '\x12';    // Ctrl-R
+inline constexpr char kWordingKey = '\x17';  // Ctrl-W: brief or full words
 
-// The first line of words mode: what it is and its keys.
+// The first line of words mode: what it is and its keys, as they are said (a screen reader
+// reads "Ctrl-R" as "Ctrl dash R"); in brief words it says so.
 inline constexpr std::string_view kWordsIntro =
-    "Quintaro in words. F4 repeats the question, F9 says both hands, Ctrl-R the bet and "
-    "bankroll, F12 turns the sound off or on, Ctrl-C leaves.";
+    "Quintaro in words. F4 repeats the question, F9 says both hands, Control R the bet and "
+    "bankroll, Control W brief or full words, F12 turns the sound off or on, Control C leaves.";
 
 // The width lines are broken to when the terminal does not say its own.
 inline constexpr int kDefaultLineWidth = 80;
@@ -36,7 +40,8 @@ std::string WordWrapped(std::string_view line, int width);
 class WordsFrontEnd final : public FrontEnd, public Display, public KeySource, public Narration {
  public:
   // Takes over the terminal on `in_fd` and `out_fd`. `toggle_sound` runs when F12 is pressed.
-  WordsFrontEnd(Clock& clock, std::function<void()> toggle_sound, int in_fd, int out_fd);
+  WordsFrontEnd(Clock& clock, std::function<void()> toggle_sound, int in_fd, int out_fd,
+                words::Wording wording = words::Wording::kFull);
   ~WordsFrontEnd() override;
   WordsFrontEnd(const WordsFrontEnd&) = delete;
   WordsFrontEnd& operator=(const WordsFrontEnd&) = delete;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The code page's 256 glyphs, 16 rows of 8 pixels each, baked from a console font by
 // tools/web_font into baked_font_rows.cpp.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Changed text rows to pixel rectangles.
 #include "platform/text_screen/changed_rects.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The frame's pixels a frame changed, as rectangles: what the window and the page copy out.
 #pragma once
 

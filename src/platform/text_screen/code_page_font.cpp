@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Code page 437 code -> Unicode -> the font's glyph: fonts keep their glyphs in any order.
 #include "platform/text_screen/code_page_font.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The 256 glyphs of the text screen, picked from a PSF font by the character each code stands for.
 #pragma once
 

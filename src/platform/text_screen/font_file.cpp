@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Choosing the font: the one asked for, or the glyphs baked into the program.
 #include "platform/text_screen/font_file.h"
 

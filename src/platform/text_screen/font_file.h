@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The code page's glyphs read from a console font file, or the ones baked into the program.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The key tables: scan codes of the keys without a character, and the text keys' code page codes.
 #include "platform/text_screen/key_mapping.h"
 

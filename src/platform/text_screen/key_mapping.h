@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Turns keyboard events of the window or the web page into the game's key texts, each key
 // delivered once.
 #pragma once

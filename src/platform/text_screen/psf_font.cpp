@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Reading PSF1 and PSF2 fonts; every length is checked against the bytes actually there.
 #include "platform/text_screen/psf_font.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // PC screen fonts (PSF1 and PSF2, plain or gzip-compressed): glyph bitmaps and their Unicode table.
 #pragma once
 

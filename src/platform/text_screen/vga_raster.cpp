@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The VGA text-mode picture of the grid, pixel by pixel.
 #include "platform/text_screen/vga_raster.h"
 

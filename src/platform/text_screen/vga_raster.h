@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Draws the grid as the VGA text mode shows it: 9 x 16 cells, the VGA palette, blinking.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The grid to bytes and back.
 #include "platform/web/grid_bytes.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The grid as bytes, as the page's tests read it: per cell its code, foreground, background and
 // blink, row by row, then whether the cursor is shown, its row and its column.
 #pragma once

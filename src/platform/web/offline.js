@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Keeps the site for play offline: registers the service worker where the browser allows one
 // (over https, or on this machine). A new build that takes over while the page still waits on
 // its first screen, before any key or tap, is shown at once; once the player has begun, the

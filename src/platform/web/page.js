@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The page around the game: the canvas, keys and taps, the keyboard's focus, Web Audio, full
 // screen, the sound and blinking switches and the endings. It is the page's one global,
 // emscripten's `Module`, whose `page` the game reaches through page_library.js; the numbers both

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // What the game asks of its page: the page's side is page_library.js, which also says how the
 // page reaches the game (quintaro_key, web_main.cpp).
 #pragma once

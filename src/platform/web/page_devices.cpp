@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The web devices: the frame's changed rectangles go to the page's canvas, the program's one sleep
 // is an Asyncify suspension that the page resumes on a key or a timer, tones go to Web Audio.
 #include "platform/web/page_devices.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The page's devices: the canvas, the page's keys and taps, Web Audio and the page's clock.
 #pragma once
 

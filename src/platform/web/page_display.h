@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // What the page shows of the game's grid: the sentences held back said first, and blinking
 // cells shown steady when the player stopped the blinking.
 #pragma once

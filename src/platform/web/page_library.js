@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The game's contract with its page, in one place: every call from the game to the page (the C
 // declarations are page_calls.h) and the one way the page reaches the game, its keys. The page
 // is `Module.page` (page.js); it learns the numbers both sides share from the game at start.
@@ -36,6 +38,8 @@ mergeInto(LibraryManager.library, {
       takesTab: function () { return _quintaro_takes_tab() !== 0; },
       // The page's setting: blinking cells shown steady, or blinking.
       stopBlinking: function (stopped) { _quintaro_stop_blinking(stopped ? 1 : 0); },
+      // The page's setting: the game said in brief words, or in full.
+      briefWords: function (brief) { _quintaro_brief_words(brief ? 1 : 0); },
     });
   },
 

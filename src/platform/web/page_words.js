@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The page in words, for a screen reader: the game's sentences in a live region, one entry per
 // step, the picture named by the screen shown, and the key row, one toolbar, naming its keys by
-// what they do on it and leaving out those of no use. The words are the narrator's, handed over
-// by page_library.js.
+// what they do on it and leaving out those of no use, and the brief words setting. The words are
+// the narrator's, handed over by page_library.js.
 "use strict";
 
 (() => {
@@ -10,6 +12,7 @@
   const canvas = document.getElementById("screen");
   const keyRow = document.getElementById("keys");
   const keyButtons = Array.from(keyRow.querySelectorAll("button"));
+  const briefButton = document.getElementById("brief-words");
   // A screen reader says what is added to the log; only the newest few are kept, so that the
   // page never holds the whole session.
   const kKept = 8;
@@ -45,6 +48,27 @@
   else window.addEventListener("load", whenLoaded, { once: true });
 
   page.nameScreen = (label) => canvas.setAttribute("aria-label", label);
+
+  // Brief words: the fixed explanations said once, the options short once heard in full. The
+  // setting is the page's, kept from session to session, and given to the game when it starts.
+  let brief = false;
+  let briefWords = null;  // the game's entry point, once it started
+  const start = page.start;
+  page.start = (numbers, entry) => {
+    briefWords = entry.briefWords;
+    briefWords(brief);
+    start(numbers, entry);
+  };
+  briefButton.addEventListener("pointerdown", (event) => event.preventDefault());  // keeps focus
+  // Shown while it has the focus, also where the window itself has none (:focus then matches
+  // nothing in some engines, while the button still takes the keys).
+  briefButton.addEventListener("focus", () => briefButton.classList.add("focused"));
+  briefButton.addEventListener("blur", () => briefButton.classList.remove("focused"));
+  briefButton.addEventListener("click", () => {
+    brief = !brief;
+    if (briefWords) briefWords(brief);
+    briefButton.querySelector(".state").textContent = brief ? "on" : "off";
+  });
 
   // `listed`: "key\tname" lines ("" for any key, the button of the space bar). A key not
   // listed is named after itself with `others`, and has no use unless `othersTaken`. A key of no

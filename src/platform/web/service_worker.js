@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The site's service worker: keeps the page's files in a cache named by the build's content hash,
 // so the game opens and plays with the network off after one visit. A new build has a new hash,
 // so its worker is a new script: the browser installs it on the next visit, it fills its own

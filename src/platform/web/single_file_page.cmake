@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quintaro developers
+# SPDX-License-Identifier: MIT
 # cmake -DPAGE=index.html -DSTYLE=page.css -DSCRIPT=page.js -DGAME=game.js -DOUT=file.html
 #       [-DEXTRA=more.js;...] -P single_file_page.cmake
 # The page as one file, to open from a disk (file://), where the browser fetches nothing: the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quintaro developers
+# SPDX-License-Identifier: MIT
 # cmake -DSITE=folder -DTEMPLATE=service_worker.js -DFILES="a;b;..." -P stamp_service_worker.cmake
 # Writes SITE/service_worker.js: the template with the list of the site's FILES (paths inside
 # SITE), each one's hash, and a hash of them all, so any change to any of them makes a new worker.

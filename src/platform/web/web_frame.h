@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The page's copy of the screen: rasterises only the cells whose picture changed.
 #pragma once
 

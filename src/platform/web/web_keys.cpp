@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The browser's key names, translated by table.
 #include "platform/web/web_keys.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // A browser's keyboard event, by its key name, as the key mapping's events.
 #pragma once
 

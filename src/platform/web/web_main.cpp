@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The game on the web page: session after session, each ending on its last screen until the
 // page's "play again". The test build takes its cards from the page address (?cards=1:4,13:2).
 #include <emscripten.h>
@@ -66,6 +68,14 @@ EMSCRIPTEN_KEEPALIVE void quintaro_stop_blinking(int stopped) {
   if (page_display) {
     page_display->SetBlinking(stopped != 0 ? quintaro::web::Blinking::kStopped
                                            : quintaro::web::Blinking::kOn);
+  }
+}
+
+// The page's setting: nonzero says the game in brief words.
+EMSCRIPTEN_KEEPALIVE void quintaro_brief_words(int brief) {
+  if (page_words) {
+    page_words->SetWording(brief != 0 ? quintaro::words::Wording::kBrief
+                                      : quintaro::words::Wording::kFull);
   }
 }
 

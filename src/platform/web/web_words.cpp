@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The narration's sentences and names, to the page.
 #include "platform/web/web_words.h"
 
@@ -47,9 +49,8 @@ void WebWords::Tell(const NarrationEvent& event) {
     if (event.edit == EntryEdit::kEnded) {
       entry_open_ = false;
     } else if (event.edit != EntryEdit::kNone) {
-      const std::string text = event.texts.empty() ? std::string() : event.texts[0];
-      const std::string sentence = std::string(words::kBetSoFar) +
-                                   (text.empty() ? std::string(words::kNothingTyped) : text) + ".";
+      const std::string sentence =
+          words::EntrySentence(event.texts.empty() ? std::string() : event.texts[0]);
       page_say(sentence.c_str());
     }
   }

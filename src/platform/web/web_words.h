@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The game in words on the page: the narrator's sentences for the page's live region, the
 // picture's name and the key row's names, all handed across the page's contract.
 #pragma once
@@ -24,6 +26,8 @@ class WebWords final : public Narration {
   void EndSession();
   // Whether the bet entry is open: the one place the game takes Tab.
   bool EntryOpen() const { return entry_open_; }
+  // The page's setting: brief or full words, from the next sentence.
+  void SetWording(words::Wording wording) { narrator_.SetWording(wording); }
 
  private:
   void Say(const words::Line& line);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // SDL's key codes and modifier bits, translated by table.
 #include "platform/window/sdl_key_event.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The window's SDL keyboard events as the key mapping's own events.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The SDL window: paints the rasterised grid, scaled by whole multiples, straight into the
 // window's pixels (only the cells that changed), queues the keys, and sleeps in SDL's event wait
 // until a key, a window event or the time the console names.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The game in a desktop window that looks like the VGA text screen: the display and the keyboard.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Drawing a window too large for pixels of its own size, through Xlib loaded at run time.
 #include "platform/window/x11_picture.h"
 

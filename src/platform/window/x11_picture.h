@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // A window larger than any screen (a window manager may make one as large as X allows) is drawn
 // without pixels of its size: on X11 the server fills the borders black and the picture is put
 // from an image of the picture's own size, so the memory stays that of the picture.

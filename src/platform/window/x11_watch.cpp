@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The X11 watch: the window's own DestroyNotify through SDL's system events, and error handlers
 // that neither print nor end the process, so the game ends its own way with one line of ours.
 #include "platform/window/x11_watch.h"

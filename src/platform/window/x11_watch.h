@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // What SDL does not report on X11: the window destroyed by someone else (a window manager or a
 // tool that destroys instead of asking to close), and the display's connection gone.
 #pragma once

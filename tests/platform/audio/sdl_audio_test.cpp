@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The SDL2 sink: real audio captured through SDL's disk driver, and no device, said nowhere.
 #include "platform/audio/sdl_audio.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Measuring helpers for rendered tone streams: a scripted render loop, edges, frequency, spectrum.
 #pragma once
 

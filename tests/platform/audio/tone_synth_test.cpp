@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The tone synthesiser rendered on scripted timelines: lengths, gaps, pitch, spectrum, jolt,
 // level, muting and the tie between its sample clock and the monotonic clock.
 #include "platform/audio/tone_synth.h"

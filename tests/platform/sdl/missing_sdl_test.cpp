@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // When the game loads SDL2: only once a tone asks for the sound, never at the title or while
 // muted. And where SDL2 cannot be had (a library path that finds a stand-in first): the terminal
 // game plays on, silent, and the window refuses in one line of its own. Neither crashes.

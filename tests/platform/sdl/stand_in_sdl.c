@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 /* A library named as SDL2's that is not SDL 2: only its version function, answering 1.2. */
 typedef struct {
   unsigned char major, minor, patch;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 /* A library named as SDL2's whose own dependency cannot be found: dlopen fails on it. */
 int quintaro_absent_library(void);
 

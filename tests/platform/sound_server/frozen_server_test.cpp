@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The game through a sound server that stops answering (stopped with SIGSTOP, while the game
 // runs or before it starts): Ctrl-C in the terminal and the window's close still end the process
 // at once, with the terminal given back. Runs when QUINTARO_SOUND_SERVER_TESTS is set.

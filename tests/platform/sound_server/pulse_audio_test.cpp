@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The SDL2 sink through a real sound server: PulseAudio of the test's own with a null sink, its
 // monitor recorded. Runs when QUINTARO_SOUND_SERVER_TESTS is set (CI sets it).
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Starting and stopping the test's own PulseAudio server, and recording its monitor with parec.
 #include "pulse_server.h"
 

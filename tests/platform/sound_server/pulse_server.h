@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // A sound server of the test's own: PulseAudio in user space with one null sink, and a recording
 // of that sink's monitor, for the tests and benchmarks that play through a real server.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The frame composer: the grid placed in terminals of every size, blink, glyphs and the cursor.
 #include "platform/terminal/frame.h"
 

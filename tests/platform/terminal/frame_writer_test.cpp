@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The frame writer on ANSI codes: only what changed, the shortest moves, colours only where they
 // change and grouped when that is cheaper, bold ended by the reset, long blanks erased, the
 // pending wrap and the bottom-right cell, the cursor.

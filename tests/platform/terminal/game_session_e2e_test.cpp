@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // One whole session of the real game on the real front end in a pseudo-terminal: the title, the
 // limit, a bet, the deal, a stand, the dealer's play, the another-hand panel, Q and the end, with
 // the cards scripted so that the session takes the same path every time; on a terminal with an

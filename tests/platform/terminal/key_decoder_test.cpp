@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The key decoder fed byte tables: characters, control keys, UTF-8, escape sequences whole and
 // split, the lone Esc on virtual time, the terminal's control strings and reports, and invalid
 // input.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The check that a program has given the terminal back: its modes, the main screen, the cursor.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The colour table of the terminal front end: the game's sixteen colours on each depth.
 #include "platform/terminal/palette.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Words mode read by a real screen reader, fenrir, in its pseudo-terminal mode: a round played
 // by what it says, every card said with its owner, and silence while the game waits under a
 // blinking banner. Skipped where fenrir is not installed (CI installs it).
@@ -35,7 +37,7 @@ TEST(ScreenReaderEndToEnd, RoundIsPlayedByWhatFenrirSays) {
       {"P: play the game. I: read instructions.", "P"},
       {"Hit any key.", "x"},
       {"Capital A, B or C.", "A"},
-      {"enjoy Quintaro.", "x"},
+      {"Enjoy Quintaro.", "x"},
       {"enter:", "10\r"},
       {"Your bet was", "x"},
       {"Are you ready to check out your cards.", "x"},
@@ -54,7 +56,7 @@ TEST(ScreenReaderEndToEnd, RoundIsPlayedByWhatFenrirSays) {
   EXPECT_EQ(reader.Utterances().size(), utterances) << reader.Speech();
 
   const std::pair<const char*, const char*> kToTheEnd[] = {
-      {"Any key turns card.", "x"},   {"you beat the dealer.", "x"},
+      {"Any key turns card.", "x"},   {"You beat the dealer.", "x"},
       {"To clear this screen.", "x"}, {"Q: quit.", "Q"},
       {"return to DOS.", "x"},
   };

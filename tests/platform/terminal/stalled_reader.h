@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The endings a game must take behind a terminal that stopped reading it (a stuck terminal, a
 // suspended ssh), for the end-to-end tests of both terminal front ends.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The start-up on the real front end in a pseudo-terminal: the title comes while the sound
 // device is still being opened, and the game goes on once it is.
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The check that a front end writes no control character it does not mean: every control in
 // its output is a line control (CR, LF, BS, BEL) or opens an escape sequence that is complete.
 #pragma once

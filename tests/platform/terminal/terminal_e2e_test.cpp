@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The terminal front end end to end: the test program on the real front end in a pseudo-terminal
 // whose output libvterm renders, checked cell by cell.
 #include <gtest/gtest.h>
@@ -464,6 +466,8 @@ TEST(TerminalEndToEnd, CommandLineStatuses) {
       {{"--window", "--font"}, 2, "", "option '--font' needs a font file"},
       {{"--window", "--words"}, 2, "", "options '--window' and '--words' exclude each other"},
       {{"--words", "--mute", "--window"}, 2, "", "options '--window' and '--words'"},
+      {{"--words=loud"}, 2, "", "option '--words' takes 'full' or 'brief', not 'loud'"},
+      {{"--words="}, 2, "", "option '--words' takes 'full' or 'brief', not ''"},
       {{"--font=", "--window"}, 2, "", "option '--font' needs a font file"},
       {{"--help"},
        1,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The signals whose default action ends a process, as the kernel acts on them: each is sent to a
 // child of the test's own, so that no signal a game must answer can be left out of a list.
 #pragma once

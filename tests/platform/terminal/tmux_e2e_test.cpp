@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The game in tmux, a real terminal, behind a server that stopped reading: the game's redraws
 // fill the terminal, SIGTERM ends it, and once the server reads again the shell's own lines
 // after the game show whole, on the main screen with the cursor shown. Skipped where tmux is

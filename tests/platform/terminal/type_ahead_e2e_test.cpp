@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The type-ahead queue on the real game in a pseudo-terminal: a long paste at the bet prompt is
 // taken in and dropped beyond what the queue holds, and Ctrl-C behind it ends the game.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // What comes in and what goes out at the game's choices, in both terminal front ends: the
 // terminal's replies split by a slow link type nothing, and every character the player can
 // type is echoed as a glyph or its stand-in, never as a control.
@@ -38,8 +40,8 @@ struct Place {
 constexpr Place kTitle = {"P = PLAY THE GAME", "P: play the game. I: read instructions."};
 constexpr Place kNotice = {"T H A N K   Y O U", "Hit any key."};
 constexpr Place kLimits = {"A=  $10,000  FOR  NOVICE GAMBLERS", "Capital A, B or C."};
-constexpr Place kCredit = {"ENJOY QUINTARO", "enjoy Quintaro.\r\nJust hit any key."};
-constexpr Place kBet = {"NOW & ENTER: $", "Now & enter: $ "};
+constexpr Place kCredit = {"ENJOY QUINTARO", "Enjoy Quintaro.\r\nJust hit any key."};
+constexpr Place kBet = {"NOW & ENTER: $", "Now and enter: $ "};
 constexpr Place kBetOf15 = {"YOUR BET WAS $ 15", "Your bet was $15"};
 
 // Waits until `place` is shown (on the screen, or written after the first `from` bytes).

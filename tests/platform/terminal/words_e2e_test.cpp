@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Words mode in a pseudo-terminal: a session played by keys from the lines it writes, plain
 // lines only, nothing written at a wait, the review keys, and the ways words mode is started.
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@ namespace {
 constexpr char kF4[] = "\x1bOS";
 constexpr char kF9[] = "\x1b[20~";
 constexpr char kCtrlR[] = "\x12";
+constexpr char kCtrlW[] = "\x17";
 constexpr char kF12[] = "\x1b[24~";
 
 // The player's natural: ace and king against a five up and a nine in the hole.
@@ -60,10 +63,10 @@ void PlayToTheNatural(PtyScreen& pty) {
       {"Capital A, B or C. A: $10,000 for novice gamblers. B: $20,000 for Las Vegas\r\n"
        "weekenders. C: $30,000 for Alantic City experts.",
        "A"},
-      {"enjoy Quintaro.\r\nJust hit any key.", "x"},
-      {"place a bet.\r\nNow & enter: $ ", "15\x7f"},
-      {"\r\nNow & enter: $ 15\b \b", "0\x1b[D"},
-      {"\r\nNow & enter: $ 15\b \b0\r\nYour bet so far: 10", "\r"},
+      {"$5000. Enjoy Quintaro.\r\nJust hit any key.", "x"},
+      {"$10 and $500.\r\nPlease place a bet.\r\nNow and enter: $ ", "15\x7f"},
+      {"\r\nNow and enter: $ 15\b \b", "0\x1b[D"},
+      {"\r\nNow and enter: $ 15\b \b0\r\nYour bet so far: 10", "\r"},
       {"in the players\r\nbox.\r\nJust hit any key.", "x"},
       {"\r\nAre you ready to check out your cards.\r\nJust hit any key.", "x"},
   };
@@ -85,13 +88,13 @@ TEST(WordsEndToEnd, SessionIsPlayedByKeysInPlainLines) {
   pty.Send("x");
   const std::pair<const char*, const char*> kSteps[] = {
       {"\r\nDealer turns the hole card: nine of spades.\r\n"
-       "The dealer didn't get the cards you beat the dealer.\r\nJust hit any key.",
+       "The dealer didn't get the cards. You beat the dealer.\r\nJust hit any key.",
        "x"},
       {"\r\nYou won: $20.\r\nBankroll is: $5,020.\r\nTo clear this screen.\r\n"
        "Just hit any key.",
        "x"},
       {"\r\nHow about another hand of Quintaro.\r\nAny key. Q: quit.", "Q"},
-      {"\r\nThe end Quintaro - version 1.0.\r\nHit any key to return to DOS.", "x"},
+      {"\r\nThe end. Quintaro, version 1.0.\r\nHit any key to return to DOS.", "x"},
   };
   for (const auto& [text, keys] : kSteps) {
     ASSERT_TRUE(WaitForQuestion(pty, text)) << "not asked last: " << text << "\n" << pty.output();
@@ -152,7 +155,7 @@ std::pair<std::string, std::size_t> Shown(const std::string& row) {
 
 // Whether a row is the bet entry's, a line of its own that never wraps.
 bool IsEntryRow(const std::string& row) {
-  return row.starts_with("Now & enter: $ ") || row.starts_with("Your bet so far: ");
+  return row.starts_with("Now and enter: $ ") || row.starts_with("Your bet so far: ");
 }
 
 // The last line written: its rows back to the one before that ended a sentence or an entry.
@@ -238,7 +241,7 @@ std::string PlayInWords(const WordsSession& session, int cols) {
       key = "P";
     } else if (line.find("Capital A") != std::string::npos) {
       key = Next(limit_keys, "the limit");
-    } else if (line == "Now & enter: $ ") {
+    } else if (line == "Now and enter: $ ") {
       key = Next(bets, "the bet") + "\r";
     } else if (line.find("Players options") != std::string::npos) {
       key = Next(choices, "the choice");
@@ -303,7 +306,7 @@ TEST(WordsEndToEnd, ReviewKeysAnswerAndNothingIsWrittenWhileTheGameWaits) {
   // Each answer starts on a line of its own and stays under the cursor.
   const std::pair<const char*, const char*> kReviews[] = {
       {kF4, "\r\nAny key turns card."},
-      {kF9, "\r\nYou have 21: ace of hearts, king of diamonds. Dealer shows five of clubs."},
+      {kF9, "\r\nYou have soft 21: ace of hearts, king of diamonds. Dealer shows five of clubs."},
       {kCtrlR, "\r\nYour bet is: $10. Bankroll is: $5,000."},
   };
   for (const auto& [key, answer] : kReviews) {
@@ -333,6 +336,40 @@ TEST(WordsEndToEnd, EndingsWhileTheTerminalReadsNothing) {
     usleep(300000);
     ExpectEndingBehindUnreadOutput(pty, ending, LeftScreen::kLines);
   }
+}
+
+// Brief words from the command line: the first line says so, Control W switches them at any
+// wait, and a question heard in full is then said short while F4 still says it whole.
+TEST(WordsEndToEnd, BriefWordsAreChosenAndSwitchedDuringPlay) {
+  PtyScreen pty(WordsGame({"--words=brief"}));
+  ASSERT_TRUE(WaitForWords(pty,
+                           "Control W brief or full words, F12 turns the sound off or on,\r\n"
+                           "Control C leaves. Brief words.\r\n"))
+      << pty.output();
+  ASSERT_TRUE(WaitForQuestion(pty, "\r\nP: play the game. I: read instructions.")) << pty.output();
+  const std::pair<const char*, const char*> kSteps[] = {
+      {kCtrlW, "\r\nFull words."},
+      {kCtrlW, "\r\nBrief words."},
+      {"P", "\r\nHit any key."},
+      {"x", "C: $30,000 for Alantic City experts."},
+      {"A", "$5000. Enjoy Quintaro.\r\nJust hit any key."},
+  };
+  for (const auto& [keys, text] : kSteps) {
+    pty.Send(keys);
+    ASSERT_TRUE(WaitForQuestion(pty, text)) << "not asked last: " << text << "\n" << pty.output();
+  }
+  pty.Send("x");
+  ASSERT_TRUE(WaitForQuestion(pty, "\r\nNow and enter: $ ")) << pty.output();
+  pty.Send("10\r");
+  // Asked in full before: brief words say the short form, F4 the question in full.
+  ASSERT_TRUE(WaitForQuestion(pty,
+                              "\r\nYour bet was $10. All bets will be highlighted above your "
+                              "cards in the players\r\nbox.\r\nAny key."))
+      << pty.output();
+  pty.Send(kF4);
+  ASSERT_TRUE(WaitForQuestion(pty, "box.\r\nAny key.\r\nJust hit any key.")) << pty.output();
+  pty.Send("\x03");
+  EXPECT_EQ(pty.WaitExit(), 130);
 }
 
 // Every signal that would end the game gives the terminal's modes back first, then ends it as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Changed text rows become pixel rectangles: neighbouring rows one rectangle across the columns
 // any of them changed, rows apart rectangles of their own.
 #include "platform/text_screen/changed_rects.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Keyboard events to the game's key texts, as a table; each physical key is delivered once.
 #include "platform/text_screen/key_mapping.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Small PSF1 and PSF2 font files made in memory, for the font and rasteriser tests.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The PSF loader against fonts made by the test: headers, Unicode tables, gzip, damaged files.
 #include "platform/text_screen/psf_font.h"
 

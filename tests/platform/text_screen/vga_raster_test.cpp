@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The rasteriser without a display: cells against the font's own bitmaps and the VGA palette.
 #include "platform/text_screen/vga_raster.h"
 

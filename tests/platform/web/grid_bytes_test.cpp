@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The grid's bytes, as the page's tests read them, give the same grid back.
 #include "platform/web/grid_bytes.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The page's frame redraws exactly the rows whose picture changed, in the canvas's byte order.
 #include "platform/web/web_frame.h"
 

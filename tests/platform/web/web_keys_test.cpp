@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The page's key names through the one key mapping: the same key texts as the window's.
 #include "platform/web/web_keys.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Writing and reading PNG files through libpng's simplified interface.
 #include "png_file.h"
 

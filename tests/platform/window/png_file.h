@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // PNG pictures of the window, written and read by libpng: the screenshot the README shows.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The window's pictures as PNG files: written by libpng, accepted by pngcheck, read back the same.
 #include "png_file.h"
 

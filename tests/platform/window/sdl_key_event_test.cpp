@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The window's SDL events become the mapping's events with the same key and modifiers.
 #include "platform/window/sdl_key_event.h"
 

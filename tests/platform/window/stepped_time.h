@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Virtual time for whole game runs on a window: every wait lets the window take its events, then
 // jumps to the time named; a wait for a key calls `idle` instead. A wait for a key that finds none
 // calls `idle`, which may type on (through the window's events) or end the run (KeysExhausted, the

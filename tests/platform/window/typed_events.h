@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Keys typed into a window by the tests: SDL's own events, pushed onto its queue.
 #pragma once
 

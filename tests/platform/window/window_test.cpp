@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The window end to end under SDL's offscreen video driver: what the window shows is read back
 // and compared pixel for pixel with the rasteriser's frame of the console's grid.
 #include <SDL.h>

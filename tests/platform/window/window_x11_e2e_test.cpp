@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The game's window on a real X server (a private Xvfb): destroyed under the game by another
 // client, or its display gone, the game ends with one line of its own; Ctrl-C behind a flood of
 // full-screen toggles ends it.

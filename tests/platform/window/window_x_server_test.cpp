@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The window as a real X server (Xvfb) shows it, read back from the server: the bet entry's
 // cursor, the text mode's underline blinking at the entry position until the entry ends, and the
 // game's last screen, presented before the window is given back.

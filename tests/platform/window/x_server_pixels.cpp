@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Reading a window's pixels back from the X server.
 #include "x_server_pixels.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // What an X server shows of a window, read back through Xlib (kept out of the tests' headers:
 // Xlib's macros clash with everything).
 #pragma once

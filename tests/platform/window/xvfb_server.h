@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // A virtual X display of the test's own (Xvfb), so the window is drawn by a real X server.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Whether a line of words mode tells the listener which key to press, for the tests and the
 // benchmark that check every wait of a session.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The pseudo-terminal runner: forkpty, a libvterm screen fed with everything the child writes,
 // and the terminal's answers written back.
 #include "pty_screen.h"

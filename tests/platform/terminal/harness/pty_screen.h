@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // A program run in a pseudo-terminal whose output is rendered by libvterm, for the end-to-end
 // tests and the benchmarks of the terminal front end.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The game on the real front end and sound, the sound device's first opening held at a gate
 // until the test lets it through: a named pipe (QUINTARO_AUDIO_GATE) the opening reads a byte
 // from.

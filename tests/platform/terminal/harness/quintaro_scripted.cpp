@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The game on the real front end and sound, its cards taken from QUINTARO_CARDS ("rank:suit"
 // pairs separated by commas), so that an end-to-end session takes the same path every time.
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // Debian's console screen reader, fenrir, in its pseudo-terminal mode on a program of ours: its
 // speech goes to a file, one utterance per call of its speech command, for the screen-reader
 // test and benchmark. Only installed for CI (scripts/install-deps ci).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // The keys from the title to the first bet prompt of the scripted game, for the tests and the
 // benchmarks that start there.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quintaro developers
+// SPDX-License-Identifier: MIT
 // A test program on the real front end: it draws a fixed picture with every glyph and colour the
 // game uses, then answers keys, so the end-to-end tests and the benchmarks can drive it.
 //   q ends (status 0), e reads an entry line (the cursor shows), p rewrites the message panel,
