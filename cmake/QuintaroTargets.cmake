@@ -33,20 +33,6 @@ function(quintaro_link_headers root source headers)
   endforeach()
 endfunction()
 
-# The include folder of the library `name` in the calling folder: a generated folder that holds
-# links to this folder's headers only, so a header resolves only for the targets that link its
-# library. A second argument names another folder under src/ whose headers the library shows
-# too (the web page compiles some of the window's sources).
-function(quintaro_public_headers name)
-  set(source ${CMAKE_CURRENT_SOURCE_DIR})
-  if(ARGC GREATER 1)
-    set(source ${ARGV1})
-  endif()
-  set(root ${PROJECT_BINARY_DIR}/include/${name})
-  quintaro_link_headers(${root} ${source} "")
-  target_include_directories(${name} PUBLIC ${root})
-endfunction()
-
 # Where every header of the folder `folder` under src/ is found, the internal ones too: for
 # the folder's own libraries, and for a test of an internal header (quintaro_internal_headers).
 function(quintaro_folder_root out folder)

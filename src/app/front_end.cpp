@@ -14,23 +14,6 @@
 namespace quintaro {
 namespace {
 
-// The window is closed when the front end is given back.
-class WindowFrontEndAdapter final : public FrontEnd {
- public:
-  explicit WindowFrontEndAdapter(std::unique_ptr<window::WindowFrontEnd> window)
-      : window_(std::move(window)) {}
-  Display& display() override { return *window_; }
-  KeySource& keys() override { return *window_; }
-  void ShowLast(const Grid& grid) override { window_->Show(grid); }
-  bool Restore() override {
-    window_.reset();
-    return false;
-  }
-
- private:
-  std::unique_ptr<window::WindowFrontEnd> window_;
-};
-
 bool HasDisplay() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
     const char* value = std::getenv(name);
@@ -50,7 +33,7 @@ Result<std::unique_ptr<FrontEnd>> OpenWindowFrontEnd(const std::string& font_pat
   options.toggle_sound = std::move(toggle_sound);
   Result<std::unique_ptr<window::WindowFrontEnd>> window = window::OpenWindow(options, clock);
   if (!window) return Failure{window.error()};
-  return std::unique_ptr<FrontEnd>(std::make_unique<WindowFrontEndAdapter>(std::move(*window)));
+  return std::unique_ptr<FrontEnd>(std::move(*window));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "app/entropy.h"
 #include "app/front_end.h"
 #include "console/program_end.h"
+#include "console/session.h"
 #include "platform/system_clock.h"
 
 namespace quintaro {
@@ -57,18 +58,12 @@ int RunGameOn(const FrontEndChoice& choice, const CommandLine& line, const Progr
   }
   const std::unique_ptr<FrontEnd>& front_end = *opened;
   if (sound.start) sound.start();  // the device opens beside the game: the title never waits
-  Console con(Devices{front_end->display(), front_end->keys(), *sound.tones, clock,
-                      front_end->narration()});
-  con.SetRandomState(EntropySeed());
-  int status = kExitNormal;
-  const char* reason = nullptr;
-  try {
-    parts.run_game(con);
-  } catch (const ProgramEnd& end) {
-    status = end.status;
-    reason = end.reason;
-  }
-  front_end->ShowLast(con.grid());
+  const SessionEnd end = RunSession(
+      Devices{front_end->display(), front_end->keys(), *sound.tones, clock, front_end->narration()},
+      EntropySeed(), parts.run_game);
+  const int status = end.status;
+  const char* reason = end.reason;
+  front_end->ShowLast(end.last);
   const bool screen_kept = front_end->Restore();
   if (reason != nullptr && TakesALine(stderr)) std::fprintf(stderr, "quintaro: %s\n", reason);
   if (status == kExitBreak && !screen_kept && TakesALine(stdout)) {

@@ -84,7 +84,7 @@ void Console::NarrateEntry(const EntryLine& e, const Text& before, const KeyText
              before.starts_with(e.text)) {
     edit = EntryEdit::kErased;
   }
-  Narrate({.kind = NarrationKind::kEntry, .texts = {e.text}, .edit = edit});
+  Narrate(told::Entry{.text = e.text, .edit = edit});
 }
 
 // Applies one key to the entry; false when the key ends it.
@@ -176,7 +176,7 @@ bool Console::EditEntry(EntryLine& e, const KeyText& key) {
 Text Console::ReadEntryLine(std::string_view prompt) {
   for (;;) {
     PrintText(prompt);
-    Narrate({.kind = NarrationKind::kPrompt, .texts = {Text(prompt)}, .entry = true});
+    Narrate(told::Prompt{.text = Text(prompt), .entry = true});
     if (col_ > kCols) LineEnd();
     EntryLine entry;
     entry.start_row = row_;
@@ -197,7 +197,7 @@ Text Console::ReadEntryLine(std::string_view prompt) {
     if (std::optional<Text> item = TakeEntryItem(entry.text)) return *item;
     LineEnd();
     PrintText(kRedo);
-    Narrate({.kind = NarrationKind::kPanel, .texts = {Text(kRedo)}});
+    Narrate(told::Panel{.texts = {Text(kRedo)}});
     LineEnd();
   }
 }

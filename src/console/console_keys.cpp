@@ -35,14 +35,14 @@ KeyText Console::PollKey() {
 // The game polls in a loop that the first key ends: it waits for any key meanwhile.
 KeyText Console::PollAnyKey() {
   type_ahead_.set_awaits_any_key(true);
-  Narrate({.kind = NarrationKind::kWait, .any_key = true});
+  Narrate(told::Wait{.any_key = true});
   KeyText key = PollKey();
   if (!key.empty()) type_ahead_.set_awaits_any_key(false);
   return key;
 }
 
 KeyText Console::NextKey() {
-  Narrate({.kind = NarrationKind::kWait, .any_key = type_ahead_.awaits_any_key()});
+  Narrate(told::Wait{.any_key = type_ahead_.awaits_any_key()});
   Refresh();
   while (type_ahead_.empty()) Sleep(kForever, WakeOnKey::kYes);
   return type_ahead_.Take();

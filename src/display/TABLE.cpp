@@ -29,7 +29,7 @@ void TABLE(Console& con) {
   con.SetTextMode();
   con.SetColor(0, 2);
   con.ClearScreen();
-  con.Narrate({.kind = NarrationKind::kTable});
+  con.Narrate(told::Table{});
 
   con.SetColor(2, 0);
   for (int row = 1; row <= 4; ++row) PrintAt(con, row, 1, Console::RepeatChar(80, kDarkShade));

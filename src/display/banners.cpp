@@ -15,7 +15,7 @@ void ShowBannerColumn(Console& con, int col, std::string_view line1, std::string
 
 void ShowBanner(Console& con, std::string_view line1, std::string_view line2, int fg, int bg) {
   for (int col : kBannerCols) ShowBannerColumn(con, col, line1, line2, fg, bg);
-  con.Narrate({.kind = NarrationKind::kBanner, .texts = {Text(line1), Text(line2)}});
+  con.Narrate(told::Banner{.texts = {Text(line1), Text(line2)}});
 }
 
 void BlankBannerColumn(Console& con, int col) {

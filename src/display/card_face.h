@@ -3,12 +3,10 @@
 // The one routine that draws every card face from the label and pip-row tables.
 #pragma once
 
+#include "console/card_types.h"
 #include "console/console.h"
 
 namespace quintaro {
-
-// The four suits by the numbers the card procedures are handed.
-enum class Suit { kHearts = 1, kClubs = 2, kDiamonds = 3, kSpades = 4 };
 
 // The suit a card procedure's number stands for: any number other than 2, 3 and 4 is hearts.
 Suit SuitOf(const float& suit);

@@ -35,7 +35,7 @@ constexpr PanelStop kBetAcceptedStops[] = {PanelStop::kNone, PanelStop::kNone, P
 // RingHigh.
 // `told`: what the words add after the panel, where the screen leaves it to be asked.
 void ShowBettingError(Game& game, std::string_view reason,
-                      std::optional<NarrationEvent> told = std::nullopt) {
+                      std::optional<NarrationEvent> words = std::nullopt) {
   game.PrintAt(17, 3, 0, 4, kBettingError);
   game.PrintAt(17, 4, 16, 4, "**");
   game.PrintAt(17, 22, 16, 4, "**");
@@ -44,7 +44,7 @@ void ShowBettingError(Game& game, std::string_view reason,
   game.ShowMessage(19, "   DOES NOT COMPUTE   ", PanelStop::kSentence);
   game.ShowMessage(20, reason, PanelStop::kSentence);
   game.ShowMessage(21, "   TO TRY ONCE MORE   ", PanelStop::kSentence);
-  if (told) game.con.Narrate(*told);
+  if (words) game.con.Narrate(*words);
   game.ShowPrompt(kJustHitAnyKey);
   RingHigh(game.con);
 }
@@ -56,7 +56,7 @@ void Game::PlaceBet() {
     TwoNotesSame(con);
     ShowMessages(17, kPlaceABet, kPlaceABetStops);
     if (gs.bankroll < kMaximumBet) {
-      con.Narrate({.kind = NarrationKind::kBetCeiling, .amount = gs.bankroll});
+      con.Narrate(told::BetCeiling{gs.bankroll});
     }
     con.Locate(22, 3);
     con.SetColor(15, 4);
@@ -100,8 +100,7 @@ void Game::ShowBetTooHigh() {
   ShowBettingError(*this, "   IT WAS OVER $500   ");
 }
 void Game::ShowBetOverBankroll() {
-  ShowBettingError(*this, " IT EXCEEDED BANKROLL ",
-                   NarrationEvent{.kind = NarrationKind::kBankrollExceeded, .amount = gs.bankroll});
+  ShowBettingError(*this, " IT EXCEEDED BANKROLL ", told::BankrollExceeded{gs.bankroll});
 }
 
 }  // namespace quintaro

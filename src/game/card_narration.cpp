@@ -1,78 +1,59 @@
 // SPDX-FileCopyrightText: 2026 The Quintaro developers
 // SPDX-License-Identifier: MIT
-// Whose card lies where: the owner of a card place is read from the hands' slot tables.
+// The totals a card dealt brings its hand, read from the hand's slot table.
 #include "game/card_narration.h"
 
-#include <algorithm>
-#include <span>
+#include <array>
 
 #include "game/split_hands.h"
 
 namespace quintaro {
 namespace {
 
-bool SamePlace(CardPlace a, CardPlace b) {
-  return a.row == b.row && a.col == b.col;
+Rank DrawnRank(const GameState& gs) {
+  return static_cast<Rank>(static_cast<int>(gs.cardRank));
 }
 
-// The cards a hand deals itself, from its second on (its first lies where the opening deal put
-// it), and its double-down card.
-bool DealsAt(const HandTable& hand, CardPlace place) {
-  if (SamePlace(hand.double_down_place, place)) return true;
-  return std::any_of(std::begin(hand.places) + 2, std::end(hand.places),
-                     [place](CardPlace p) { return SamePlace(p, place); });
+Suit DrawnSuit(const GameState& gs) {
+  return static_cast<Suit>(static_cast<int>(gs.cardSuit));
 }
 
-// The values with the drawn card's in the first free slot; the card's number and the count.
+// The card's event with the hand's `values` and the drawn card's value as card `number`.
 template <std::size_t N>
-void AddCard(NarrationEvent& event, std::array<int, N> values, int value) {
-  auto free = std::find(values.begin(), values.end(), 0);
-  if (free != values.end()) *free = value;
-  event.number =
-      static_cast<int>(std::count_if(values.begin(), values.end(), [](int v) { return v != 0; }));
+told::Card CardEvent(const GameState& gs, CardOwner owner, int hand, std::array<int, N> values,
+                     int number) {
+  values[static_cast<std::size_t>(number - 1)] = CardValue(static_cast<int>(gs.cardRank));
   const HandTotals totals = HandCount(values);
-  event.total = totals.best;
-  event.soft = totals.best != totals.plain;
+  return {.owner = owner,
+          .hand = hand,
+          .number = number,
+          .rank = DrawnRank(gs),
+          .suit = DrawnSuit(gs),
+          .total = totals.best,
+          .soft = totals.best != totals.plain};
 }
 
 }  // namespace
 
-NarrationEvent DrawnCardEvent(const GameState& gs, CardPlace place) {
-  NarrationEvent event{.kind = NarrationKind::kCard,
-                       .rank = static_cast<int>(gs.cardRank),
-                       .suit = static_cast<int>(gs.cardSuit)};
-  const int value = CardValue(event.rank);
-  if (SamePlace(place, kHoleCardPlace)) {
-    // The hole card's value is recorded when it is dealt face down.
-    event.kind = NarrationKind::kHoleCard;
-    event.owner = CardOwner::kDealer;
-    event.number = 2;
-    const HandTotals totals = HandCount(DealerCardsOf(gs));
-    event.total = totals.best;
-    event.soft = totals.best != totals.plain;
-    return event;
+told::Card PlayerCardEvent(const GameState& gs, const HandTable& hand, int number) {
+  auto values = CardsOf(gs, hand);
+  // A split hand's opening card is recorded in its own slot after its second card.
+  if (hand.split_hand != 0 && values[0] == 0) {
+    values[0] = gs.*SplitHandOf(hand.split_hand).opening_card;
   }
-  if (gs.handMode == kSplitPair || gs.handMode == kSplitAny) {
-    for (int h = 1; h <= 2; ++h) {
-      const SplitHand& hand = SplitHandOf(h);
-      if (!DealsAt(hand.table, place)) continue;
-      auto values = CardsOf(gs, hand.table);
-      if (values[0] == 0) values[0] = gs.*hand.opening_card;  // recorded after the second card
-      event.owner = CardOwner::kPlayer;
-      event.hand = h;
-      AddCard(event, values, value);
-      return event;
-    }
-  }
-  if (DealsAt(kPlayerHand, place) || SamePlace(place, kPlayerCard1Place) ||
-      SamePlace(place, kPlayerCard2Place)) {
-    event.owner = CardOwner::kPlayer;
-    AddCard(event, CardsOf(gs, kPlayerHand), value);
-    return event;
-  }
-  event.owner = CardOwner::kDealer;
-  AddCard(event, DealerCardsOf(gs), value);
-  return event;
+  return CardEvent(gs, CardOwner::kPlayer, hand.split_hand, values, number);
+}
+
+told::Card DealerCardEvent(const GameState& gs, int number) {
+  return CardEvent(gs, CardOwner::kDealer, 0, DealerCardsOf(gs), number);
+}
+
+told::HoleCard HoleCardEvent(const GameState& gs) {
+  const HandTotals totals = HandCount(DealerCardsOf(gs));
+  return {.rank = DrawnRank(gs),
+          .suit = DrawnSuit(gs),
+          .total = totals.best,
+          .soft = totals.best != totals.plain};
 }
 
 }  // namespace quintaro

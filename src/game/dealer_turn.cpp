@@ -4,6 +4,7 @@
 // by the house rule (at most eight), and the verdict.
 #include "console/number_format.h"
 #include "display/display.h"
+#include "game/card_narration.h"
 #include "game/hand_table.h"
 #include "game/hand_values.h"
 #include "game/round_play.h"
@@ -82,7 +83,7 @@ void ShowBustVerdict(Game& game) {
 
 void Game::DealDealerCard(int k) {
   const Card card = PickCard();
-  ShowDrawnCard(kDealerSlots[k].place);
+  ShowDrawnCard(kDealerSlots[k].place, DealerCardEvent(gs, k));
   gs.*kDealerSlots[k].card = CardValue(card.rank);
 }
 

@@ -24,10 +24,10 @@ constexpr int kDealPause = 700;
 constexpr std::string_view kFiveCardWinnerLine = "  5  CARD WINNER ";
 constexpr std::string_view kQuintaro = " *** QUINTARO *** ";
 
-// A card drawn and shown face up at `place`.
-Card DealFaceUp(Game& game, CardPlace place) {
+// A card drawn and shown face up as card `number` of the player's `hand`.
+Card DealFaceUp(Game& game, const HandTable& hand, int number) {
   const Card card = game.PickCard();
-  game.ShowDrawnCard(place);
+  game.ShowDrawnCard(hand.places[number], PlayerCardEvent(game.gs, hand, number));
   return card;
 }
 
@@ -53,17 +53,17 @@ void Game::SetDrawnCard(Card card) {
   gs.cardSuit = static_cast<float>(card.suit);
 }
 
-void Game::ShowDrawnCard(CardPlace place) {
+void Game::ShowDrawnCard(CardPlace place, const NarrationEvent& told) {
   gs.cardRow = place.row;
   gs.cardCol = place.col;
   GET_CARD(con, gs.cardRank, gs.cardSuit, gs.cardRow, gs.cardCol);
-  con.Narrate(DrawnCardEvent(gs, place));
+  con.Narrate(told);
   Click(con);
 }
 
 void Game::TurnHoleCard() {
   SetDrawnCard({gs.holeRank, gs.holeSuit});
-  ShowDrawnCard(kHoleCardPlace);
+  ShowDrawnCard(kHoleCardPlace, HoleCardEvent(gs));
 }
 
 void Game::DealOpeningHand() {
@@ -80,15 +80,15 @@ void Game::DealOpeningHand() {
   WaitKey();
   ClearBox();
 
-  const Card player1 = DealFaceUp(*this, kPlayerCard1Place);
+  const Card player1 = DealFaceUp(*this, kPlayerHand, 1);
   gs.playerCard1 = CardValue(player1.rank);
   gs.playerRank1 = player1.rank;
   con.Pause(kDealPause);
 
-  gs.dealerCard1 = CardValue(DealFaceUp(*this, kDealerUpCardPlace).rank);
+  DealDealerCard(1);
   con.Pause(kDealPause);
 
-  const Card player2 = DealFaceUp(*this, kPlayerCard2Place);
+  const Card player2 = DealFaceUp(*this, kPlayerHand, 2);
   gs.playerCard2 = CardValue(player2.rank);
   gs.playerRank2 = player2.rank;
   con.Pause(kDealPause);
@@ -112,7 +112,7 @@ bool Game::PlayerHasNatural() {
 
 void Game::DealHandCard(const HandTable& hand, int k) {
   ClearBox();
-  gs.*hand.cards[k] = CardValue(DealFaceUp(*this, hand.places[k]).rank);
+  gs.*hand.cards[k] = CardValue(DealFaceUp(*this, hand, k).rank);
 }
 
 void Game::DealPlayerCard3() {
@@ -134,14 +134,14 @@ void Game::ShowResultOf(const HandTable& hand) {
   DrawResultBox(20, 23, hand.result_box_col);
   if (gs.*hand.five_card == kFiveCardWinner) {
     PrintAt(21, hand.result_text_col, 16, 4, kFiveCardWinnerLine);
-    NarrateResult(kFiveCardWinnerLine, 0);
+    NarrateResult(kFiveCardWinnerLine);
     if (hand.shrills_for_five_cards) ThreeShrillsShort(con);
     ShowBanner(con, " 5 UNDER ", " BIG WIN ", 31, 4);
     return;
   }
   if (gs.*hand.pair_total == 21) {
     PrintAt(21, hand.result_text_col, 16, 4, kQuintaro);
-    NarrateResult(kQuintaro, 21);
+    NarrateResult(kQuintaro);
     ThreeShrillsShort(con);
     if (hand.banner_for_natural) ShowBanner(con, " YOU HIT ", " * 2 1 * ", 31, 4);
     return;
@@ -155,8 +155,7 @@ void Game::ShowResultOf(const HandTable& hand) {
       const std::string_view says = total < kBust ? " CARDS TOTALED" : "YOU BUSTED WITH";
       con.PrintText(says);
       con.PrintNumber(static_cast<float>(total));
-      NarrateResult(Text(says) + PlainNumberText(static_cast<float>(total)),
-                    static_cast<float>(total));
+      NarrateResult(Text(says) + PlainNumberText(static_cast<float>(total)));
       // Five cards at 21 are no five-card winner, but they shrill as one.
       if (k == 5 && field == hand.counts[5] && total < kBust) ThreeShrillsShort(con);
       return;

@@ -45,6 +45,7 @@ struct HandTable {
   int settlement_col;           // the money line of the settlement, row 22
   bool shrills_for_five_cards;  // a five-card winner plays ThreeShrillsShort
   bool banner_for_natural;      // a natural flies " YOU HIT " / " * 2 1 * "
+  int split_hand = 0;           // 1 or 2 for a hand of a split, 0 for the player's own
 };
 
 inline constexpr HandTable kPlayerHand = {

@@ -8,12 +8,12 @@
 
 namespace quintaro {
 
-inline constexpr int kAce = 1;
-inline constexpr int kTen = 10;
+inline constexpr int kAceValue = 1;
+inline constexpr int kTenValue = 10;
 inline constexpr int kBust = 22;  // a total of 22 or more is busted
 
 constexpr int CardValue(int rank) {
-  return rank >= 10 ? kTen : rank;
+  return rank >= 10 ? kTenValue : rank;
 }
 
 // The two totals of a hand: its values added, and the same with one ace counted 11 when the
@@ -29,7 +29,7 @@ constexpr HandTotals HandCount(std::span<const int> values) {
   bool ace = false;
   for (int v : values) {
     sum += v;
-    ace = ace || v == kAce;
+    ace = ace || v == kAceValue;
   }
   return {sum, sum < 12 && ace ? sum + 10 : sum};
 }
@@ -53,7 +53,7 @@ constexpr bool FiveCardsPay(std::span<const int> values) {
 
 // An ace and a ten-valued card: "QUINTARO".
 constexpr bool IsNatural(int first, int second) {
-  return (first == kAce && second == kTen) || (first == kTen && second == kAce);
+  return (first == kAceValue && second == kTenValue) || (first == kTenValue && second == kAceValue);
 }
 
 // The pair total of two cards: 21 for a natural, else their sum.

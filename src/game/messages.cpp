@@ -21,18 +21,15 @@ void Game::ShowMessage(int row, std::string_view line, PanelStop stop) {
 
 void Game::ShowPrompt(std::string_view prompt) {
   PrintAt(22, 3, 0, 4, prompt);
-  con.Narrate({.kind = NarrationKind::kPrompt, .texts = {Text(prompt)}, .keys = {{}}});
+  con.Narrate(told::Prompt{.text = Text(prompt), .keys = {{}}});
 }
 
 void Game::NarrateLine(std::string_view line, PanelStop stop) {
-  con.Narrate({.kind = NarrationKind::kPanel, .texts = {Text(line)}, .stops = {stop}});
+  con.Narrate(told::Panel{.texts = {Text(line)}, .stops = {stop}});
 }
 
-void Game::NarrateResult(std::string_view line, float amount, int split_hand) {
-  con.Narrate({.kind = NarrationKind::kResult,
-               .texts = {Text(line)},
-               .hand = split_hand,
-               .amount = amount});
+void Game::NarrateResult(std::string_view line, int split_hand) {
+  con.Narrate(told::Result{.line = Text(line), .hand = split_hand});
 }
 
 void Game::ShowMessages(int first_row, std::span<const std::string_view> lines,
@@ -51,9 +48,7 @@ void Game::ShowStakeLine(std::string_view format, float stake, int fg) {
   con.Locate(2, 44);
   con.SetColor(fg, 4);
   con.PrintFormatted(format, stake);
-  con.Narrate({.kind = NarrationKind::kStake,
-               .texts = {FormattedNumberText(format, stake)},
-               .amount = stake});
+  con.Narrate(told::Stake{.line = FormattedNumberText(format, stake)});
 }
 
 void Game::ClearBox() {

@@ -4,6 +4,7 @@
 // the hit-or-stand panel (MENU_1), the one-card double down, and the hand-over to the split hands.
 #include <algorithm>
 
+#include "game/card_narration.h"
 #include "game/hand_table.h"
 #include "game/hand_values.h"
 #include "game/round_play.h"
@@ -33,7 +34,7 @@ constexpr std::string_view kSplitHandOptions[] = {"A = HIT ME ONCE MORE", "B = I
 // The choice about the hands in words: each option line is its key letter, then what it does.
 void NarrateOptions(Console& con, std::string_view title,
                     std::span<const std::string_view> options) {
-  NarrationEvent event{.kind = NarrationKind::kPrompt, .texts = {Text(title)}, .about_hands = true};
+  told::Prompt event{.text = Text(title), .about_hands = true};
   for (std::string_view option : options) {
     std::string_view meaning = option.substr(1);
     meaning.remove_prefix(std::min(meaning.find_first_not_of(" ="), meaning.size()));
@@ -82,7 +83,7 @@ void Game::HitHand(const HandTable& hand) {
 
 void Game::DealDoubleDownCard(const HandTable& hand) {
   const Card card = PickCard();
-  ShowDrawnCard(hand.double_down_place);
+  ShowDrawnCard(hand.double_down_place, PlayerCardEvent(gs, hand, 3));
   gs.*hand.cards[3] = CardValue(card.rank);
   ForgetCountsBefore(gs, hand, 3);
   CountCards(gs, hand, 3);

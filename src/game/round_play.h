@@ -60,9 +60,10 @@ class Game {
   void ShowBetOverBankroll();  // MISTAKES: more than the bankroll
 
   // --- dealing.cpp (with DEAL_CAR) ----------------------------------------------------------
-  Card PickCard();                                  // the next card, also in cardRank and cardSuit
-  void SetDrawnCard(Card card);                     // cardRank and cardSuit, as GET_CARD takes them
-  void ShowDrawnCard(CardPlace place);              // GET_CARD of the drawn card there, then Click
+  Card PickCard();               // the next card, also in cardRank and cardSuit
+  void SetDrawnCard(Card card);  // cardRank and cardSuit, as GET_CARD takes them
+  // GET_CARD of the drawn card there, `told` in words, then Click.
+  void ShowDrawnCard(CardPlace place, const NarrationEvent& told);
   void TurnHoleCard();                              // the hole card face up at its place
   void DealOpeningHand();                           // four backs, then three cards turned up
   bool DealerHasNatural();                          // sets dealerPairTotal
@@ -85,7 +86,7 @@ class Game {
 
   // --- dealer_turn.cpp ----------------------------------------------------------------------
   void DealerTurn();           // the hole card turned, the dealer's draws and the verdict
-  void DealDealerCard(int k);  // k = 3 .. 8
+  void DealDealerCard(int k);  // k = 1, the up card, and 3 .. 8
 
   // --- settlement.cpp -----------------------------------------------------------------------
   void SettleHand();  // the unsplit hand against the dealer, and the money
@@ -125,10 +126,10 @@ class Game {
   void ShowMessages(int first_row, std::span<const std::string_view> lines,
                     std::span<const PanelStop> stops = {});
   void ShowPanel(const MessagePanel& panel);
-  // The narration of a line drawn in the message box, and of a result line with its amount
-  // (with the split hand it settles, 1 or 2).
+  // The narration of a line drawn in the message box, and of a result line (with the split hand
+  // it settles, 1 or 2).
   void NarrateLine(std::string_view line, PanelStop stop = PanelStop::kNone);
-  void NarrateResult(std::string_view line, float amount, int split_hand = 0);
+  void NarrateResult(std::string_view line, int split_hand = 0);
   // The stake line of the score box (row 2, column 44): `format` with `stake`, fg on red.
   void ShowStakeLine(std::string_view format, float stake, int fg);
   void ClearBox();  // CLEAR_BX at (boxRow, boxCol)

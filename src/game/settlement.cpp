@@ -66,7 +66,7 @@ void Game::SettleHand() {
     con.Locate(22, kPlayerHand.settlement_col);
     con.SetColor(15, 4);
     con.PrintFormatted(kLostToNaturalFormat, gs.bet);
-    NarrateResult(FormattedNumberText(kLostToNaturalFormat, gs.bet), -gs.bet);
+    NarrateResult(FormattedNumberText(kLostToNaturalFormat, gs.bet));
     FogHorn(con);
   } else {
     PayHand(kPlayerHand);
@@ -90,15 +90,15 @@ void Game::ShowSettlementResult(float amount, int col, int split_hand) {
   con.SetColor(15, 4);
   if (amount > 0) {
     con.PrintFormatted(kWonFormat, amount);
-    NarrateResult(FormattedNumberText(kWonFormat, amount), amount, split_hand);
+    NarrateResult(FormattedNumberText(kWonFormat, amount), split_hand);
     WinCall(con);
   } else if (amount < 0) {
     con.PrintFormatted(kLostFormat, -amount);
-    NarrateResult(FormattedNumberText(kLostFormat, -amount), amount, split_hand);
+    NarrateResult(FormattedNumberText(kLostFormat, -amount), split_hand);
     FogHorn(con);
   } else {
     con.PrintLine(kTied);
-    NarrateResult(kTied, 0, split_hand);
+    NarrateResult(kTied, split_hand);
     LowHighLow(con);
   }
 }
@@ -112,10 +112,8 @@ void Game::ShowBankrollLine() {
   con.Locate(3, 44);
   con.SetColor(15, 4);
   con.PrintFormatted(kBankrollFormat, gs.bankroll);
-  con.Narrate({.kind = NarrationKind::kStake,
-               .texts = {FormattedNumberText(kBankrollFormat, gs.bankroll)},
-               .amount = gs.bankroll,
-               .bankroll = true});
+  con.Narrate(
+      told::Stake{.line = FormattedNumberText(kBankrollFormat, gs.bankroll), .bankroll = true});
 }
 
 void Game::EndIfBankBrokenOrMoneyGone() {
@@ -135,8 +133,7 @@ void Game::ShowDealerHasLine() {
   con.PrintText(kDealerHas);
   con.PrintNumberText(static_cast<float>(gs.dealerFinalTotal));
   con.PrintLine(" ");
-  NarrateResult(Text(kDealerHas) + PlainNumberText(static_cast<float>(gs.dealerFinalTotal)),
-                static_cast<float>(gs.dealerFinalTotal));
+  NarrateResult(Text(kDealerHas) + PlainNumberText(static_cast<float>(gs.dealerFinalTotal)));
   ShowPrompt(kJustHitAnyKey);
 }
 
@@ -159,7 +156,7 @@ void Game::EndRound() {
     NarrateLine(kAnotherHand[i], kAnotherHandStops[i]);
   }
   PrintAt(22, 4, 0, 4, "ANY KEY     Q = QUIT ");
-  con.Narrate({.kind = NarrationKind::kPrompt, .keys = {{}, {"Q", "QUIT"}}});
+  con.Narrate(told::Prompt{.text = {}, .keys = {{}, {"Q", "QUIT"}}});
   HighNote(con);
   WaitKey();
   if (KeyIs('Q')) {

@@ -40,8 +40,7 @@ int BannerColOf(int h) {
 void ShowPlaysNowBanner(Game& game, int h) {
   constexpr std::string_view kLines[] = {"THIS HAND", "PLAYS NOW"};
   ShowBannerColumn(game.con, BannerColOf(h), kLines[0], kLines[1], 31, 4);
-  game.con.Narrate(
-      {.kind = NarrationKind::kBanner, .texts = {Text(kLines[0]), Text(kLines[1])}, .hand = h});
+  game.con.Narrate(told::Banner{.texts = {Text(kLines[0]), Text(kLines[1])}, .hand = h});
 }
 
 }  // namespace

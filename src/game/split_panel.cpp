@@ -26,10 +26,10 @@ void DrawSplitPanel(Console& con, std::string_view choice) {
   con.Locate(22, 56);
   con.PrintLine(choice);
 
-  NarrationEvent event{.kind = NarrationKind::kHandsSplit,
-                       .texts = {Text(kOptionSelected), Text(choice)}};
+  told::HandsSplit event{.texts = {Text(kOptionSelected), Text(choice)}};
   for (int h = 1; h <= 2; ++h) {
-    event.kept[h - 1] = SplitHandOf(h).opening_card == kPlayerHand.cards[2] ? 2 : 1;
+    event.kept[static_cast<std::size_t>(h - 1)] =
+        SplitHandOf(h).opening_card == kPlayerHand.cards[2] ? 2 : 1;
   }
   con.Narrate(event);
 }

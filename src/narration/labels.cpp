@@ -13,8 +13,8 @@ namespace {
 
 // What any key does, as a prompt that names it says: "(ANY KEY TO DEAL CARD)" gives "deal
 // card"; a prompt that only asks for a key gives the narration's own "go on".
-std::string AnyKeyMeaning(const NarrationEvent& prompt) {
-  std::string said = prompt.texts.empty() ? std::string() : SpokenText(prompt.texts[0]);
+std::string AnyKeyMeaning(const told::Prompt& prompt) {
+  std::string said = SpokenText(prompt.text);
   std::string lower = said;
   for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   constexpr std::string_view kAnyKeyWords = "any key";
@@ -39,23 +39,24 @@ std::string Named(std::string_view key, const std::string& meaning) {
 }  // namespace
 
 std::optional<std::string> ScreenLabel(const NarrationEvent& event) {
-  switch (event.kind) {
-    case NarrationKind::kScreen: {
-      if (event.texts.empty()) return std::nullopt;
-      std::string name = Sentence(event.texts[0]);
-      if (!name.empty() && name.back() == '.') name.pop_back();
-      return std::string(kScreenLabel) + name;
-    }
-    case NarrationKind::kTable:
-    case NarrationKind::kCard:
-    case NarrationKind::kStake:
-      return std::string(kScreenLabel) + std::string(kTable);
-    default:
-      return std::nullopt;
-  }
+  using Label = std::optional<std::string>;
+  const auto table = [] { return Label(std::string(kScreenLabel) + std::string(kTable)); };
+  return std::visit(Overloaded{
+                        [](const told::Screen& screen) {
+                          if (screen.texts.empty()) return Label();
+                          std::string name = Sentence(screen.texts[0]);
+                          if (!name.empty() && name.back() == '.') name.pop_back();
+                          return Label(std::string(kScreenLabel) + name);
+                        },
+                        [&](const told::Table&) { return table(); },
+                        [&](const told::Card&) { return table(); },
+                        [&](const told::Stake&) { return table(); },
+                        [](const auto&) { return Label(); },
+                    },
+                    event);
 }
 
-KeyNames NamesOfKeys(const NarrationEvent& prompt) {
+KeyNames NamesOfKeys(const told::Prompt& prompt) {
   KeyNames names;
   names.others = std::string(kNoUse);
   if (prompt.entry) {

@@ -33,6 +33,6 @@ struct KeyNames {
   // What a key that is not named does, said after its own name: "any key" or "no use here".
   std::string others;
 };
-KeyNames NamesOfKeys(const NarrationEvent& prompt);
+KeyNames NamesOfKeys(const told::Prompt& prompt);
 
 }  // namespace quintaro::words

@@ -33,10 +33,11 @@ constexpr ShortOption kShortOptions[] = {
 
 }  // namespace
 
-std::string CardName(int rank, int suit) {
-  const auto r = static_cast<std::size_t>(rank >= 1 && rank <= 13 ? rank : 0);
+std::string CardName(Rank rank, Suit suit) {
+  const int rank_number = static_cast<int>(rank), suit_number = static_cast<int>(suit);
+  const auto r = static_cast<std::size_t>(rank_number >= 1 && rank_number <= 13 ? rank_number : 0);
   // A suit outside 1 to 4 is drawn as hearts, so it is said as hearts.
-  const auto s = static_cast<std::size_t>(suit >= 1 && suit <= 4 ? suit : 1);
+  const auto s = static_cast<std::size_t>(suit_number >= 1 && suit_number <= 4 ? suit_number : 1);
   return std::string(kRankNames[r]) + " of " + std::string(kSuitNames[s]);
 }
 

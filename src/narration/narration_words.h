@@ -12,8 +12,8 @@
 
 namespace quintaro::words {
 
-// "nine of hearts"; rank 1 ace .. 13 king, suit 1 hearts, 2 clubs, 3 diamonds, 4 spades.
-std::string CardName(int rank, int suit);
+// "nine of hearts".
+std::string CardName(Rank rank, Suit suit);
 // "You", "Dealer", "Hand 1", "Hand 2".
 std::string_view OwnerName(CardOwner owner, int hand);
 

@@ -3,6 +3,9 @@
 // The narration's sentences, and what the review keys say.
 #include "narration/narrator.h"
 
+#include <span>
+#include <variant>
+
 #include "console/number_format.h"
 #include "narration/narration_words.h"
 #include "narration/speech_text.h"
@@ -45,6 +48,14 @@ std::string KeySentence(const PromptKey& key) {
   const std::string meaning = SentenceCase(SpokenText(key.meaning), Initial::kSmall);
   if (meaning.empty()) return name + ".";
   return name + ": " + meaning + ".";
+}
+
+// A banner over one split hand's column, and a split hand's result, are that hand's.
+std::string HandsOwn(std::span<const std::string> texts, int hand) {
+  if (hand == 0) return Sentence(texts);
+  std::string sentence = Sentence(texts, Initial::kSmall);
+  if (sentence.empty()) return sentence;
+  return std::string(OwnerName(CardOwner::kPlayer, hand)) + ": " + sentence;
 }
 
 }  // namespace
@@ -97,126 +108,129 @@ std::optional<std::string> Narrator::Flush() {
 
 std::vector<Line> Narrator::Take(const NarrationEvent& event) {
   std::vector<Line> out;
-  if (event.kind == NarrationKind::kPanel) {
-    for (std::size_t i = 0; i < event.texts.size(); ++i) {
-      held_.push_back(event.texts[i]);
-      held_stops_.push_back(i < event.stops.size() ? event.stops[i] : PanelStop::kNone);
-    }
-    return out;
+  // A panel line is held for the sentence it ends, and the entry's echo is the front end's;
+  // every other event says the held panel first.
+  const bool held =
+      std::holds_alternative<told::Panel>(event) || std::holds_alternative<told::Entry>(event);
+  if (!held) {
+    if (std::optional<std::string> panel = Flush()) Say(*panel, out);
   }
-  auto say = [this, &out](std::string sentence) {
-    if (sentence.empty()) return;
-    out.push_back({std::move(sentence)});
-    asked_last_ = false;
-  };
-  if (event.kind == NarrationKind::kEntry) {
-    // The entry ended: its question is answered.
-    if (event.edit == EntryEdit::kEnded) {
-      question_.reset();
-      asked_last_ = false;
-    }
-    return out;
-  }
-  if (std::optional<std::string> panel = Flush()) say(*panel);
-
-  switch (event.kind) {
-    case NarrationKind::kScreen:
-      ForgetTheTable();
-      bankroll_line_.clear();
-      say(Sentences(event.texts, event.stops));
-      break;
-    case NarrationKind::kTable:
-      ForgetTheTable();
-      break;
-    case NarrationKind::kCard: {
-      Hand& hand = HandOf(event.owner, event.hand);
-      const std::string name = CardName(event.rank, event.suit);
-      hand.cards.push_back(name);
-      hand.total = event.total;
-      hand.soft = event.soft;
-      std::string sentence = std::string(OwnerName(event.owner, event.hand)) + ": " + name + ".";
-      // Once the hole card is turned, the screen shows the dealer's cards, not their total.
-      if (event.owner == CardOwner::kDealer && hole_turned_) {
-        Append(sentence, std::string(kDealerHasTotal) + TotalSaid(event.total, event.soft) + ".");
-      }
-      say(sentence);
-      break;
-    }
-    case NarrationKind::kHoleCard: {
-      const std::string name = CardName(event.rank, event.suit);
-      dealer_.cards.push_back(name);
-      dealer_.total = event.total;
-      dealer_.soft = event.soft;
-      hole_turned_ = true;
-      say(std::string(kHoleTurned) + name + ".");
-      break;
-    }
-    case NarrationKind::kHandsSplit: {
-      std::string sentence = Sentence(event.texts);
-      for (int h = 0; h < 2; ++h) {
-        const auto k = static_cast<std::size_t>(event.kept[h] - 1);
-        if (k >= player_.cards.size()) continue;
-        split_[h] = Hand{{player_.cards[k]}, 0};
-        if (!sentence.empty()) sentence += ' ';
-        sentence += OwnerName(CardOwner::kPlayer, h + 1);
-        sentence += kKeeps;
-        sentence += player_.cards[k] + ".";
-      }
-      say(sentence);
-      break;
-    }
-    case NarrationKind::kBanner:
-    case NarrationKind::kResult: {
-      // A banner over one split hand's column, and a split hand's result, are that hand's.
-      if (event.hand == 0) {
-        say(Sentence(event.texts));
-      } else if (std::string sentence = Sentence(event.texts, Initial::kSmall); !sentence.empty()) {
-        say(std::string(OwnerName(CardOwner::kPlayer, event.hand)) + ": " + sentence);
-      }
-      break;
-    }
-    case NarrationKind::kStake: {
-      const std::string sentence = Sentence(event.texts);
-      if (!event.bankroll) {
-        bet_line_ = sentence;
-        say(sentence);
-        break;
-      }
-      bankroll_line_ = sentence;
-      if (sentence == bankroll_said_) break;
-      bankroll_said_ = sentence;
-      say(sentence);
-      break;
-    }
-    case NarrationKind::kBetCeiling: {
-      const std::string bankroll = MoneySaid(event.amount);
-      say(std::string(kYouHaveMoney) + bankroll + std::string(kNoMoreThan) + bankroll + ".");
-      break;
-    }
-    case NarrationKind::kBankrollExceeded:
-      say(std::string(kYouHaveMoney) + MoneySaid(event.amount) + ".");
-      break;
-    case NarrationKind::kPrompt:
-      question_ = QuestionOf(event);
-      asked_ = HeardBefore(questions_heard_, question_->text) ? BriefQuestionOf(event, *question_)
-                                                              : *question_;
-      asked_last_ = false;
-      break;
-    case NarrationKind::kWait:
-      // Nothing on the screen asks for the key: the narration says what the wait takes.
-      if (!question_ && event.any_key) {
-        question_ = asked_ = Line{std::string(kAnyKeyGoesOn), Asks::kKey};
-      }
-      if (question_ && !asked_last_) {
-        out.push_back(asked_);
-        asked_last_ = true;
-      }
-      break;
-    case NarrationKind::kPanel:
-    case NarrationKind::kEntry:
-      break;
-  }
+  std::visit([this, &out](const auto& told) { Tell(told, out); }, event);
   return out;
+}
+
+void Narrator::Say(std::string sentence, std::vector<Line>& out) {
+  if (sentence.empty()) return;
+  out.push_back({std::move(sentence)});
+  asked_last_ = false;
+}
+
+void Narrator::Tell(const told::Panel& panel, std::vector<Line>& /*out*/) {
+  for (std::size_t i = 0; i < panel.texts.size(); ++i) {
+    held_.push_back(panel.texts[i]);
+    held_stops_.push_back(i < panel.stops.size() ? panel.stops[i] : PanelStop::kNone);
+  }
+}
+
+void Narrator::Tell(const told::Entry& entry, std::vector<Line>& /*out*/) {
+  // The entry ended: its question is answered.
+  if (entry.edit == EntryEdit::kEnded) {
+    question_.reset();
+    asked_last_ = false;
+  }
+}
+
+void Narrator::Tell(const told::Screen& screen, std::vector<Line>& out) {
+  ForgetTheTable();
+  bankroll_line_.clear();
+  Say(Sentences(screen.texts, screen.stops), out);
+}
+
+void Narrator::Tell(const told::Table& /*table*/, std::vector<Line>& /*out*/) {
+  ForgetTheTable();
+}
+
+void Narrator::Tell(const told::Card& card, std::vector<Line>& out) {
+  Hand& hand = HandOf(card.owner, card.hand);
+  const std::string name = CardName(card.rank, card.suit);
+  hand.cards.push_back(name);
+  hand.total = card.total;
+  hand.soft = card.soft;
+  std::string sentence = std::string(OwnerName(card.owner, card.hand)) + ": " + name + ".";
+  // Once the hole card is turned, the screen shows the dealer's cards, not their total.
+  if (card.owner == CardOwner::kDealer && hole_turned_) {
+    Append(sentence, std::string(kDealerHasTotal) + TotalSaid(card.total, card.soft) + ".");
+  }
+  Say(sentence, out);
+}
+
+void Narrator::Tell(const told::HoleCard& hole, std::vector<Line>& out) {
+  const std::string name = CardName(hole.rank, hole.suit);
+  dealer_.cards.push_back(name);
+  dealer_.total = hole.total;
+  dealer_.soft = hole.soft;
+  hole_turned_ = true;
+  Say(std::string(kHoleTurned) + name + ".", out);
+}
+
+void Narrator::Tell(const told::HandsSplit& split, std::vector<Line>& out) {
+  std::string sentence = Sentence(split.texts);
+  for (int h = 0; h < 2; ++h) {
+    const auto k = static_cast<std::size_t>(split.kept[static_cast<std::size_t>(h)] - 1);
+    if (k >= player_.cards.size()) continue;
+    split_[h] = Hand{{player_.cards[k]}, 0};
+    if (!sentence.empty()) sentence += ' ';
+    sentence += OwnerName(CardOwner::kPlayer, h + 1);
+    sentence += kKeeps;
+    sentence += player_.cards[k] + ".";
+  }
+  Say(sentence, out);
+}
+
+void Narrator::Tell(const told::Banner& banner, std::vector<Line>& out) {
+  Say(HandsOwn(banner.texts, banner.hand), out);
+}
+
+void Narrator::Tell(const told::Result& result, std::vector<Line>& out) {
+  Say(HandsOwn(std::span(&result.line, 1), result.hand), out);
+}
+
+void Narrator::Tell(const told::Stake& stake, std::vector<Line>& out) {
+  const std::string sentence = Sentence(stake.line);
+  if (!stake.bankroll) {
+    bet_line_ = sentence;
+    Say(sentence, out);
+    return;
+  }
+  bankroll_line_ = sentence;
+  if (sentence == bankroll_said_) return;
+  bankroll_said_ = sentence;
+  Say(sentence, out);
+}
+
+void Narrator::Tell(const told::BetCeiling& ceiling, std::vector<Line>& out) {
+  const std::string bankroll = MoneySaid(ceiling.bankroll);
+  Say(std::string(kYouHaveMoney) + bankroll + std::string(kNoMoreThan) + bankroll + ".", out);
+}
+
+void Narrator::Tell(const told::BankrollExceeded& exceeded, std::vector<Line>& out) {
+  Say(std::string(kYouHaveMoney) + MoneySaid(exceeded.bankroll) + ".", out);
+}
+
+void Narrator::Tell(const told::Prompt& prompt, std::vector<Line>& /*out*/) {
+  question_ = QuestionOf(prompt);
+  asked_ = HeardBefore(questions_heard_, question_->text) ? BriefQuestionOf(prompt, *question_)
+                                                          : *question_;
+  asked_last_ = false;
+}
+
+void Narrator::Tell(const told::Wait& wait, std::vector<Line>& out) {
+  // Nothing on the screen asks for the key: the narration says what the wait takes.
+  if (!question_ && wait.any_key) question_ = asked_ = Line{std::string(kAnyKeyGoesOn), Asks::kKey};
+  if (question_ && !asked_last_) {
+    out.push_back(asked_);
+    asked_last_ = true;
+  }
 }
 
 void Narrator::ForgetTheTable() {
@@ -229,7 +243,7 @@ void Narrator::ForgetTheTable() {
 
 // The short form of a question heard in full: the options about the hands by their short
 // names, a prompt that takes any key and nothing else as "Any key."; every other question whole.
-Line Narrator::BriefQuestionOf(const NarrationEvent& prompt, const Line& in_full) const {
+Line Narrator::BriefQuestionOf(const told::Prompt& prompt, const Line& in_full) const {
   const bool any_key_only = !prompt.entry && prompt.keys.size() == 1 && prompt.keys[0].key.empty();
   if (any_key_only) return Line{std::string(kAnyKeyOnly), Asks::kKey};
   if (!prompt.about_hands) return in_full;
@@ -244,17 +258,17 @@ Line Narrator::BriefQuestionOf(const NarrationEvent& prompt, const Line& in_full
   return Line{options + ".", in_full.asks, in_full.state};
 }
 
-Line Narrator::QuestionOf(const NarrationEvent& prompt) const {
+Line Narrator::QuestionOf(const told::Prompt& prompt) const {
   Line question{.text = {},
                 .asks = prompt.entry ? Asks::kEntry : Asks::kKey,
                 .state = prompt.about_hands ? Hands() : std::string()};
   std::string& sentence = question.text;
   auto add = [&sentence](const std::string& part) { Append(sentence, part); };
   if (prompt.entry) {
-    add(SentenceCase(SpokenText(prompt.texts.empty() ? std::string() : prompt.texts[0])));
+    add(SentenceCase(SpokenText(prompt.text)));
     return question;
   }
-  add(Sentence(prompt.texts));
+  add(Sentence(prompt.text));
   if (prompt.capitals_only && !prompt.keys.empty()) {
     std::string letters;
     for (std::size_t i = 0; i < prompt.keys.size(); ++i) {
@@ -264,7 +278,7 @@ Line Narrator::QuestionOf(const NarrationEvent& prompt) const {
     add(std::string(kCapitalsOnly) + letters + ".");
   }
   for (const PromptKey& key : prompt.keys) {
-    if (key.key.empty() && key.meaning.empty() && !prompt.texts.empty()) continue;
+    if (key.key.empty() && key.meaning.empty() && !prompt.text.empty()) continue;
     add(KeySentence(key));
   }
   return question;

@@ -66,8 +66,24 @@ class Narrator {
     bool soft = false;
   };
   Hand& HandOf(CardOwner owner, int hand);
-  Line QuestionOf(const NarrationEvent& prompt) const;
-  Line BriefQuestionOf(const NarrationEvent& prompt, const Line& in_full) const;
+  Line QuestionOf(const told::Prompt& prompt) const;
+  Line BriefQuestionOf(const told::Prompt& prompt, const Line& in_full) const;
+  // The lines of each kind of event after the held panel's: one overload a kind.
+  void Tell(const told::Screen& screen, std::vector<Line>& out);
+  void Tell(const told::Card& card, std::vector<Line>& out);
+  void Tell(const told::HoleCard& hole, std::vector<Line>& out);
+  void Tell(const told::HandsSplit& split, std::vector<Line>& out);
+  void Tell(const told::Banner& banner, std::vector<Line>& out);
+  void Tell(const told::Stake& stake, std::vector<Line>& out);
+  void Tell(const told::Result& result, std::vector<Line>& out);
+  void Tell(const told::Prompt& prompt, std::vector<Line>& out);
+  void Tell(const told::Wait& wait, std::vector<Line>& out);
+  void Tell(const told::BetCeiling& ceiling, std::vector<Line>& out);
+  void Tell(const told::BankrollExceeded& exceeded, std::vector<Line>& out);
+  void Tell(const told::Table& table, std::vector<Line>& out);
+  void Tell(const told::Panel& panel, std::vector<Line>& out);
+  void Tell(const told::Entry& entry, std::vector<Line>& out);
+  void Say(std::string sentence, std::vector<Line>& out);
   void ForgetTheTable();
   // Whether brief words leave out `sentence` of this kind, having said it before; notes it said.
   bool HeardBefore(std::set<std::string>& heard, const std::string& sentence);

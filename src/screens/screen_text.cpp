@@ -16,7 +16,7 @@ void PrintTexts(Console& con, std::span<const ScreenText> texts) {
 }
 
 void NarrateScreen(Console& con, std::span<const ScreenText> texts, std::string_view title) {
-  NarrationEvent event{.kind = NarrationKind::kScreen};
+  told::Screen event;
   if (!title.empty()) {
     event.texts.emplace_back(title);
     event.stops.push_back(PanelStop::kSentence);
@@ -30,9 +30,8 @@ void NarrateScreen(Console& con, std::span<const ScreenText> texts, std::string_
 
 void NarratePrompt(Console& con, std::string_view prompt, std::vector<PromptKey> keys,
                    bool capitals_only) {
-  NarrationEvent event{.kind = NarrationKind::kPrompt, .keys = std::move(keys)};
+  told::Prompt event{.text = Text(prompt), .keys = std::move(keys)};
   event.capitals_only = capitals_only;
-  if (!prompt.empty()) event.texts.emplace_back(prompt);
   con.Narrate(event);
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "console/cp437.h"
@@ -631,6 +632,35 @@ TEST(SplitHands, TheDealerDrawsOnlyWhileAHandIsLeftToBeat) {
     EXPECT_EQ(round.gs().dealerFinalTotal != 0, c.verdict);
     for (BannerPlace b : kBannerPlaces) EXPECT_TRUE(BannerBlank(g, b.row, b.col));
   }
+}
+
+// The words hear each card from the dealing code: whose hand it goes to, its number there and
+// the total it brings, the hole card on its own.
+TEST(SplitHands, EveryCardIsToldWithItsHandAndItsNumberThere) {
+  SplitRound round({8, 8, 10, 6, {8, 9}, {2}, {5}});
+  ASSERT_EQ(round.Play(KeysThroughHands('D', "A", "B") + "xxx"), RunEnd::kWaitingForKey);
+  using enum CardOwner;
+  const std::vector<NarrationEvent> kCards = {
+      told::Card{kPlayer, 0, 1, Rank::kEight, Suit::kHearts, 8, false},
+      told::Card{kDealer, 0, 1, Rank::kTen, Suit::kClubs, 10, false},
+      told::Card{kPlayer, 0, 2, Rank::kEight, Suit::kDiamonds, 16, false},
+      // Hand 1 keeps the second card, hand 2 the first.
+      told::Card{kPlayer, 1, 2, Rank::kEight, Suit::kHearts, 16, false},
+      told::Card{kPlayer, 1, 3, Rank::kNine, Suit::kClubs, 25, false},
+      told::Card{kPlayer, 2, 2, Rank::kTwo, Suit::kDiamonds, 10, false},
+      told::HoleCard{Rank::kSix, Suit::kSpades, 16, false},
+      told::Card{kDealer, 0, 3, Rank::kFive, Suit::kSpades, 21, false},
+  };
+  std::vector<NarrationEvent> told;
+  for (const NarrationEvent& event : round.run.hc.host.narration()) {
+    if (std::holds_alternative<told::Card>(event) ||
+        std::holds_alternative<told::HoleCard>(event)) {
+      told.push_back(event);
+    }
+  }
+  ASSERT_EQ(told.size(), std::size(kCards));
+  for (std::size_t i = 0; i < told.size(); ++i)
+    EXPECT_TRUE(told[i] == kCards[i]) << "card " << i + 1;
 }
 
 // --- Recap and settlement ----------------------------------------------------------------------

@@ -11,14 +11,14 @@
 namespace quintaro::words {
 namespace {
 
-NarrationEvent Prompt(std::vector<std::string> texts, std::vector<PromptKey> keys) {
-  return {.kind = NarrationKind::kPrompt, .texts = std::move(texts), .keys = std::move(keys)};
+told::Prompt Prompt(std::string text, std::vector<PromptKey> keys) {
+  return {.text = std::move(text), .keys = std::move(keys)};
 }
 
 TEST(KeyNames, SayWhatEachKeyDoesAtAPrompt) {
   const struct {
     const char* name;
-    NarrationEvent prompt;
+    told::Prompt prompt;
     std::vector<KeyName> named;
     bool others_taken;
     std::string others;
@@ -78,7 +78,7 @@ TEST(KeyNames, SayWhatEachKeyDoesAtAPrompt) {
 }
 
 TEST(KeyNames, TheBetEntryTakesDigitsBackspaceAndEnter) {
-  NarrationEvent entry = Prompt({"NOW & ENTER: $"}, {});
+  told::Prompt entry = Prompt("NOW & ENTER: $", {});
   entry.entry = true;
   const KeyNames names = NamesOfKeys(entry);
   std::vector<KeyName> want;
@@ -98,19 +98,14 @@ TEST(ScreenLabel, NamesTheScreenShown) {
     NarrationEvent event;
     std::optional<std::string> label;
   } kCases[] = {
-      {"spaced title",
-       {.kind = NarrationKind::kScreen, .texts = {"S E T    T H E    L I M I T", "PLEASE"}},
+      {"spaced title", told::Screen{.texts = {"S E T    T H E    L I M I T", "PLEASE"}},
        "The game's screen: Set the limit"},
-      {"title of its own",
-       {.kind = NarrationKind::kScreen, .texts = {"Q U I N T A R O"}},
+      {"title of its own", told::Screen{.texts = {"Q U I N T A R O"}},
        "The game's screen: Quintaro"},
-      {"a card",
-       {.kind = NarrationKind::kCard, .rank = 9, .suit = 1},
+      {"a card", told::Card{.rank = Rank::kNine, .suit = Suit::kHearts},
        "The game's screen: the table"},
-      {"the bankroll",
-       {.kind = NarrationKind::kStake, .texts = {" BANKROLL IS: $5,000"}},
-       "The game's screen: the table"},
-      {"a panel", {.kind = NarrationKind::kPanel, .texts = {"CHECK OUT YOUR CARDS"}}, std::nullopt},
+      {"the bankroll", told::Stake{.line = " BANKROLL IS: $5,000"}, "The game's screen: the table"},
+      {"a panel", told::Panel{.texts = {"CHECK OUT YOUR CARDS"}}, std::nullopt},
       {"a prompt", Prompt({}, {{"P", "PLAY THE GAME"}}), std::nullopt},
   };
   for (const auto& c : kCases) EXPECT_EQ(ScreenLabel(c.event), c.label) << "case " << c.name;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "game/game_fixture.h"
@@ -301,7 +302,7 @@ TEST(NarratedSession, EveryWaitEndsWithItsQuestion) {
   int waits = 0;
   for (const NarrationEvent& event : run.hc.host.narration()) {
     for (words::Line& line : narrator.Take(event)) last = std::move(line);
-    if (event.kind != NarrationKind::kWait) continue;
+    if (!std::holds_alternative<told::Wait>(event)) continue;
     ++waits;
     EXPECT_NE(last.asks, words::Asks::kNothing) << "wait " << waits << " after: " << last.text;
   }

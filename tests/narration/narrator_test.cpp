@@ -12,31 +12,27 @@ namespace quintaro::words {
 namespace {
 
 NarrationEvent Card(CardOwner owner, int hand, int number, int rank, int suit, int total) {
-  return {.kind = NarrationKind::kCard,
-          .owner = owner,
-          .hand = hand,
-          .number = number,
-          .rank = rank,
-          .suit = suit,
-          .total = total};
+  return told::Card{.owner = owner,
+                    .hand = hand,
+                    .number = number,
+                    .rank = static_cast<Rank>(rank),
+                    .suit = static_cast<Suit>(suit),
+                    .total = total};
 }
 
 NarrationEvent Panel(std::string line, PanelStop stop = PanelStop::kNone) {
-  return {.kind = NarrationKind::kPanel, .texts = {std::move(line)}, .stops = {stop}};
+  return told::Panel{.texts = {std::move(line)}, .stops = {stop}};
 }
 
-NarrationEvent Bankroll(std::string line, float amount) {
-  return {.kind = NarrationKind::kStake,
-          .texts = {std::move(line)},
-          .amount = amount,
-          .bankroll = true};
+NarrationEvent Bankroll(std::string line) {
+  return told::Stake{.line = std::move(line), .bankroll = true};
 }
 
-const NarrationEvent kAnyKeyWait = {.kind = NarrationKind::kWait, .any_key = true};
-const NarrationEvent kChoiceWait = {.kind = NarrationKind::kWait};
+const NarrationEvent kAnyKeyWait = told::Wait{.any_key = true};
+const NarrationEvent kChoiceWait = told::Wait{};
 
 NarrationEvent AnyKeyPrompt(std::string text) {
-  return {.kind = NarrationKind::kPrompt, .texts = {std::move(text)}, .keys = {{}}};
+  return told::Prompt{.text = std::move(text), .keys = {{}}};
 }
 
 // The lines said, a question with its state before it.
@@ -66,32 +62,30 @@ TEST(Narrator, EventsGiveOneLineEach) {
         Card(CardOwner::kPlayer, 2, 3, 13, 4, 20)},
        {"You: nine of hearts.", "Dealer: jack of diamonds.", "Hand 2: king of spades."}},
       {"hole card",
-       {{.kind = NarrationKind::kHoleCard, .owner = CardOwner::kDealer, .rank = 1, .suit = 2}},
+       {told::HoleCard{.rank = Rank::kAce, .suit = Suit::kClubs}},
        {"Dealer turns the hole card: ace of clubs."}},
       {"panel lines joined until the prompt",
        {Panel("   ARE YOU READY TO   "), Panel(" CHECK OUT YOUR CARDS "),
         AnyKeyPrompt("  (JUST HIT ANY KEY)  "), kAnyKeyWait},
        {"Are you ready to check out your cards.", "Just hit any key."}},
       {"keys and capitals",
-       {{.kind = NarrationKind::kPrompt,
-         .keys = {{"A", "$10,000  FOR  NOVICE"}, {"B", "$20,000"}, {"C", "$30,000"}},
-         .capitals_only = true},
+       {told::Prompt{.keys = {{"A", "$10,000  FOR  NOVICE"}, {"B", "$20,000"}, {"C", "$30,000"}},
+                     .capitals_only = true},
         kChoiceWait},
        {"Capital A, B or C. A: $10,000 for novice. B: $20,000. C: $30,000."}},
       {"any key and a letter",
-       {{.kind = NarrationKind::kPrompt, .keys = {{}, {"Q", "QUIT"}}}, kAnyKeyWait},
+       {told::Prompt{.keys = {{}, {"Q", "QUIT"}}}, kAnyKeyWait},
        {"Any key. Q: quit."}},
       {"banner of a split hand",
-       {{.kind = NarrationKind::kBanner, .texts = {"THIS HAND", "PLAYS NOW"}, .hand = 2}},
+       {told::Banner{.texts = {"THIS HAND", "PLAYS NOW"}, .hand = 2}},
        {"Hand 2: this hand plays now."}},
       {"bankroll said when it changes",
-       {{.kind = NarrationKind::kStake, .texts = {" BANKROLL IS: $ 5,000"}, .bankroll = true},
-        {.kind = NarrationKind::kStake, .texts = {" BANKROLL IS: $ 5,000"}, .bankroll = true},
-        {.kind = NarrationKind::kStake, .texts = {" BANKROLL IS: $ 5,010"}, .bankroll = true}},
+       {told::Stake{.line = " BANKROLL IS: $ 5,000", .bankroll = true},
+        told::Stake{.line = " BANKROLL IS: $ 5,000", .bankroll = true},
+        told::Stake{.line = " BANKROLL IS: $ 5,010", .bankroll = true}},
        {"Bankroll is: $5,000.", "Bankroll is: $5,010."}},
       {"the same bet said in two rounds",
-       {{.kind = NarrationKind::kStake, .texts = {" YOUR BET IS: $   100"}},
-        {.kind = NarrationKind::kStake, .texts = {" YOUR BET IS: $   100"}}},
+       {told::Stake{.line = " YOUR BET IS: $   100"}, told::Stake{.line = " YOUR BET IS: $   100"}},
        {"Your bet is: $100.", "Your bet is: $100."}},
       {"panel lines said as their sentences",
        {Panel(" READY TO PLACE A BET ", PanelStop::kSentence), Panel("   ALL BETS MUST BE   "),
@@ -100,34 +94,31 @@ TEST(Narrator, EventsGiveOneLineEach) {
        {"Ready to place a bet. All bets must be even dollars between: $10 and $500. Please place "
         "a bet."}},
       {"a screen's texts said as their sentences",
-       {{.kind = NarrationKind::kScreen,
-         .texts = {"S E T    T H E    L I M I T", "T O    B R E A K    T H E    B A N K",
-                   "PLEASE MAKE YOUR SELECTION NOW"},
-         .stops = {PanelStop::kNone, PanelStop::kSentence, PanelStop::kSentence}}},
+       {told::Screen{
+           .texts = {"S E T    T H E    L I M I T", "T O    B R E A K    T H E    B A N K",
+                     "PLEASE MAKE YOUR SELECTION NOW"},
+           .stops = {PanelStop::kNone, PanelStop::kSentence, PanelStop::kSentence}}},
        {"Set the limit to break the bank. Please make your selection now."}},
       {"a stop on a line that already ends a sentence is not doubled",
        {Panel("  THE DEALER BUSTED!  ", PanelStop::kSentence), Panel("   TO TRY ONCE MORE   ")},
        {"The dealer busted! To try once more."}},
       {"a split hand's result names its hand",
-       {{.kind = NarrationKind::kResult, .texts = {"   YOU WON: $  100"}, .hand = 2, .amount = 100},
-        {.kind = NarrationKind::kResult, .texts = {"   YOU WON: $   40"}, .amount = 40}},
+       {told::Result{.line = "   YOU WON: $  100", .hand = 2},
+        told::Result{.line = "   YOU WON: $   40"}},
        {"Hand 2: you won: $100.", "You won: $40."}},
       {"the bet question at a bankroll under the highest bet",
-       {Bankroll(" BANKROLL IS: $   250", 250),
-        Panel("  PLEASE PLACE A BET  "),
-        {.kind = NarrationKind::kBetCeiling, .amount = 250},
-        {.kind = NarrationKind::kPrompt, .texts = {"  NOW & ENTER: $ "}, .entry = true},
+       {Bankroll(" BANKROLL IS: $   250"), Panel("  PLEASE PLACE A BET  "),
+        told::BetCeiling{.bankroll = 250}, told::Prompt{.text = "  NOW & ENTER: $ ", .entry = true},
         kChoiceWait},
        {"Bankroll is: $250.", "Please place a bet.", "You have $250, so no more than $250.",
         "Now and enter: $"}},
       {"the refusal of a bet over the bankroll",
        {Panel(" IT EXCEEDED BANKROLL ", PanelStop::kSentence),
-        {.kind = NarrationKind::kBankrollExceeded, .amount = 1250},
-        AnyKeyPrompt("  (JUST HIT ANY KEY)  "),
+        told::BankrollExceeded{.bankroll = 1250}, AnyKeyPrompt("  (JUST HIT ANY KEY)  "),
         kAnyKeyWait},
        {"It exceeded bankroll.", "You have $1,250.", "Just hit any key."}},
       {"entry events left to the front end",
-       {{.kind = NarrationKind::kEntry, .texts = {"12"}, .edit = EntryEdit::kTyped}},
+       {told::Entry{.text = "12", .edit = EntryEdit::kTyped}},
        {}},
   };
   for (const auto& c : kCases) {
@@ -140,10 +131,8 @@ TEST(Narrator, ChoiceSaysTheHandsThenTheKeys) {
   Narrator narrator;
   Say(narrator, {Card(CardOwner::kPlayer, 0, 1, 9, 1, 9), Card(CardOwner::kDealer, 0, 1, 11, 3, 10),
                  Card(CardOwner::kPlayer, 0, 2, 9, 4, 18)});
-  const std::vector<Line> said =
-      narrator.Take({.kind = NarrationKind::kPrompt,
-                     .keys = {{"A", "HIT THESE CARDS"}, {"B", "STAND PAT"}},
-                     .about_hands = true});
+  const std::vector<Line> said = narrator.Take(
+      told::Prompt{.keys = {{"A", "HIT THESE CARDS"}, {"B", "STAND PAT"}}, .about_hands = true});
   EXPECT_TRUE(said.empty()) << "asked before the wait";
   const Line kChoice = {
       .text = "A: hit these cards. B: stand pat.",
@@ -157,15 +146,11 @@ TEST(Narrator, ChoiceSaysTheHandsThenTheKeys) {
 // question is said again when anything came after it, and a wait the screen asks nothing for
 // says that any key goes on.
 TEST(Narrator, EveryWaitEndsWithItsQuestion) {
-  const NarrationEvent kDealerHas17 = {
-      .kind = NarrationKind::kResult, .texts = {"  THE DEALER HAS: 17 "}, .amount = 17};
-  const NarrationEvent kCheckItOut = {.kind = NarrationKind::kBanner,
-                                      .texts = {"  CHECK  ", " IT OUT! "}};
-  const NarrationEvent kLimit = {.kind = NarrationKind::kPrompt,
-                                 .keys = {{"A", "$10,000"}, {"B", "$20,000"}},
-                                 .capitals_only = true};
-  const NarrationEvent kEntryPrompt = {
-      .kind = NarrationKind::kPrompt, .texts = {"  NOW & ENTER: $ "}, .entry = true};
+  const NarrationEvent kDealerHas17 = told::Result{.line = "  THE DEALER HAS: 17 "};
+  const NarrationEvent kCheckItOut = told::Banner{.texts = {"  CHECK  ", " IT OUT! "}};
+  const NarrationEvent kLimit =
+      told::Prompt{.keys = {{"A", "$10,000"}, {"B", "$20,000"}}, .capitals_only = true};
+  const NarrationEvent kEntryPrompt = told::Prompt{.text = "  NOW & ENTER: $ ", .entry = true};
   const SayCase kCases[] = {
       {"a verdict: the banner before the prompt",
        {kDealerHas17, AnyKeyPrompt("  (JUST HIT ANY KEY)  "), kCheckItOut, kAnyKeyWait},
@@ -183,9 +168,7 @@ TEST(Narrator, EveryWaitEndsWithItsQuestion) {
         "Quintaro will not work unless you have the caps lock turned on.",
         "Capital A or B. A: $10,000. B: $20,000."}},
       {"a bet refused with nothing shown",
-       {kEntryPrompt,
-        kChoiceWait,
-        {.kind = NarrationKind::kEntry, .texts = {"9.995"}, .edit = EntryEdit::kEnded},
+       {kEntryPrompt, kChoiceWait, told::Entry{.text = "9.995", .edit = EntryEdit::kEnded},
         kAnyKeyWait},
        {"Now and enter: $", "Any key goes on."}},
       {"a prompt drawn over by another before the wait",
@@ -202,22 +185,18 @@ TEST(Narrator, EveryWaitEndsWithItsQuestion) {
 
 TEST(Narrator, DealerSaysHisTotalAfterTheHoleCard) {
   Narrator narrator;
-  const std::vector<std::string> said = Say(narrator, {Card(CardOwner::kDealer, 0, 1, 2, 1, 2),
-                                                       {.kind = NarrationKind::kHoleCard,
-                                                        .owner = CardOwner::kDealer,
-                                                        .rank = 1,
-                                                        .suit = 2,
-                                                        .total = 13,
-                                                        .soft = true},
-                                                       Card(CardOwner::kDealer, 0, 3, 3, 3, 16),
-                                                       {.kind = NarrationKind::kCard,
-                                                        .owner = CardOwner::kDealer,
-                                                        .number = 4,
-                                                        .rank = 1,
-                                                        .suit = 4,
-                                                        .total = 17,
-                                                        .soft = true},
-                                                       Card(CardOwner::kDealer, 0, 5, 13, 1, 27)});
+  const std::vector<std::string> said =
+      Say(narrator,
+          {Card(CardOwner::kDealer, 0, 1, 2, 1, 2),
+           told::HoleCard{.rank = Rank::kAce, .suit = Suit::kClubs, .total = 13, .soft = true},
+           Card(CardOwner::kDealer, 0, 3, 3, 3, 16),
+           told::Card{.owner = CardOwner::kDealer,
+                      .number = 4,
+                      .rank = Rank::kAce,
+                      .suit = Suit::kSpades,
+                      .total = 17,
+                      .soft = true},
+           Card(CardOwner::kDealer, 0, 5, 13, 1, 27)});
   const std::vector<std::string> kSaid = {"Dealer: two of hearts.",
                                           "Dealer turns the hole card: ace of clubs.",
                                           "Dealer: three of diamonds. The dealer has 16.",
@@ -231,14 +210,10 @@ TEST(Narrator, DealerSaysHisTotalAfterTheHoleCard) {
 
 TEST(Narrator, SoftTotalsAreSaidSoft) {
   Narrator narrator;
-  Say(narrator, {Card(CardOwner::kPlayer, 0, 1, 1, 1, 11),
-                 Card(CardOwner::kDealer, 0, 1, 9, 2, 9),
-                 {.kind = NarrationKind::kCard,
-                  .number = 2,
-                  .rank = 7,
-                  .suit = 3,
-                  .total = 18,
-                  .soft = true}});
+  Say(narrator,
+      {Card(CardOwner::kPlayer, 0, 1, 1, 1, 11), Card(CardOwner::kDealer, 0, 1, 9, 2, 9),
+       told::Card{
+           .number = 2, .rank = Rank::kSeven, .suit = Suit::kDiamonds, .total = 18, .soft = true}});
   EXPECT_EQ(narrator.Hands(),
             "You have soft 18: ace of hearts, seven of diamonds. Dealer shows nine of clubs.");
   EXPECT_EQ(TotalSaid(18, false), "18");
@@ -256,9 +231,9 @@ TEST(Narrator, BriefWordsSayAFixedExplanationOnce) {
   const std::vector<NarrationEvent> kRound = {
       Panel(" READY TO PLACE A BET ", PanelStop::kSentence),
       Panel(" BETWEEN:  $10 & $500 ", PanelStop::kExplanation),
-      {.kind = NarrationKind::kPrompt, .texts = {"  NOW & ENTER: $ "}, .entry = true},
+      told::Prompt{.text = "  NOW & ENTER: $ ", .entry = true},
       kChoiceWait,
-      {.kind = NarrationKind::kEntry, .texts = {"100"}, .edit = EntryEdit::kEnded},
+      told::Entry{.text = "100", .edit = EntryEdit::kEnded},
       Panel("  YOUR BET WAS $100", PanelStop::kSentence),
       Panel("  IN THE PLAYERS BOX  ", PanelStop::kExplanation),
       AnyKeyPrompt("  (JUST HIT ANY KEY)  "),
@@ -287,18 +262,17 @@ TEST(Narrator, BriefWordsSayAFixedExplanationOnce) {
 }
 
 TEST(Narrator, BriefWordsSayTheOptionsShortOnceHeardInFull) {
-  const NarrationEvent kOptions = {.kind = NarrationKind::kPrompt,
-                                   .texts = {" PLAYERS OPTIONS"},
-                                   .keys = {{"A", "HIT THESE CARDS"},
-                                            {"B", "STAND PAT      "},
-                                            {"C", "ONE CARD-DOUBLE"},
-                                            {"D", "SPLIT THIS PAIR"},
-                                            {"E", "SPLIT BOTH CARDS"}},
-                                   .about_hands = true};
-  const NarrationEvent kHitOrStand = {.kind = NarrationKind::kPrompt,
-                                      .texts = {"PLAYERS  OPTIONS"},
-                                      .keys = {{"A", "HIT ME ONCE MORE"}, {"B", "I'LL STAND PAT"}},
-                                      .about_hands = true};
+  const NarrationEvent kOptions = told::Prompt{.text = " PLAYERS OPTIONS",
+                                               .keys = {{"A", "HIT THESE CARDS"},
+                                                        {"B", "STAND PAT      "},
+                                                        {"C", "ONE CARD-DOUBLE"},
+                                                        {"D", "SPLIT THIS PAIR"},
+                                                        {"E", "SPLIT BOTH CARDS"}},
+                                               .about_hands = true};
+  const NarrationEvent kHitOrStand =
+      told::Prompt{.text = "PLAYERS  OPTIONS",
+                   .keys = {{"A", "HIT ME ONCE MORE"}, {"B", "I'LL STAND PAT"}},
+                   .about_hands = true};
   const std::string kHands =
       "You have 13: seven of spades, six of diamonds. Dealer shows queen of diamonds.";
   const std::string kInFull =
@@ -337,43 +311,34 @@ TEST(Narrator, ReviewFollowsTheSplitAndForgetsACleared) {
   EXPECT_EQ(narrator.Hands(), "No cards are on the table.");
   EXPECT_EQ(narrator.Question().text, "Nothing is asked yet.");
   EXPECT_EQ(narrator.Money(), "No bet or bankroll is shown yet.");
-  const std::vector<std::string> split =
-      Say(narrator, {Card(CardOwner::kPlayer, 0, 1, 8, 1, 8),
-                     Card(CardOwner::kDealer, 0, 1, 5, 2, 5),
-                     Card(CardOwner::kPlayer, 0, 2, 8, 3, 16),
-                     {.kind = NarrationKind::kHandsSplit,
-                      .texts = {"    OPTION  SELECTED    ", "     SPLIT  A  PAIR     "},
-                      .kept = {2, 1}}});
+  const std::vector<std::string> split = Say(
+      narrator, {Card(CardOwner::kPlayer, 0, 1, 8, 1, 8), Card(CardOwner::kDealer, 0, 1, 5, 2, 5),
+                 Card(CardOwner::kPlayer, 0, 2, 8, 3, 16),
+                 told::HandsSplit{.texts = {"    OPTION  SELECTED    ", "     SPLIT  A  PAIR     "},
+                                  .kept = {2, 1}}});
   EXPECT_EQ(split.back(),
             "Option selected split a pair. Hand 1 keeps eight of diamonds. Hand 2 keeps eight of "
             "hearts.");
   EXPECT_EQ(
       narrator.Hands(),
       "Hand 1 has eight of diamonds. Hand 2 has eight of hearts. Dealer shows five of clubs.");
-  Say(narrator,
-      {Card(CardOwner::kPlayer, 1, 2, 3, 4, 11),
-       {.kind = NarrationKind::kHoleCard,
-        .owner = CardOwner::kDealer,
-        .rank = 12,
-        .suit = 1,
-        .total = 15},
-       {.kind = NarrationKind::kStake, .texts = {" YOUR BET IS: $   20"}},
-       {.kind = NarrationKind::kStake, .texts = {" BANKROLL IS: $ 4,990"}, .bankroll = true}});
+  Say(narrator, {Card(CardOwner::kPlayer, 1, 2, 3, 4, 11),
+                 told::HoleCard{.rank = Rank::kQueen, .suit = Suit::kHearts, .total = 15},
+                 told::Stake{.line = " YOUR BET IS: $   20"},
+                 told::Stake{.line = " BANKROLL IS: $ 4,990", .bankroll = true}});
   EXPECT_EQ(narrator.Hands(),
             "Hand 1 has 11: eight of diamonds, three of spades. Hand 2 has eight of hearts. "
             "Dealer has 15: five of clubs, queen of hearts.");
   EXPECT_EQ(narrator.Money(), "Your bet is: $20. Bankroll is: $4,990.");
 
   // The table cleared: no cards, and only the bankroll the score box shows again.
-  Say(narrator,
-      {{.kind = NarrationKind::kTable},
-       {.kind = NarrationKind::kStake, .texts = {" BANKROLL IS: $ 4,990"}, .bankroll = true}});
+  Say(narrator, {told::Table{}, told::Stake{.line = " BANKROLL IS: $ 4,990", .bankroll = true}});
   EXPECT_EQ(narrator.Hands(), "No cards are on the table.");
   EXPECT_EQ(narrator.Money(), "Bankroll is: $4,990.");
   Say(narrator, {Card(CardOwner::kPlayer, 0, 1, 2, 2, 2)});
   EXPECT_EQ(narrator.Hands(), "You have 2: two of clubs.");
   // A full screen replaces the table: nothing of it is left to review.
-  Say(narrator, {{.kind = NarrationKind::kScreen, .texts = {"THE END"}}});
+  Say(narrator, {told::Screen{.texts = {"THE END"}}});
   EXPECT_EQ(narrator.Hands(), "No cards are on the table.");
   EXPECT_EQ(narrator.Money(), "No bet or bankroll is shown yet.");
 }

@@ -21,9 +21,8 @@
 #include "app_icon/pixel_icon.h"
 #include "app_icon/png_writer.h"
 #include "app_icon/screen_picture.h"
-#include "platform/window/code_page_font.h"
-#include "platform/window/vga_raster.h"
-#include "platform/window/window_front_end.h"
+#include "platform/text_screen/code_page_font.h"
+#include "platform/text_screen/vga_raster.h"
 
 namespace quintaro::icon {
 namespace {
@@ -33,8 +32,8 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-const window::CodePageFont& IconFont() {
-  return window::BakedFont();
+const text_screen::CodePageFont& IconFont() {
+  return text_screen::BakedFont();
 }
 
 TEST(Resample, AveragesTheAreaEachPixelCovers) {
@@ -119,7 +118,7 @@ Box CardBox(const Picture& icon) {
   Box box{icon.width, icon.height, -1, -1};
   for (int y = 0; y < icon.height; ++y) {
     for (int x = 0; x < icon.width; ++x) {
-      if (icon.pixels[static_cast<std::size_t>(y * icon.width + x)] == window::kVgaPalette[2])
+      if (icon.pixels[static_cast<std::size_t>(y * icon.width + x)] == text_screen::kVgaPalette[2])
         continue;
       box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
              std::max(box.bottom, y)};
@@ -169,7 +168,7 @@ TEST(PixelIcon, EverySmallSizeIsDrawnForItsSize) {
 // Legible at its size: the A wholly red and the spade wholly black, each its whole bitmap, kept
 // apart from each other and from the card's edge by the card's grey, the spade centred across.
 TEST(PixelIcon, TheAAndTheSpadeStandApartOnTheCard) {
-  const auto& palette = window::kVgaPalette;
+  const auto& palette = text_screen::kVgaPalette;
   for (const PixelLayout& layout : kPixelLayouts) {
     const Picture icon = PixelIcon(layout, IconFont());
     ASSERT_EQ(icon.width, layout.size);
@@ -300,10 +299,10 @@ TEST(CommittedIcons, AreWhatTheToolDrawsFromTheBakedGlyphs) {
 TEST(ScreenPicture, IsTheWindowsFrameWithEachPixelASquare) {
   const Picture once = ScreenPicture(IconFont(), kScreenFiles[0].draw, 1);
   const Picture twice = ScreenPicture(IconFont(), kScreenFiles[0].draw, 2);
-  ASSERT_EQ(once.width, window::kFrameWidth);
-  ASSERT_EQ(once.height, window::kFrameHeight);
-  ASSERT_EQ(twice.width, 2 * window::kFrameWidth);
-  ASSERT_EQ(twice.height, 2 * window::kFrameHeight);
+  ASSERT_EQ(once.width, text_screen::kFrameWidth);
+  ASSERT_EQ(once.height, text_screen::kFrameHeight);
+  ASSERT_EQ(twice.width, 2 * text_screen::kFrameWidth);
+  ASSERT_EQ(twice.height, 2 * text_screen::kFrameHeight);
   int differing = 0;
   for (int y = 0; y < twice.height; ++y) {
     for (int x = 0; x < twice.width; ++x) {

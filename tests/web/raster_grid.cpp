@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_screen/font_file.h"
+#include "platform/text_screen/vga_raster.h"
 #include "platform/web/grid_bytes.h"
-#include "platform/window/vga_raster.h"
-#include "platform/window/window_front_end.h"
 
 int main(int argc, char** argv) {
   using namespace quintaro;
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: raster_grid FONT SCALE GLYPHS_ON CURSOR_ON <grid >rgba\n";
     return 2;
   }
-  const auto font = window::LoadWindowFont(argv[1]);
+  const auto font = text_screen::LoadCodePageFont(argv[1]);
   if (!font) {
     std::cerr << "raster_grid: " << font.error() << "\n";
     return 1;
@@ -34,13 +34,14 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::vector<std::uint32_t> frame(window::kFramePixels);
-  window::RasteriseGrid(*grid, *font, phase, std::span<std::uint32_t, window::kFramePixels>(frame));
+  std::vector<std::uint32_t> frame(text_screen::kFramePixels);
+  text_screen::RasteriseGrid(*grid, *font, phase,
+                             std::span<std::uint32_t, text_screen::kFramePixels>(frame));
   std::vector<std::uint8_t> out;
-  out.reserve(window::kFramePixels * 4 * static_cast<std::size_t>(scale * scale));
-  for (int y = 0; y < window::kFrameHeight * scale; ++y) {
-    for (int x = 0; x < window::kFrameWidth * scale; ++x) {
-      const std::uint32_t p = frame[static_cast<std::size_t>(y / scale) * window::kFrameWidth +
+  out.reserve(text_screen::kFramePixels * 4 * static_cast<std::size_t>(scale * scale));
+  for (int y = 0; y < text_screen::kFrameHeight * scale; ++y) {
+    for (int x = 0; x < text_screen::kFrameWidth * scale; ++x) {
+      const std::uint32_t p = frame[static_cast<std::size_t>(y / scale) * text_screen::kFrameWidth +
                                     static_cast<std::size_t>(x / scale)];
       out.insert(out.end(), {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
                              static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)});

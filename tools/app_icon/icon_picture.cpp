@@ -9,7 +9,7 @@
 
 #include "display/display.h"
 #include "headless/headless_host.h"
-#include "platform/window/vga_raster.h"
+#include "platform/text_screen/vga_raster.h"
 
 namespace quintaro::icon {
 namespace {
@@ -35,20 +35,21 @@ std::size_t At(int x, int y, int width) {
 
 }  // namespace
 
-Picture CardPicture(const window::CodePageFont& font) {
+Picture CardPicture(const text_screen::CodePageFont& font) {
   HeadlessConsole hc;
   hc.con.SetColor(0, kTableGreen);
   hc.con.ClearScreen();
   GET_CARD(hc.con, kAce, kSpades, kCardRow, kCardCol);
-  std::vector<std::uint32_t> frame(window::kFramePixels);
-  window::RasteriseGrid(hc.con.grid(), font, {},
-                        std::span<std::uint32_t, window::kFramePixels>(frame));
+  std::vector<std::uint32_t> frame(text_screen::kFramePixels);
+  text_screen::RasteriseGrid(hc.con.grid(), font, {},
+                             std::span<std::uint32_t, text_screen::kFramePixels>(frame));
 
-  Picture card{kCardCols * window::kCellWidth, kCardRows * window::kCellHeight, {}};
-  const int left = (kCardCol - 1) * window::kCellWidth, top = (kCardRow - 1) * window::kCellHeight;
+  Picture card{kCardCols * text_screen::kCellWidth, kCardRows * text_screen::kCellHeight, {}};
+  const int left = (kCardCol - 1) * text_screen::kCellWidth,
+            top = (kCardRow - 1) * text_screen::kCellHeight;
   for (int y = 0; y < card.height; ++y) {
     const auto row =
-        frame.begin() + static_cast<std::ptrdiff_t>(At(left, top + y, window::kFrameWidth));
+        frame.begin() + static_cast<std::ptrdiff_t>(At(left, top + y, text_screen::kFrameWidth));
     card.pixels.insert(card.pixels.end(), row, row + card.width);
   }
   return card;
@@ -93,8 +94,9 @@ Picture IconPicture(const Picture& card, int size, IconShape shape) {
   const int height = shape == IconShape::kAny ? size * 7 / 8 : size * 576 / 880;
   const int width = (height * card.width + card.height / 2) / card.height;
   const Picture scaled = Resample(card, width, height);
-  Picture icon{size, size,
-               std::vector<std::uint32_t>(At(0, size, size), window::kVgaPalette[kTableGreen])};
+  Picture icon{
+      size, size,
+      std::vector<std::uint32_t>(At(0, size, size), text_screen::kVgaPalette[kTableGreen])};
   const int left = (size - width) / 2, top = (size - height) / 2;
   for (int y = 0; y < height; ++y) {
     std::copy_n(scaled.pixels.begin() + static_cast<std::ptrdiff_t>(At(0, y, width)), width,

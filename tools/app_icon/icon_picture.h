@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/window/code_page_font.h"
+#include "platform/text_screen/code_page_font.h"
 
 namespace quintaro::icon {
 
@@ -48,7 +48,7 @@ inline constexpr IconFile kIconFiles[] = {
 inline constexpr std::string_view kSvgFile = "quintaro.svg";
 
 // The ace of spades as the window draws it, 11 x 9 cells: 99 x 144 pixels.
-Picture CardPicture(const window::CodePageFont& font);
+Picture CardPicture(const text_screen::CodePageFont& font);
 
 // `source` shrunk or grown to width x height, each pixel the average of the source area it
 // covers (exact, in whole numbers, so the same on every machine).

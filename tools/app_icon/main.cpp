@@ -14,7 +14,7 @@
 #include "app_icon/pixel_icon.h"
 #include "app_icon/png_writer.h"
 #include "app_icon/screen_picture.h"
-#include "platform/window/code_page_font.h"
+#include "platform/text_screen/code_page_font.h"
 
 int main(int argc, char** argv) {
   using namespace quintaro;
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: app_icon ICONS [SCREENSHOTS]\n";
     return 2;
   }
-  const window::CodePageFont& font = window::BakedFont();
+  const text_screen::CodePageFont& font = text_screen::BakedFont();
   const icon::Picture card = icon::CardPicture(font);
   const auto write = [](const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     if (icon::WriteFile(path.string(), bytes)) return true;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/window/vga_raster.h"
+#include "platform/text_screen/vga_raster.h"
 
 namespace quintaro::icon {
 namespace {
@@ -48,11 +48,11 @@ const MarkBitmap kSmallSpade{11, 10,
                              "...#####..."};
 
 // A glyph of `font` cut to the rows and columns that hold ink.
-MarkBitmap GlyphBitmap(const window::CodePageFont& font, std::uint8_t code) {
+MarkBitmap GlyphBitmap(const text_screen::CodePageFont& font, std::uint8_t code) {
   const auto& glyph = font.rows[code];
-  int left = window::kGlyphWidth, right = -1, top = window::kGlyphHeight, bottom = -1;
-  for (int y = 0; y < window::kGlyphHeight; ++y) {
-    for (int x = 0; x < window::kGlyphWidth; ++x) {
+  int left = text_screen::kGlyphWidth, right = -1, top = text_screen::kGlyphHeight, bottom = -1;
+  for (int y = 0; y < text_screen::kGlyphHeight; ++y) {
+    for (int x = 0; x < text_screen::kGlyphWidth; ++x) {
       if ((glyph[static_cast<std::size_t>(y)] >> (7 - x) & 1) == 0) continue;
       left = std::min(left, x), right = std::max(right, x);
       top = std::min(top, y), bottom = std::max(bottom, y);
@@ -69,7 +69,7 @@ MarkBitmap GlyphBitmap(const window::CodePageFont& font, std::uint8_t code) {
 
 // A mark in its three sizes: two bitmaps of the icon's own and a glyph.
 MarkBitmap Bitmap(Mark mark, const MarkBitmap& tiny, const MarkBitmap& small,
-                  const window::CodePageFont& font, std::uint8_t code) {
+                  const text_screen::CodePageFont& font, std::uint8_t code) {
   if (mark == Mark::kTiny) return tiny;
   return mark == Mark::kSmall ? small : GlyphBitmap(font, code);
 }
@@ -100,16 +100,16 @@ const PixelLayout* PixelLayoutFor(int size) {
   return nullptr;
 }
 
-MarkBitmap AceBitmap(Mark mark, const window::CodePageFont& font) {
+MarkBitmap AceBitmap(Mark mark, const text_screen::CodePageFont& font) {
   return Bitmap(mark, kTinyAce, kSmallAce, font, kAceCode);
 }
 
-MarkBitmap SpadeBitmap(Mark mark, const window::CodePageFont& font) {
+MarkBitmap SpadeBitmap(Mark mark, const text_screen::CodePageFont& font) {
   return Bitmap(mark, kTinySpade, kSmallSpade, font, kSpadeCode);
 }
 
-Picture PixelIcon(const PixelLayout& layout, const window::CodePageFont& font) {
-  const auto& palette = window::kVgaPalette;
+Picture PixelIcon(const PixelLayout& layout, const text_screen::CodePageFont& font) {
+  const auto& palette = text_screen::kVgaPalette;
   Picture icon{layout.size, layout.size,
                std::vector<std::uint32_t>(
                    static_cast<std::size_t>(layout.size) * static_cast<std::size_t>(layout.size),
@@ -129,7 +129,7 @@ Picture PixelIcon(const PixelLayout& layout, const window::CodePageFont& font) {
   return icon;
 }
 
-Picture DrawIcon(const IconFile& file, const Picture& card, const window::CodePageFont& font) {
+Picture DrawIcon(const IconFile& file, const Picture& card, const text_screen::CodePageFont& font) {
   if (const PixelLayout* layout = PixelLayoutFor(file.size);
       layout != nullptr && file.shape == IconShape::kPixelArt) {
     return PixelIcon(*layout, font);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app_icon/icon_picture.h"
-#include "platform/window/code_page_font.h"
+#include "platform/text_screen/code_page_font.h"
 
 namespace quintaro::icon {
 
@@ -50,15 +50,15 @@ inline constexpr int kSvgLayoutSize = 48;
 const PixelLayout* PixelLayoutFor(int size);
 
 // The bitmap of the A or the spade: a glyph's is cut to its ink.
-MarkBitmap AceBitmap(Mark mark, const window::CodePageFont& font);
-MarkBitmap SpadeBitmap(Mark mark, const window::CodePageFont& font);
+MarkBitmap AceBitmap(Mark mark, const text_screen::CodePageFont& font);
+MarkBitmap SpadeBitmap(Mark mark, const text_screen::CodePageFont& font);
 
 // The icon laid out by `layout`: the green square, the card with a black edge and rounded
 // corners on the card's grey, the red A and the black spade.
-Picture PixelIcon(const PixelLayout& layout, const window::CodePageFont& font);
+Picture PixelIcon(const PixelLayout& layout, const text_screen::CodePageFont& font);
 
 // The icon `file` names: drawn pixel by pixel, or `card` scaled.
-Picture DrawIcon(const IconFile& file, const Picture& card, const window::CodePageFont& font);
+Picture DrawIcon(const IconFile& file, const Picture& card, const text_screen::CodePageFont& font);
 
 // `picture` as an SVG file: a square per pixel, runs of one colour in a row joined, drawn with
 // crisp edges at any size.

@@ -8,7 +8,7 @@
 
 #include "display/display.h"
 #include "headless/headless_host.h"
-#include "platform/window/vga_raster.h"
+#include "platform/text_screen/vga_raster.h"
 #include "screens/screens.h"
 
 namespace quintaro::icon {
@@ -35,17 +35,17 @@ const ScreenFile kScreenFiles[2] = {
     {"quintaro-instructions.png", Instructions},
 };
 
-Picture ScreenPicture(const window::CodePageFont& font, void (*draw)(Console&), int scale) {
+Picture ScreenPicture(const text_screen::CodePageFont& font, void (*draw)(Console&), int scale) {
   HeadlessConsole hc;
   draw(hc.con);
-  std::vector<std::uint32_t> frame(window::kFramePixels);
-  window::RasteriseGrid(hc.con.grid(), font, {true, false},
-                        std::span<std::uint32_t, window::kFramePixels>(frame));
-  Picture out{window::kFrameWidth * scale, window::kFrameHeight * scale, {}};
+  std::vector<std::uint32_t> frame(text_screen::kFramePixels);
+  text_screen::RasteriseGrid(hc.con.grid(), font, {true, false},
+                             std::span<std::uint32_t, text_screen::kFramePixels>(frame));
+  Picture out{text_screen::kFrameWidth * scale, text_screen::kFrameHeight * scale, {}};
   out.pixels.reserve(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
   for (int y = 0; y < out.height; ++y) {
     for (int x = 0; x < out.width; ++x) {
-      out.pixels.push_back(frame[static_cast<std::size_t>(y / scale) * window::kFrameWidth +
+      out.pixels.push_back(frame[static_cast<std::size_t>(y / scale) * text_screen::kFrameWidth +
                                  static_cast<std::size_t>(x / scale)]);
     }
   }

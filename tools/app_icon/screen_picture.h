@@ -8,7 +8,7 @@
 
 #include "app_icon/icon_picture.h"
 #include "console/console.h"
-#include "platform/window/code_page_font.h"
+#include "platform/text_screen/code_page_font.h"
 
 namespace quintaro::icon {
 
@@ -21,7 +21,7 @@ struct ScreenFile {
 extern const ScreenFile kScreenFiles[2];
 
 // The frame `draw` leaves on a fresh console, every pixel of it shown as `scale` x `scale`.
-Picture ScreenPicture(const window::CodePageFont& font, void (*draw)(Console&), int scale);
+Picture ScreenPicture(const text_screen::CodePageFont& font, void (*draw)(Console&), int scale);
 
 inline constexpr int kScreenScale = 2;
 

@@ -176,7 +176,7 @@ void WordsFrontEnd::Show(const Grid& /*grid*/) {
 }
 
 void WordsFrontEnd::Tell(const NarrationEvent& event) {
-  if (event.kind == NarrationKind::kEntry) SayEntry(event);
+  if (const auto* entry = std::get_if<told::Entry>(&event)) SayEntry(*entry);
   for (const words::Line& line : narrator_.Take(event)) {
     if (line.asks == words::Asks::kNothing) {
       SayLine(line.text);
@@ -194,10 +194,10 @@ std::string WordsFrontEnd::Shown(std::string_view codes) const {
 
 // The echo of the bet entry: a character typed is written, Backspace erases the last one on
 // the line, and any other edit says the whole entry again on a new line.
-void WordsFrontEnd::SayEntry(const NarrationEvent& event) {
+void WordsFrontEnd::SayEntry(const told::Entry& entry) {
   if (open_ != OpenLine::kEntry) return;
-  const std::string text = event.texts.empty() ? std::string() : event.texts[0];
-  switch (event.edit) {
+  const std::string& text = entry.text;
+  switch (entry.edit) {
     case EntryEdit::kNone:
       return;
     case EntryEdit::kTyped:

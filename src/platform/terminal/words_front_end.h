@@ -69,7 +69,7 @@ class WordsFrontEnd final : public FrontEnd, public Display, public KeySource, p
   void SayLine(const std::string& line);
   void Ask(const words::Line& question);
   void Answer(const words::Line& answer);
-  void SayEntry(const NarrationEvent& event);
+  void SayEntry(const told::Entry& entry);
   void ReadWidth();
   void Write(std::string_view bytes);
   std::string Shown(std::string_view codes) const;

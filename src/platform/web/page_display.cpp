@@ -19,12 +19,12 @@ void PageDisplay::SetBlinking(Blinking blinking) {
 // A cell shown steady is drawn as it is in the blink's visible half.
 void PageDisplay::ShowGrid() {
   if (blinking_ == Blinking::kOn) {
-    front_end_.Show(grid_);
+    devices_.Show(grid_);
     return;
   }
   Grid steady = grid_;
   for (Cell& cell : steady.cells) cell.blink = false;
-  front_end_.Show(steady);
+  devices_.Show(steady);
 }
 
 }  // namespace quintaro::web

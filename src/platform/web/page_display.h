@@ -5,7 +5,7 @@
 #pragma once
 
 #include "console/devices.h"
-#include "platform/web/web_front_end.h"
+#include "platform/web/page_devices.h"
 #include "platform/web/web_words.h"
 
 namespace quintaro::web {
@@ -14,10 +14,10 @@ enum class Blinking { kOn, kStopped };
 
 class PageDisplay final : public Display {
  public:
-  PageDisplay(WebFrontEnd& front_end, WebWords& words) : front_end_(front_end), words_(words) {}
+  PageDisplay(PageDevices& devices, WebWords& words) : devices_(devices), words_(words) {}
 
   void Show(const Grid& grid) override;
-  double NextDraw(double now) const override { return front_end_.NextDraw(now); }
+  double NextDraw(double now) const override { return devices_.NextDraw(now); }
   // The page's setting, which holds for every session of the page: the screen is shown again
   // at once.
   void SetBlinking(Blinking blinking);
@@ -27,7 +27,7 @@ class PageDisplay final : public Display {
  private:
   void ShowGrid();
 
-  WebFrontEnd& front_end_;
+  PageDevices& devices_;
   WebWords& words_;
   Grid grid_{};
   Blinking blinking_ = Blinking::kOn;

@@ -11,12 +11,13 @@ namespace quintaro::web {
 // The palette's words are bytes R, G, B, A only in a little-endian memory, as WebAssembly's is.
 static_assert(std::endian::native == std::endian::little);
 
-WebFrame::WebFrame() : rgba_(window::kFramePixels), raster_(window::kVgaPaletteRgbaBytes) {}
+WebFrame::WebFrame()
+    : rgba_(text_screen::kFramePixels), raster_(text_screen::kVgaPaletteRgbaBytes) {}
 
-std::vector<window::PixelRect> WebFrame::Update(const Grid& grid, BlinkPhase phase,
-                                                const window::CodePageFont& font) {
-  return window::ChangedRects(
-      raster_.Update(grid, phase, font, std::span<std::uint32_t, window::kFramePixels>(rgba_)));
+std::vector<text_screen::PixelRect> WebFrame::Update(const Grid& grid, BlinkPhase phase,
+                                                     const text_screen::CodePageFont& font) {
+  return text_screen::ChangedRects(raster_.Update(
+      grid, phase, font, std::span<std::uint32_t, text_screen::kFramePixels>(rgba_)));
 }
 
 }  // namespace quintaro::web

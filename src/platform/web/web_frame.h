@@ -8,8 +8,8 @@
 
 #include "console/screen_types.h"
 #include "console/shown_grid.h"
-#include "platform/window/changed_rects.h"
-#include "platform/window/vga_raster.h"
+#include "platform/text_screen/changed_rects.h"
+#include "platform/text_screen/vga_raster.h"
 
 namespace quintaro::web {
 
@@ -17,14 +17,14 @@ class WebFrame {
  public:
   WebFrame();
   // Brings the frame to `grid` in `phase`; returns the frame's rectangles that changed.
-  std::vector<window::PixelRect> Update(const Grid& grid, BlinkPhase phase,
-                                        const window::CodePageFont& font);
+  std::vector<text_screen::PixelRect> Update(const Grid& grid, BlinkPhase phase,
+                                             const text_screen::CodePageFont& font);
   // The frame as bytes red, green, blue, alpha, as a canvas takes them.
   const std::vector<std::uint32_t>& rgba() const { return rgba_; }
 
  private:
   std::vector<std::uint32_t> rgba_;
-  window::ChangedCellRaster raster_;
+  text_screen::ChangedCellRaster raster_;
 };
 
 }  // namespace quintaro::web

@@ -11,8 +11,8 @@
 namespace quintaro::web {
 namespace {
 
-using window::Key;
-using window::KeyEvent;
+using text_screen::Key;
+using text_screen::KeyEvent;
 
 struct NameRow {
   std::string_view name;
@@ -78,12 +78,13 @@ std::vector<KeyEvent> WebKeyEvents(std::string_view key_name, std::uint16_t mod,
           {KeyEvent::Kind::kText, Key::kOther, mod, false, std::string(key_name)}};
 }
 
-window::WindowCommand WebKeyCommand(std::string_view key_name, std::uint16_t mod, bool repeat) {
+text_screen::WindowCommand WebKeyCommand(std::string_view key_name, std::uint16_t mod,
+                                         bool repeat) {
   for (const KeyEvent& event : WebKeyEvents(key_name, mod, repeat)) {
-    const window::WindowCommand command = window::MapKeyEvent(event).command;
-    if (command != window::WindowCommand::kNone) return command;
+    const text_screen::WindowCommand command = text_screen::MapKeyEvent(event).command;
+    if (command != text_screen::WindowCommand::kNone) return command;
   }
-  return window::WindowCommand::kNone;
+  return text_screen::WindowCommand::kNone;
 }
 
 }  // namespace quintaro::web

@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/program_end.h"
+#include "console/session.h"
 #include "game/game.h"
+#include "platform/text_screen/key_mapping.h"
+#include "platform/text_screen/vga_raster.h"
 #include "platform/web/grid_bytes.h"
 #include "platform/web/page_calls.h"
+#include "platform/web/page_devices.h"
 #include "platform/web/page_display.h"
-#include "platform/web/web_front_end.h"
 #include "platform/web/web_keys.h"
 #include "platform/web/web_words.h"
-#include "platform/window/key_mapping.h"
-#include "platform/window/vga_raster.h"
 
 #ifdef QUINTARO_WEB_SCRIPTED
 #include "game/scripted_cards.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-quintaro::web::WebFrontEnd* front_end = nullptr;
+quintaro::web::PageDevices* page_devices = nullptr;
 quintaro::web::WebWords* page_words = nullptr;
 quintaro::web::PageDisplay* page_display = nullptr;
 
@@ -36,8 +36,8 @@ extern "C" {
 
 // Called by the page for each key-down and each tap of its key row; nonzero when taken.
 EMSCRIPTEN_KEEPALIVE int quintaro_key(const char* key_name, int mod, int repeat) {
-  if (!front_end) return 0;
-  return front_end->Key(key_name, static_cast<std::uint16_t>(mod), repeat != 0) ? 1 : 0;
+  if (!page_devices) return 0;
+  return page_devices->Key(key_name, static_cast<std::uint16_t>(mod), repeat != 0) ? 1 : 0;
 }
 
 // A review key by its KeyboardEvent.key, answered at once; nonzero when it is one, and so not
@@ -46,8 +46,8 @@ EMSCRIPTEN_KEEPALIVE int quintaro_review(const char* key_name) {
   return page_words && page_words->Review(key_name) ? 1 : 0;
 }
 
-// The page's own command for a key-down (a quintaro::window::WindowCommand): the page acts on it
-// and hands the game only keys that are no command.
+// The page's own command for a key-down (a quintaro::text_screen::WindowCommand): the page acts on
+// it and hands the game only keys that are no command.
 EMSCRIPTEN_KEEPALIVE int quintaro_key_command(const char* key_name, int mod, int repeat) {
   return static_cast<int>(
       quintaro::web::WebKeyCommand(key_name, static_cast<std::uint16_t>(mod), repeat != 0));
@@ -55,7 +55,7 @@ EMSCRIPTEN_KEEPALIVE int quintaro_key_command(const char* key_name, int mod, int
 
 // Nonzero while the game waits for any key at all.
 EMSCRIPTEN_KEEPALIVE int quintaro_awaits_any_key() {
-  return front_end && front_end->AwaitsAnyKey() ? 1 : 0;
+  return page_devices && page_devices->AwaitsAnyKey() ? 1 : 0;
 }
 
 // Nonzero while the bet entry is open, the one place the game takes Tab.
@@ -93,46 +93,38 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* quintaro_grid() {
 
 int main() {
   using namespace quintaro;
-  static web::WebFrontEnd page(window::BakedFont());
+  static web::PageDevices page(text_screen::BakedFont());
   static web::WebWords words;
   static web::PageDisplay display(page, words);
-  front_end = &page;
+  page_devices = &page;
   page_words = &words;
   page_display = &display;
-  namespace modifier = window::modifier;
-  using window::WindowCommand;
-  page_start(kCols, kRows, window::kCellWidth, window::kCellHeight, kBlinkHalfPeriodSeconds,
-             kToneDeviceGraceSeconds, modifier::kShift, modifier::kCtrl, modifier::kLeftAlt,
-             modifier::kRightAlt, static_cast<int>(web::kGridCellBytes),
+  namespace modifier = text_screen::modifier;
+  using text_screen::WindowCommand;
+  page_start(kCols, kRows, text_screen::kCellWidth, text_screen::kCellHeight,
+             kBlinkHalfPeriodSeconds, kToneDeviceGraceSeconds, modifier::kShift, modifier::kCtrl,
+             modifier::kLeftAlt, modifier::kRightAlt, static_cast<int>(web::kGridCellBytes),
              static_cast<int>(web::kGridBytes), static_cast<int>(WindowCommand::kToggleFullScreen),
              static_cast<int>(WindowCommand::kToggleSound), static_cast<int>(WindowCommand::kHeld));
 #ifdef QUINTARO_WEB_SCRIPTED
   char* script = page_cards();
-  ScriptedCards scripted = ScriptedCards::Parse(script);
+  const ScriptedCards scripted = ScriptedCards::Parse(script);
   std::free(script);
+  const auto game = [&scripted](Console& con) {
+    ScriptedCards cards = scripted;
+    RunGame(con, &cards);
+  };
+#else
+  const auto game = [](Console& con) { RunGame(con); };
 #endif
   words.Introduce();
   for (;;) {
-    Console con(Devices{display, page, page, page, &words});
     std::uint64_t seed = 0;
     page_random(&seed, sizeof seed);
-    con.SetRandomState(seed);
-    int status = kExitNormal;
-    try {
-#ifdef QUINTARO_WEB_SCRIPTED
-      ScriptedCards cards = scripted;
-      RunGame(con, &cards);
-#else
-      RunGame(con);
-#endif
-    } catch (const ProgramEnd& end) {
-      status = end.status;
-    }
-    // The game's last step may have drawn without a wait after it (the farewell clears the
-    // screen): the page shows that last screen.
-    display.Show(con.grid());
+    const SessionEnd end = RunSession(Devices{display, page, page, page, &words}, seed, game);
+    display.Show(end.last);
     words.EndSession();
     page.EndSession();
-    page_session_ended(status);
+    page_session_ended(end.status);
   }
 }

@@ -33,7 +33,7 @@ constexpr std::string_view kIntroduction =
 constexpr std::string_view kGameOver = "The game is over. Play again starts a new game.";
 constexpr std::string_view kEndedScreen = "The game's screen: empty, the game is over";
 
-void SayKeyNames(const NarrationEvent& prompt) {
+void SayKeyNames(const told::Prompt& prompt) {
   const words::KeyNames names = words::NamesOfKeys(prompt);
   std::string listed;
   for (const words::KeyName& key : names.named) listed += key.key + '\t' + key.name + '\n';
@@ -44,25 +44,23 @@ void SayKeyNames(const NarrationEvent& prompt) {
 
 void WebWords::Tell(const NarrationEvent& event) {
   over_ = false;
-  if (event.kind == NarrationKind::kEntry) {
+  if (const auto* entry = std::get_if<told::Entry>(&event)) {
     // The bet as it stands after each edit: the page has no line to echo it on.
-    if (event.edit == EntryEdit::kEnded) {
+    if (entry->edit == EntryEdit::kEnded) {
       entry_open_ = false;
-    } else if (event.edit != EntryEdit::kNone) {
-      const std::string sentence =
-          words::EntrySentence(event.texts.empty() ? std::string() : event.texts[0]);
-      page_say(sentence.c_str());
+    } else if (entry->edit != EntryEdit::kNone) {
+      page_say(words::EntrySentence(entry->text).c_str());
     }
   }
   for (const words::Line& line : narrator_.Take(event)) Say(line);
   if (std::optional<std::string> label = words::ScreenLabel(event)) page_screen(label->c_str());
-  if (event.kind == NarrationKind::kPrompt) {
-    entry_open_ = event.entry;
-    SayKeyNames(event);
+  if (const auto* prompt = std::get_if<told::Prompt>(&event)) {
+    entry_open_ = prompt->entry;
+    SayKeyNames(*prompt);
   }
   // What was said since the last wait is one step, given to the live region as one entry: a
   // screen reader speaks it whole and in order.
-  if (event.kind == NarrationKind::kWait) page_step_said();
+  if (std::holds_alternative<told::Wait>(event)) page_step_said();
 }
 
 // The live region keeps whole sentences: a question with the state of the cards it asks about.

@@ -6,6 +6,11 @@
 #include <SDL_keyboard.h>
 
 namespace quintaro::window {
+
+using text_screen::Key;
+using text_screen::KeyEvent;
+namespace modifier = text_screen::modifier;
+
 namespace {
 
 struct KeyRow {

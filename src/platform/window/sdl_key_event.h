@@ -5,15 +5,15 @@
 
 #include <SDL_events.h>
 
-#include "platform/window/key_mapping.h"
+#include "platform/text_screen/key_mapping.h"
 
 namespace quintaro::window {
 
-Key KeyFromSdl(SDL_Keycode key);
+text_screen::Key KeyFromSdl(SDL_Keycode key);
 std::uint16_t ModifiersFromSdl(std::uint16_t sdl_mod);
 
 // A key-down or text-input event; any other event is a key-down of Key::kOther. A text event
 // carries no modifiers of its own: `held` is SDL's modifier state when it is taken.
-KeyEvent KeyEventFromSdl(const SDL_Event& event, std::uint16_t held = KMOD_NONE);
+text_screen::KeyEvent KeyEventFromSdl(const SDL_Event& event, std::uint16_t held = KMOD_NONE);
 
 }  // namespace quintaro::window

@@ -21,14 +21,19 @@
 
 #include "console/shown_grid.h"
 #include "platform/sdl/sdl_library.h"
-#include "platform/window/changed_rects.h"
-#include "platform/window/key_mapping.h"
+#include "platform/text_screen/changed_rects.h"
+#include "platform/text_screen/font_file.h"
+#include "platform/text_screen/key_mapping.h"
+#include "platform/text_screen/vga_raster.h"
 #include "platform/window/sdl_key_event.h"
-#include "platform/window/vga_raster.h"
 #include "platform/window/x11_picture.h"
 #include "platform/window/x11_watch.h"
 
 namespace quintaro::window {
+
+// The window shows the text screen: its frame, its font and its key mapping.
+using namespace text_screen;
+
 namespace {
 
 // Video drivers that hand the window's pixels to the display with no GPU in between.
@@ -363,6 +368,11 @@ bool WindowFrontEnd::Impl::Drain(TypeAhead& queue) {
 WindowFrontEnd::WindowFrontEnd(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 WindowFrontEnd::~WindowFrontEnd() = default;
 
+bool WindowFrontEnd::Restore() {
+  impl_.reset();
+  return false;
+}
+
 void WindowFrontEnd::Show(const Grid& grid) {
   impl_->shown.Take(grid);
   impl_->Refresh();
@@ -423,7 +433,7 @@ bool WindowFrontEnd::ReadWindowPixels(std::vector<std::uint32_t>& pixels, int& w
 }
 
 Result<std::unique_ptr<WindowFrontEnd>> OpenWindow(const WindowOptions& options, Clock& clock) {
-  Result<CodePageFont> font = LoadWindowFont(options.font_path);
+  Result<CodePageFont> font = LoadCodePageFont(options.font_path);
   if (!font) return Failure{font.error()};
   Result<const sdl::Library*> library = sdl::Load();
   if (!library) return Failure{"cannot open a window: " + library.error()};

@@ -11,7 +11,6 @@
 
 #include "console/devices.h"
 #include "console/result.h"
-#include "platform/window/code_page_font.h"
 
 namespace quintaro::window {
 
@@ -21,11 +20,18 @@ struct WindowOptions {
   int scale = 0;                       // the window's first size in whole multiples; 0: fit
 };
 
-class WindowFrontEnd final : public Display, public KeySource {
+// The window is its own display and keyboard; it closes when given back.
+class WindowFrontEnd final : public FrontEnd, public Display, public KeySource {
  public:
   ~WindowFrontEnd() override;
   WindowFrontEnd(const WindowFrontEnd&) = delete;
   WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+  Display& display() override { return *this; }
+  KeySource& keys() override { return *this; }
+  void ShowLast(const Grid& grid) override { Show(grid); }
+  // Closes the window: nothing more is asked of it after.
+  bool Restore() override;
 
   void Show(const Grid& grid) override;
   double NextDraw(double now) const override;
@@ -48,9 +54,6 @@ class WindowFrontEnd final : public Display, public KeySource {
   std::unique_ptr<Impl> impl_;
   friend Result<std::unique_ptr<WindowFrontEnd>> OpenWindow(const WindowOptions&, Clock&);
 };
-
-// The font the window draws with: the PSF file `font_path`, or the baked font when it is empty.
-Result<CodePageFont> LoadWindowFont(const std::string& font_path);
 
 // Opens the window (SDL's video subsystem, shared with any other SDL user in the process), or
 // says in one line why it cannot.

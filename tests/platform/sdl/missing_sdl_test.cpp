@@ -91,7 +91,7 @@ TEST(WithoutSdl, TheWindowRefusesInOneLine) {
   const std::string font =
       (std::filesystem::temp_directory_path() / ("quintaro-font-" + std::to_string(getpid())))
           .string();
-  const auto bytes = window::testing::MakeCodePageFixture();
+  const auto bytes = text_screen::testing::MakeCodePageFixture();
   std::ofstream(font, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));

@@ -27,23 +27,20 @@ class SteadyClock final : public Clock {
   double TimeOfDaySeconds() override { return MonotonicSeconds(); }
 };
 
-const NarrationEvent kAnyKeyWait = {.kind = NarrationKind::kWait, .any_key = true};
-const NarrationEvent kEntryWait = {.kind = NarrationKind::kWait};
-const NarrationEvent kAnyKeyPrompt = {
-    .kind = NarrationKind::kPrompt, .texts = {"  (JUST HIT ANY KEY)  "}, .keys = {{}}};
-const NarrationEvent kBetPrompt = {
-    .kind = NarrationKind::kPrompt, .texts = {"  NOW & ENTER: $ "}, .entry = true};
-const NarrationEvent kNineOfHearts = {
-    .kind = NarrationKind::kCard, .number = 1, .rank = 9, .suit = 1, .total = 9};
-const NarrationEvent kSevenOfClubs = {.kind = NarrationKind::kCard,
-                                      .owner = CardOwner::kDealer,
-                                      .number = 1,
-                                      .rank = 7,
-                                      .suit = 2,
-                                      .total = 7};
+const NarrationEvent kAnyKeyWait = told::Wait{.any_key = true};
+const NarrationEvent kEntryWait = told::Wait{};
+const NarrationEvent kAnyKeyPrompt = told::Prompt{.text = "  (JUST HIT ANY KEY)  ", .keys = {{}}};
+const NarrationEvent kBetPrompt = told::Prompt{.text = "  NOW & ENTER: $ ", .entry = true};
+const NarrationEvent kNineOfHearts =
+    told::Card{.number = 1, .rank = Rank::kNine, .suit = Suit::kHearts, .total = 9};
+const NarrationEvent kSevenOfClubs = told::Card{.owner = CardOwner::kDealer,
+                                                .number = 1,
+                                                .rank = Rank::kSeven,
+                                                .suit = Suit::kClubs,
+                                                .total = 7};
 
 NarrationEvent Entry(std::string text, EntryEdit edit) {
-  return {.kind = NarrationKind::kEntry, .texts = {std::move(text)}, .edit = edit};
+  return told::Entry{.text = std::move(text), .edit = edit};
 }
 
 // A step of a case: an event told, or bytes typed on the keyboard.
@@ -147,10 +144,9 @@ TEST_F(WordsLines, QuestionsWaitUnderTheCursorAndTheEntryKeepsItsLine) {
       {"the choice: the cards on a line, the question last",
        {{kNineOfHearts},
         {kSevenOfClubs},
-        {{.kind = NarrationKind::kPrompt,
-          .texts = {"PLAYERS  OPTIONS"},
-          .keys = {{"A", "HIT"}, {"B", "STAND"}},
-          .about_hands = true}},
+        {told::Prompt{.text = "PLAYERS  OPTIONS",
+                      .keys = {{"A", "HIT"}, {"B", "STAND"}},
+                      .about_hands = true}},
         {kEntryWait}},
        "You: nine of hearts.\nDealer: seven of clubs.\nYou have 9: nine of hearts. Dealer shows "
        "seven of clubs.\nPlayers options. A: hit. B: stand."},

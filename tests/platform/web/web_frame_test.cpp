@@ -8,11 +8,11 @@
 namespace quintaro::web {
 namespace {
 
-using window::PixelRect;
+using text_screen::PixelRect;
 
 // A font whose every glyph is a full block, so a cell's foreground always shows.
-window::CodePageFont SolidFont() {
-  window::CodePageFont font;
+text_screen::CodePageFont SolidFont() {
+  text_screen::CodePageFont font;
   for (auto& glyph : font.rows) glyph.fill(0xFF);
   return font;
 }
@@ -21,10 +21,10 @@ window::CodePageFont SolidFont() {
 std::vector<int> TextRows(const std::vector<PixelRect>& rects) {
   std::vector<int> rows;
   for (const PixelRect& rect : rects) {
-    EXPECT_EQ(rect.y % window::kCellHeight, 0);
-    EXPECT_EQ(rect.height % window::kCellHeight, 0);
-    for (int y = rect.y; y < rect.y + rect.height; y += window::kCellHeight) {
-      rows.push_back(y / window::kCellHeight + 1);
+    EXPECT_EQ(rect.y % text_screen::kCellHeight, 0);
+    EXPECT_EQ(rect.height % text_screen::kCellHeight, 0);
+    for (int y = rect.y; y < rect.y + rect.height; y += text_screen::kCellHeight) {
+      rows.push_back(y / text_screen::kCellHeight + 1);
     }
   }
   return rows;

@@ -11,21 +11,21 @@
 namespace quintaro::web {
 namespace {
 
-using window::modifier::kCtrl;
-using window::modifier::kLeftAlt;
-using window::modifier::kNone;
-using window::modifier::kRightAlt;
-using window::modifier::kShift;
+using text_screen::modifier::kCtrl;
+using text_screen::modifier::kLeftAlt;
+using text_screen::modifier::kNone;
+using text_screen::modifier::kRightAlt;
+using text_screen::modifier::kShift;
 
 struct Mapped {
   std::vector<KeyText> keys;
-  window::WindowCommand command = window::WindowCommand::kNone;
+  text_screen::WindowCommand command = text_screen::WindowCommand::kNone;
 };
 
 Mapped Press(const std::string& name, std::uint16_t mod = kNone, bool repeat = false) {
   Mapped out;
   for (const auto& event : WebKeyEvents(name, mod, repeat)) {
-    auto mapped = window::MapKeyEvent(event);
+    auto mapped = text_screen::MapKeyEvent(event);
     out.keys.insert(out.keys.end(), mapped.keys.begin(), mapped.keys.end());
   }
   out.command = WebKeyCommand(name, mod, repeat);
@@ -79,7 +79,7 @@ TEST(WebKeys, NamesToKeyTexts) {
 }
 
 TEST(WebKeys, PageCommands) {
-  using window::WindowCommand;
+  using text_screen::WindowCommand;
   struct {
     const char* name;
     std::uint16_t mod;

@@ -11,12 +11,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/window/code_page_font.h"
-#include "platform/window/psf_font.h"
-#include "platform/window/vga_raster.h"
+#include "platform/text_screen/code_page_font.h"
+#include "platform/text_screen/psf_font.h"
+#include "platform/text_screen/vga_raster.h"
 #include "psf_fixture.h"
 
 namespace quintaro::window {
+
+using namespace text_screen;
 namespace {
 
 // pngcheck's verdict on a file: its exit status, 0 when the file is a valid PNG.
@@ -44,7 +46,7 @@ TEST_F(PngFile, AFrameOfTheWindowIsAValidPngThatReadsBackTheSame) {
                                static_cast<std::uint8_t>(row % 8), false};
     }
   }
-  const auto psf = ParsePsfFont(testing::MakeCodePageFixture());
+  const auto psf = ParsePsfFont(text_screen::testing::MakeCodePageFixture());
   ASSERT_TRUE(psf);
   const auto font = MapCodePage(*psf);
   ASSERT_TRUE(font);

@@ -8,6 +8,10 @@
 #include <cstring>
 
 namespace quintaro::window {
+
+using text_screen::Key;
+using text_screen::KeyEvent;
+namespace modifier = text_screen::modifier;
 namespace {
 
 SDL_Event SdlKeyDown(SDL_Keycode sym, Uint16 mod, bool repeat = false) {

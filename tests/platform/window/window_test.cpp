@@ -21,7 +21,8 @@
 #include "game/scripted_cards.h"
 #include "headless/headless_host.h"
 #include "platform/system_clock.h"
-#include "platform/window/vga_raster.h"
+#include "platform/text_screen/font_file.h"
+#include "platform/text_screen/vga_raster.h"
 #include "platform/window/window_front_end.h"
 #include "png_file.h"
 #include "psf_fixture.h"
@@ -30,6 +31,8 @@
 #include "typed_events.h"
 
 namespace quintaro::window {
+
+using namespace text_screen;
 namespace {
 
 struct SilentTones final : ToneSink {
@@ -57,11 +60,11 @@ class Window : public ::testing::Test {
   static void SetUpTestSuite() {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     // The system's console font where it is installed; otherwise a code page font of our own.
-    if (LoadWindowFont("")) return;
+    if (LoadCodePageFont("")) return;
     font_file_ = (std::filesystem::temp_directory_path() /
                   ("quintaro_window_font_" + std::to_string(::getpid()) + ".psf"))
                      .string();
-    const auto bytes = testing::MakeCodePageFixture();
+    const auto bytes = text_screen::testing::MakeCodePageFixture();
     std::ofstream(font_file_, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
@@ -87,7 +90,7 @@ class Window : public ::testing::Test {
     int width = 0, height = 0;
     EXPECT_TRUE(window.ReadWindowPixels(shown, width, height)) << SDL_GetError();
     std::vector<std::uint32_t> frame(kFramePixels);
-    RasteriseGrid(grid, *LoadWindowFont(font_file_), phase,
+    RasteriseGrid(grid, *LoadCodePageFont(font_file_), phase,
                   std::span<std::uint32_t, kFramePixels>(frame));
     const FramePlacement place = PlaceFrame(width, height);
     long wrong = 0;

@@ -24,7 +24,8 @@
 #include "game/game.h"
 #include "game/scripted_cards.h"
 #include "headless/headless_host.h"
-#include "platform/window/vga_raster.h"
+#include "platform/text_screen/font_file.h"
+#include "platform/text_screen/vga_raster.h"
 #include "platform/window/window_front_end.h"
 #include "psf_fixture.h"
 #include "stepped_time.h"
@@ -33,6 +34,8 @@
 #include "xvfb_server.h"
 
 namespace quintaro::window {
+
+using namespace text_screen;
 namespace {
 
 struct NoTones final : ToneSink {
@@ -54,7 +57,7 @@ class WindowOnXServer : public ::testing::Test {
     ASSERT_FALSE(xvfb_.display().empty()) << "Xvfb did not start";
     ::setenv("DISPLAY", xvfb_.display().c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
-    const auto bytes = testing::MakeCodePageFixture();
+    const auto bytes = text_screen::testing::MakeCodePageFixture();
     std::ofstream(font_path_, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
@@ -80,7 +83,7 @@ class WindowOnXServer : public ::testing::Test {
     EXPECT_EQ(height, kFrameHeight);
     if (width != kFrameWidth || height != kFrameHeight) return -1;
     std::vector<std::uint32_t> frame(kFramePixels);
-    RasteriseGrid(grid, *LoadWindowFont(font_path_), phase,
+    RasteriseGrid(grid, *LoadCodePageFont(font_path_), phase,
                   std::span<std::uint32_t, kFramePixels>(frame));
     long wrong = 0;
     for (std::size_t i = 0; i < frame.size(); ++i) wrong += shown[i] != frame[i];
@@ -220,7 +223,7 @@ TEST_F(WindowOnXServer, AWindowPastTheCapIsDrawnWithoutPixelsOfItsSize) {
   con_->PrintText("QUINTARO PAST THE CAP");
   window_->Show(con_->grid());
   std::vector<std::uint32_t> frame(kFramePixels);
-  RasteriseGrid(con_->grid(), *LoadWindowFont(font_path_), BlinkPhaseAt(time_.now),
+  RasteriseGrid(con_->grid(), *LoadCodePageFont(font_path_), BlinkPhaseAt(time_.now),
                 std::span<std::uint32_t, kFramePixels>(frame));
   const long before = ResidentKib();
   ASSERT_GT(before, 0);

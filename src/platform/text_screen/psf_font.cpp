@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quintaro developers
 // SPDX-License-Identifier: MIT
 // Reading PSF1 and PSF2 fonts; every length is checked against the bytes actually there.
-#include "platform/window/psf_font.h"
+#include "platform/text_screen/psf_font.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,7 +14,7 @@
 
 #include "console/utf8.h"
 
-namespace quintaro::window {
+namespace quintaro::text_screen {
 namespace {
 
 constexpr std::size_t kMaxFileBytes = 16u << 20;  // far above any console font
@@ -190,4 +190,4 @@ Result<PsfFont> LoadPsfFontFile(const std::string& path) {
   return font;
 }
 
-}  // namespace quintaro::window
+}  // namespace quintaro::text_screen

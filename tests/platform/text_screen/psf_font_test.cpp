@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quintaro developers
 // SPDX-License-Identifier: MIT
 // The PSF loader against fonts made by the test: headers, Unicode tables, gzip, damaged files.
-#include "platform/window/psf_font.h"
+#include "platform/text_screen/psf_font.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,11 +12,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/window/code_page_font.h"
-#include "platform/window/window_front_end.h"
+#include "platform/text_screen/code_page_font.h"
+#include "platform/text_screen/font_file.h"
 #include "psf_fixture.h"
 
-namespace quintaro::window {
+namespace quintaro::text_screen {
 namespace {
 
 using testing::FixtureGlyph;
@@ -275,17 +275,17 @@ TEST(CodePageFont, RejectsGlyphsOfAnotherSize) {
   }
 }
 
-TEST_F(FontFiles, TheWindowDrawsTheBakedFontUnlessAFileIsGiven) {
-  const auto baked = LoadWindowFont("");
+TEST_F(FontFiles, IsTheBakedFontUnlessAFileIsGiven) {
+  const auto baked = LoadCodePageFont("");
   ASSERT_TRUE(baked) << baked.error();
   EXPECT_EQ(baked->rows, BakedFont().rows);
-  const auto given = LoadWindowFont(WritePlain("font.psf", testing::MakeCodePageFixture()));
+  const auto given = LoadCodePageFont(WritePlain("font.psf", testing::MakeCodePageFixture()));
   ASSERT_TRUE(given) << given.error();
   EXPECT_NE(given->rows, BakedFont().rows);
   const auto fixture_a = testing::FixtureBitmap('A');
   EXPECT_TRUE(std::equal(fixture_a.begin(), fixture_a.end(), given->rows['A'].begin()));
   const std::string missing = (dir_ / "none.psf").string();
-  const auto absent = LoadWindowFont(missing);
+  const auto absent = LoadCodePageFont(missing);
   ASSERT_FALSE(absent) << "a font asked for is never replaced";
   EXPECT_NE(absent.error().find(missing), std::string::npos) << absent.error();
 }
@@ -315,7 +315,7 @@ TEST(BakedFont, DrawsEveryCodeTheGameShowsWithAGlyphOfItsOwn) {
 TEST(BakedFont, IsTheConsoleFontItWasBakedFrom) {
   const char* kSource = "/usr/share/consolefonts/FullGreek-VGA16.psf.gz";
   if (!std::filesystem::exists(kSource)) GTEST_SKIP() << kSource << " is not installed";
-  const auto font = LoadWindowFont(kSource);
+  const auto font = LoadCodePageFont(kSource);
   ASSERT_TRUE(font) << font.error();
   for (int code = 0; code < 256; ++code) {
     EXPECT_EQ(font->rows[static_cast<std::size_t>(code)],
@@ -325,4 +325,4 @@ TEST(BakedFont, IsTheConsoleFontItWasBakedFrom) {
 }
 
 }  // namespace
-}  // namespace quintaro::window
+}  // namespace quintaro::text_screen

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: MIT
 // Changed text rows become pixel rectangles: neighbouring rows one rectangle across the columns
 // any of them changed, rows apart rectangles of their own.
-#include "platform/window/changed_rects.h"
+#include "platform/text_screen/changed_rects.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-namespace quintaro::window {
+namespace quintaro::text_screen {
 
 std::ostream& operator<<(std::ostream& out, const PixelRect& r) {
   return out << "{x " << r.x << " y " << r.y << " " << r.width << " x " << r.height << "}";
@@ -35,4 +35,4 @@ TEST(ChangedRects, NeighbouringRowsMergeAndRowsApartDoNot) {
 }
 
 }  // namespace
-}  // namespace quintaro::window
+}  // namespace quintaro::text_screen

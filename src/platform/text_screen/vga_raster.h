@@ -11,9 +11,9 @@
 #include "console/screen_types.h"
 #include "console/shown_grid.h"
 #include "console/vga_palette.h"
-#include "platform/window/code_page_font.h"
+#include "platform/text_screen/code_page_font.h"
 
-namespace quintaro::window {
+namespace quintaro::text_screen {
 
 inline constexpr int kCellWidth = 9;
 inline constexpr int kCellHeight = kGlyphHeight;
@@ -82,4 +82,4 @@ class ChangedCellRaster {
   bool valid_ = false;  // the pixels hold `drawn_` in `drawn_phase_`
 };
 
-}  // namespace quintaro::window
+}  // namespace quintaro::text_screen

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quintaro developers
 // SPDX-License-Identifier: MIT
 // The rasteriser without a display: cells against the font's own bitmaps and the VGA palette.
-#include "platform/window/vga_raster.h"
+#include "platform/text_screen/vga_raster.h"
 
 #include <gtest/gtest.h>
 
 #include "psf_fixture.h"
 
-namespace quintaro::window {
+namespace quintaro::text_screen {
 namespace {
 
 class VgaRaster : public ::testing::Test {
@@ -169,4 +169,4 @@ TEST(FramePlacement, WholeMultiplesCentredWithBlackBars) {
 }
 
 }  // namespace
-}  // namespace quintaro::window
+}  // namespace quintaro::text_screen

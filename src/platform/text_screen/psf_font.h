@@ -11,7 +11,7 @@
 
 #include "console/result.h"
 
-namespace quintaro::window {
+namespace quintaro::text_screen {
 
 struct PsfFont {
   int width = 0;   // pixels
@@ -34,4 +34,4 @@ Result<PsfFont> ParsePsfFont(std::span<const std::uint8_t> bytes);
 // Reads a font file, gzip-compressed or not; a refusal starts with the file's path.
 Result<PsfFont> LoadPsfFontFile(const std::string& path);
 
-}  // namespace quintaro::window
+}  // namespace quintaro::text_screen

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "console/result.h"
-#include "platform/window/psf_font.h"
+#include "platform/text_screen/psf_font.h"
 
-namespace quintaro::window {
+namespace quintaro::text_screen {
 
 inline constexpr int kGlyphWidth = 8;
 inline constexpr int kGlyphHeight = 16;
@@ -32,4 +32,4 @@ Result<CodePageFont> MapCodePage(const PsfFont& font);
 // drawn by the game) hold its replacement glyph.
 const CodePageFont& BakedFont();
 
-}  // namespace quintaro::window
+}  // namespace quintaro::text_screen

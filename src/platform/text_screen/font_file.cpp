@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quintaro developers
 // SPDX-License-Identifier: MIT
-// Choosing the window's font: the one asked for, or the glyphs baked into the program.
-#include "platform/window/window_front_end.h"
+// Choosing the font: the one asked for, or the glyphs baked into the program.
+#include "platform/text_screen/font_file.h"
 
-namespace quintaro::window {
+#include "platform/text_screen/psf_font.h"
 
-Result<CodePageFont> LoadWindowFont(const std::string& font_path) {
+namespace quintaro::text_screen {
+
+Result<CodePageFont> LoadCodePageFont(const std::string& font_path) {
   if (font_path.empty()) return BakedFont();
   Result<PsfFont> font = LoadPsfFontFile(font_path);
   if (!font) return Failure{font.error()};
@@ -14,4 +16,4 @@ Result<CodePageFont> LoadWindowFont(const std::string& font_path) {
   return mapped;
 }
 
-}  // namespace quintaro::window
+}  // namespace quintaro::text_screen

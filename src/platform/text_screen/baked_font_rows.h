@@ -7,10 +7,10 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/window/code_page_font.h"
+#include "platform/text_screen/code_page_font.h"
 
-namespace quintaro::window {
+namespace quintaro::text_screen {
 
 extern const std::array<std::array<std::uint8_t, kGlyphHeight>, 256> kBakedFontRows;
 
-}  // namespace quintaro::window
+}  // namespace quintaro::text_screen

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quintaro developers
 // SPDX-License-Identifier: MIT
-// The game on a web page: the canvas, the page's keys and taps, Web Audio and the page's clock.
+// The page's devices: the canvas, the page's keys and taps, Web Audio and the page's clock.
 #pragma once
 
 #include <cstdint>
@@ -8,14 +8,14 @@
 
 #include "console/devices.h"
 #include "console/shown_grid.h"
+#include "platform/text_screen/code_page_font.h"
 #include "platform/web/web_frame.h"
-#include "platform/window/code_page_font.h"
 
 namespace quintaro::web {
 
-class WebFrontEnd final : public Display, public KeySource, public ToneSink, public Clock {
+class PageDevices final : public Display, public KeySource, public ToneSink, public Clock {
  public:
-  explicit WebFrontEnd(const window::CodePageFont& font);
+  explicit PageDevices(const text_screen::CodePageFont& font);
 
   void Show(const Grid& grid) override;
   double NextDraw(double now) const override;
@@ -40,7 +40,7 @@ class WebFrontEnd final : public Display, public KeySource, public ToneSink, pub
   const Grid& grid() const { return shown_.grid(); }
 
  private:
-  const window::CodePageFont& font_;
+  const text_screen::CodePageFont& font_;
   WebFrame frame_;
   ShownGrid shown_{CursorBlink::kDrawn};
   TypeAhead* queue_ = nullptr;  // the running session's type-ahead

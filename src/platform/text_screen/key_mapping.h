@@ -10,7 +10,7 @@
 
 #include "console/screen_types.h"
 
-namespace quintaro::window {
+namespace quintaro::text_screen {
 
 // The keys the mapping tells apart; every other key is kOther. Letters stand for the key, not
 // the character it types.
@@ -111,4 +111,4 @@ struct MappedInput {
 // characters, except while Ctrl or the left Alt is held, when the key-down stands for the key.
 MappedInput MapKeyEvent(const KeyEvent& event);
 
-}  // namespace quintaro::window
+}  // namespace quintaro::text_screen

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/window/vga_raster.h"
+#include "platform/text_screen/vga_raster.h"
 
-namespace quintaro::window {
+namespace quintaro::text_screen {
 
 // A rectangle of the frame's pixels.
 struct PixelRect {
@@ -20,4 +20,4 @@ struct PixelRect {
 // copy.
 std::vector<PixelRect> ChangedRects(const std::vector<RowChange>& rows);
 
-}  // namespace quintaro::window
+}  // namespace quintaro::text_screen

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quintaro developers
 // SPDX-License-Identifier: MIT
 // Keyboard events to the game's key texts, as a table; each physical key is delivered once.
-#include "platform/window/key_mapping.h"
+#include "platform/text_screen/key_mapping.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace quintaro::window {
+namespace quintaro::text_screen {
 namespace {
 
 KeyEvent Down(Key key, std::uint16_t mod = modifier::kNone, bool repeat = false) {
@@ -147,4 +147,4 @@ TEST(KeyMapping, WindowCommandsOncePerPress) {
 }
 
 }  // namespace
-}  // namespace quintaro::window
+}  // namespace quintaro::text_screen

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Quintaro developers
 // SPDX-License-Identifier: MIT
 // The key tables: scan codes of the keys without a character, and the text keys' code page codes.
-#include "platform/window/key_mapping.h"
+#include "platform/text_screen/key_mapping.h"
 
 #include <span>
 
 #include "console/cp437.h"
 #include "console/utf8.h"
 
-namespace quintaro::window {
+namespace quintaro::text_screen {
 namespace {
 
 struct ScanKeyRow {
@@ -114,4 +114,4 @@ MappedInput MapKeyEvent(const KeyEvent& event) {
   return {MapKeyDown(event.key, event.mod)};
 }
 
-}  // namespace quintaro::window
+}  // namespace quintaro::text_screen

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quintaro developers
 // SPDX-License-Identifier: MIT
 // The VGA text-mode picture of the grid, pixel by pixel.
-#include "platform/window/vga_raster.h"
+#include "platform/text_screen/vga_raster.h"
 
 #include <algorithm>
 
-namespace quintaro::window {
+namespace quintaro::text_screen {
 namespace {
 
 // Line-drawing codes carry their eighth pixel column into the ninth so that lines join.
@@ -88,4 +88,4 @@ std::vector<RowChange> ChangedCellRaster::Update(const Grid& grid, BlinkPhase ph
   return changed;
 }
 
-}  // namespace quintaro::window
+}  // namespace quintaro::text_screen

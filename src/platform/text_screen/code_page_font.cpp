@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Quintaro developers
 // SPDX-License-Identifier: MIT
 // Code page 437 code -> Unicode -> the font's glyph: fonts keep their glyphs in any order.
-#include "platform/window/code_page_font.h"
+#include "platform/text_screen/code_page_font.h"
 
 #include "console/cp437.h"
-#include "platform/window/baked_font_rows.h"
+#include "platform/text_screen/baked_font_rows.h"
 
-namespace quintaro::window {
+namespace quintaro::text_screen {
 
 Result<CodePageFont> MapCodePage(const PsfFont& font) {
   if (font.width != kGlyphWidth || font.height != kGlyphHeight) {
@@ -39,4 +39,4 @@ const CodePageFont& BakedFont() {
   return font;
 }
 
-}  // namespace quintaro::window
+}  // namespace quintaro::text_screen

@@ -9,7 +9,7 @@
 
 #include "console/cp437.h"
 
-namespace quintaro::window::testing {
+namespace quintaro::text_screen::testing {
 
 struct FixtureGlyph {
   std::vector<std::uint8_t> bitmap;              // height rows of (width + 7) / 8 bytes
@@ -121,4 +121,4 @@ inline std::vector<std::uint8_t> MakeCodePageFixture() {
   return MakePsf2(glyphs, 8, 16);
 }
 
-}  // namespace quintaro::window::testing
+}  // namespace quintaro::text_screen::testing

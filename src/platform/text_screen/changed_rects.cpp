@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quintaro developers
 // SPDX-License-Identifier: MIT
 // Changed text rows to pixel rectangles.
-#include "platform/window/changed_rects.h"
+#include "platform/text_screen/changed_rects.h"
 
 #include <algorithm>
 
-namespace quintaro::window {
+namespace quintaro::text_screen {
 
 std::vector<PixelRect> ChangedRects(const std::vector<RowChange>& rows) {
   std::vector<PixelRect> rects;
@@ -24,4 +24,4 @@ std::vector<PixelRect> ChangedRects(const std::vector<RowChange>& rows) {
   return rects;
 }
 
-}  // namespace quintaro::window
+}  // namespace quintaro::text_screen
