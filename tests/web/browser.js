@@ -95,6 +95,24 @@ function serve(root) {
 
 // A browser of `engine`, in a fresh profile; `args`: more of Chromium's switches, such as
 // --force-device-scale-factor=3. Each has newPage() and close().
+// Bookworm's own Firefox ESR (140) has no screen-orientation override, which puppeteer asks for
+// with every viewport alongside the viewport itself; the viewport is set all the same.
+function toleratesNoOrientation(browser) {
+  const newPage = browser.newPage.bind(browser);
+  browser.newPage = async (...args) => {
+    const page = await newPage(...args);
+    const setViewport = page.setViewport.bind(page);
+    page.setViewport = async (viewport) => {
+      try {
+        await setViewport(viewport);
+      } catch (error) {
+        if (!String(error && error.message).includes("setScreenOrientationOverride")) throw error;
+      }
+    };
+    return page;
+  };
+}
+
 async function launch(engine = "chromium", args = []) {
   if (engine === "webkit") return WebKitBrowser.launch();
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), `quintaro-${engine}-`));
@@ -115,6 +133,7 @@ async function launch(engine = "chromium", args = []) {
                                        defaultViewport: null, headless: true });
   }
   browser.engine = engine;
+  if (engine === "firefox") toleratesNoOrientation(browser);
   const closeBrowser = browser.close.bind(browser);
   browser.close = async () => {
     await closeBrowser();

@@ -60,7 +60,6 @@ constexpr const char* kPfKeys = "the VT100's PF1 to PF4: xterm's F1 to F4";
 constexpr const char* kVt220Function = "the VT220 function keys: xterm, rxvt, the Linux console";
 constexpr const char* kOldFunction = "rxvt and older xterms, F1 to F4 in the VT220 style";
 constexpr const char* kLinuxFunction = "the Linux console's F1 to F5";
-constexpr const char* kAppKeypad = "the VT100 keypad in application mode: xterm, rxvt";
 
 // The common sequences, each row with the terminals that send it.
 const std::vector<KeySequence>& CommonSequences() {
@@ -120,7 +119,8 @@ const std::vector<KeySequence>& CommonSequences() {
     };
     std::vector<KeySequence> table;
     for (const Row& row : kScanRows) table.push_back({row.bytes, Scan(row.scan)});
-    // The keypad's characters, its Enter and its equals sign (kAppKeypad).
+    // The keypad's characters, its Enter and its equals sign: the VT100 keypad in application
+    // mode (xterm, rxvt).
     static constexpr std::string_view kKeypad = "jklmnopqrstuvwxy";
     static constexpr std::string_view kKeypadChars = "*+,-./0123456789";
     for (std::size_t i = 0; i < kKeypad.size(); ++i) {

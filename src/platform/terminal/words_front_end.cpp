@@ -94,7 +94,7 @@ WordsFrontEnd::WordsFrontEnd(Clock& clock, std::function<void()> toggle_sound, i
   ReadWidth();
   narrator_.SetWording(wording);
   std::string intro(kWordsIntro);
-  if (wording == words::Wording::kBrief) intro += " " + std::string(words::kBriefWordsOn);
+  if (wording == words::Wording::kBrief) intro.append(" ").append(words::kBriefWordsOn);
   SayLine(intro);
 }
 
