@@ -32,9 +32,11 @@ var Module = (() => {
     page.numbers = numbers;
     game = entry;
     // The markup gave the canvas the frame's size, so that the page lays out once.
-    if (canvas.width !== numbers.width) canvas.width = numbers.width;
-    if (canvas.height !== numbers.height) canvas.height = numbers.height;
-    fit();
+    if (canvas.width !== numbers.width || canvas.height !== numbers.height) {
+      canvas.width = numbers.width;
+      canvas.height = numbers.height;
+      fit();
+    }
   };
 
   // The game's region takes the keyboard's focus before the page has loaded: a screen reader
@@ -48,7 +50,7 @@ var Module = (() => {
   // largest whole multiple that fits where that fills at least kWholeShare of the room's
   // limiting side (a large screen), else by the fraction that fills it (a laptop, and a touch
   // screen always: a phone's pixels are too small to see, its screen too small to leave any
-  // of), as the style sheet sized it before this script ran. Fitted from the start.
+  // of), as the style sheet sized it before this script ran.
   const kWholeShare = 0.75;
   const room = canvas.parentElement;
   function fit() {
@@ -62,7 +64,9 @@ var Module = (() => {
     canvas.style.width = (canvas.width * scale) / ratio + "px";
     canvas.classList.add("fitted");
   }
-  fit();
+  // Fitted first by the observer's first call, after the first layout and before the first
+  // paint: fitted here, this script would force that layout itself (the page's fonts found,
+  // its keys laid out), ahead of the game's start.
   // The room changes with the window, a rotation, full screen and the key row's wrapping, and
   // the rule with a touch screen plugged in or out; the device pixel ratio can change alone (another screen, zoom), which only a media query sees.
   new ResizeObserver(fit).observe(room);
@@ -355,5 +359,23 @@ var Module = (() => {
     };
   });
 
-  return { page, print: console.log, printErr: console.error };
+  // The module the page's first lines began to compile as it arrived (index.html): the game's
+  // script instantiates it at once if it is ready, else as soon as it is, so the game starts in
+  // the task that brings the last of the three (this script, the game's, the module) instead of
+  // queueing behind the document's tasks. Where the module cannot compile as it streams (a
+  // server that gives it another type), it compiles from its bytes. The one-file page holds its
+  // module and starts nothing early.
+  const compiling = typeof Module !== "undefined" && Module.compiling ?
+    Module.compiling.catch(() => fetch("quintaro.wasm", { credentials: "same-origin" })
+      .then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes))) : null;
+  let compiled = null;
+  if (compiling) compiling.then((module) => { compiled = module; }, () => {});
+  function instantiateWasm(imports, receive) {
+    const start = (module) => receive(new WebAssembly.Instance(module, imports));
+    if (compiled) start(compiled);
+    else compiling.then(start, (error) => console.error("The game cannot be compiled:", error));
+    return {};
+  }
+
+  return { page, print: console.log, printErr: console.error, ...(compiling ? { instantiateWasm } : {}) };
 })();

@@ -19,6 +19,8 @@ endforeach()
 # module to preload or the offline script.
 string(REGEX REPLACE "[^\n]*(rel=\"manifest\"|rel=\"icon\"|rel=\"apple-touch-icon\"|rel=\"preload\"|src=\"offline.js\")[^\n]*\n"
        "" html "${PAGE_TEXT}")
+# Left out too, the script that starts compiling the served module: here the game holds its own.
+string(REGEX REPLACE "<script id=\"module-start\">[^<]*</script>\n" "" html "${html}")
 function(replace_once from to)
   string(FIND "${html}" "${from}" at)
   if(at EQUAL -1)

@@ -12,12 +12,14 @@ namespace quintaro::web {
 static_assert(std::endian::native == std::endian::little);
 
 WebFrame::WebFrame()
-    : rgba_(text_screen::kFramePixels), raster_(text_screen::kVgaPaletteRgbaBytes) {}
+    : rgba_(new std::uint32_t[text_screen::kFramePixels]),  // default-initialised: not filled
+      raster_(text_screen::kVgaPaletteRgbaBytes) {}
 
 std::vector<text_screen::PixelRect> WebFrame::Update(const Grid& grid, BlinkPhase phase,
-                                                     const text_screen::CodePageFont& font) {
-  return text_screen::ChangedRects(raster_.Update(
-      grid, phase, font, std::span<std::uint32_t, text_screen::kFramePixels>(rgba_)));
+                                                const text_screen::CodePageFont& font) {
+  return text_screen::ChangedRects(
+      raster_.Update(grid, phase, font,
+                     std::span<std::uint32_t, text_screen::kFramePixels>(rgba_.get(), text_screen::kFramePixels)));
 }
 
 }  // namespace quintaro::web

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "console/screen_types.h"
@@ -20,10 +22,14 @@ class WebFrame {
   std::vector<text_screen::PixelRect> Update(const Grid& grid, BlinkPhase phase,
                                              const text_screen::CodePageFont& font);
   // The frame as bytes red, green, blue, alpha, as a canvas takes them.
-  const std::vector<std::uint32_t>& rgba() const { return rgba_; }
+  std::span<const std::uint32_t, text_screen::kFramePixels> rgba() const {
+    return std::span<const std::uint32_t, text_screen::kFramePixels>(rgba_.get(), text_screen::kFramePixels);
+  }
 
  private:
-  std::vector<std::uint32_t> rgba_;
+  // Left unset: the first update draws every pixel before any is shown, and filling 1.1 MB
+  // first would cost the first picture a millisecond.
+  std::unique_ptr<std::uint32_t[]> rgba_;
   text_screen::ChangedCellRaster raster_;
 };
 

@@ -60,6 +60,27 @@ TEST(WebFrame, RedrawsOnlyWhatChanged) {
   EXPECT_EQ(TextRows(frame.Update(grid, off, font)), (std::vector<int>{12, 20})) << "cursor moved";
 }
 
+// The frame's memory starts unset: the first update is what gives every pixel its colour (with
+// full-block glyphs, a cell's eight glyph columns in its foreground, the ninth in its background).
+TEST(WebFrame, FirstUpdateDrawsEveryPixel) {
+  const auto font = SolidFont();
+  WebFrame frame;
+  Grid grid;
+  grid.at(25, 80) = Cell{'A', 12, 1, false};  // the last cell bright red on blue
+  frame.Update(grid, BlinkPhase{true, true}, font);
+  const auto& palette = text_screen::kVgaPaletteRgbaBytes;
+  std::size_t wrong = 0;
+  for (std::size_t i = 0; i < frame.rgba().size(); ++i) {
+    const std::size_t x = i % text_screen::kFrameWidth, y = i / text_screen::kFrameWidth;
+    const bool last = x >= text_screen::kFrameWidth - text_screen::kCellWidth &&
+                      y >= text_screen::kFrameHeight - text_screen::kCellHeight;
+    const bool glyph_column = x % text_screen::kCellWidth < text_screen::kGlyphWidth;
+    const std::uint32_t want = glyph_column ? palette[last ? 12 : 7] : palette[last ? 1 : 0];
+    if (frame.rgba()[i] != want) ++wrong;
+  }
+  EXPECT_EQ(wrong, 0u) << "pixels the first update left unset or wrong";
+}
+
 TEST(WebFrame, BytesInCanvasOrder) {
   const auto font = SolidFont();
   WebFrame frame;
