@@ -32,11 +32,9 @@ var Module = (() => {
     page.numbers = numbers;
     game = entry;
     // The markup gave the canvas the frame's size, so that the page lays out once.
-    if (canvas.width !== numbers.width || canvas.height !== numbers.height) {
-      canvas.width = numbers.width;
-      canvas.height = numbers.height;
-      fit();
-    }
+    if (canvas.width !== numbers.width) canvas.width = numbers.width;
+    if (canvas.height !== numbers.height) canvas.height = numbers.height;
+    fit();
   };
 
   // The game's region takes the keyboard's focus before the page has loaded: a screen reader
@@ -50,7 +48,7 @@ var Module = (() => {
   // largest whole multiple that fits where that fills at least kWholeShare of the room's
   // limiting side (a large screen), else by the fraction that fills it (a laptop, and a touch
   // screen always: a phone's pixels are too small to see, its screen too small to leave any
-  // of), as the style sheet sized it before this script ran.
+  // of), as the style sheet sized it before this script ran. Fitted from the start.
   const kWholeShare = 0.75;
   const room = canvas.parentElement;
   function fit() {
@@ -64,9 +62,7 @@ var Module = (() => {
     canvas.style.width = (canvas.width * scale) / ratio + "px";
     canvas.classList.add("fitted");
   }
-  // Fitted first by the observer's first call, after the first layout and before the first
-  // paint: fitted here, this script would force that layout itself (the page's fonts found,
-  // its keys laid out), ahead of the game's start.
+  fit();
   // The room changes with the window, a rotation, full screen and the key row's wrapping, and
   // the rule with a touch screen plugged in or out; the device pixel ratio can change alone (another screen, zoom), which only a media query sees.
   new ResizeObserver(fit).observe(room);
@@ -365,8 +361,9 @@ var Module = (() => {
   // queueing behind the document's tasks. Where the module cannot compile as it streams (a
   // server that gives it another type), it compiles from its bytes. The one-file page holds its
   // module and starts nothing early.
-  const compiling = typeof Module !== "undefined" && Module.compiling ?
-    Module.compiling.catch(() => fetch("quintaro.wasm", { credentials: "same-origin" })
+  const started = document.getElementById("module-start");
+  const compiling = started && started.compiling ?
+    started.compiling.catch(() => fetch("quintaro.wasm", { credentials: "same-origin" })
       .then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes))) : null;
   let compiled = null;
   if (compiling) compiling.then((module) => { compiled = module; }, () => {});
