@@ -27,15 +27,17 @@
   navigator.serviceWorker.addEventListener("controllerchange", () => {
     if (returning && !begun) location.reload();
   });
-  // Registered once the page has loaded and the game's first picture is shown, so that the
-  // worker's fetches (the icons, the licence) never stand in the way of the page's own.
+  // Registered once the page has loaded and the game's first picture is on the screen (the
+  // frame after it drawn), so that the worker's fetches (the icons, the licence) never stand in
+  // the way of the page's own, nor come before the browser's own asking for the page's icon,
+  // which the worker then finds in the browser's cache.
   const loaded = new Promise((resolve) => {
     if (document.readyState === "complete") resolve();
     else window.addEventListener("load", resolve, { once: true });
   });
-  Promise.all([loaded, Module.page.firstPicture]).then(() => {
+  Promise.all([loaded, Module.page.firstPicture]).then(() => requestAnimationFrame(() => setTimeout(() => {
     navigator.serviceWorker.register("service_worker.js").catch((error) => {
       console.warn("The game cannot be kept for play offline:", error.message);
     });
-  });
+  }, 0)));
 })();

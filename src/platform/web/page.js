@@ -4,6 +4,8 @@
 // screen, the sound and blinking switches and the endings. It is the page's one global,
 // emscripten's `Module`, whose `page` the game reaches through page_library.js; the numbers both
 // sides share come from the game at start.
+// Its functions compiled as the script arrives, not each at its first call (the first key's).
+//# allFunctionsCalledOnLoad
 "use strict";
 
 var Module = (() => {
