@@ -357,22 +357,28 @@ var Module = (() => {
     };
   });
 
-  // The module the page's first lines began to compile as it arrived (index.html): the game's
-  // script instantiates it at once if it is ready, else as soon as it is, so the game starts in
-  // the task that brings the last of the three (this script, the game's, the module) instead of
-  // queueing behind the document's tasks. Where the module cannot compile as it streams (a
-  // server that gives it another type), it compiles from its bytes. The one-file page holds its
-  // module and starts nothing early.
+  // The module the page's first lines began to compile as it arrived (index.html): instantiated
+  // once the document is parsed (the game speaks into the live region as it starts) at once if
+  // it is ready, else as soon as it is, rather than fetched and compiled only then. Where the
+  // module cannot compile as it streams (a server that gives it another type), it compiles from
+  // its bytes. The one-file page holds its module and starts nothing early.
   const started = document.getElementById("module-start");
   const compiling = started && started.compiling ?
     started.compiling.catch(() => fetch("quintaro.wasm", { credentials: "same-origin" })
       .then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes))) : null;
   let compiled = null;
   if (compiling) compiling.then((module) => { compiled = module; }, () => {});
+  // The deferred scripts run before the document's DOMContentLoaded, which readyState does not tell.
+  let parsed = false;
+  document.addEventListener("DOMContentLoaded", () => { parsed = true; }, { once: true });
   function instantiateWasm(imports, receive) {
     const start = (module) => receive(new WebAssembly.Instance(module, imports));
-    if (compiled) start(compiled);
-    else compiling.then(start, (error) => console.error("The game cannot be compiled:", error));
+    const go = () => {
+      if (compiled) start(compiled);
+      else compiling.then(start, (error) => console.error("The game cannot be compiled:", error));
+    };
+    if (parsed) go();
+    else document.addEventListener("DOMContentLoaded", go, { once: true });
     return {};
   }
 
