@@ -334,9 +334,13 @@ class WebKitPage {
     await (await this.driver.findElement(By.css(selector))).click();
   }
 
-  // The viewport's picture, as a PNG.
+  // The viewport's picture, as a PNG, once the page has rendered what it has drawn: WebKit's
+  // driver takes the last frame shown, which on a new browser's first page can come after the
+  // game has drawn and begun to wait.
   async screenshot() {
     await this.use();
+    await this.driver.executeAsyncScript(
+      "const done = arguments[arguments.length - 1]; requestAnimationFrame(() => requestAnimationFrame(done));");
     return Buffer.from(await this.driver.takeScreenshot(), "base64");
   }
 
