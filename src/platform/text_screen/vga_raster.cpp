@@ -4,6 +4,7 @@
 #include "platform/text_screen/vga_raster.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quintaro::text_screen {
 namespace {
@@ -37,14 +38,23 @@ void RasteriseCell(const Grid& grid, int row, int col, const CodePageFont& font,
   std::uint32_t* out = pixels.data() +
                        static_cast<std::size_t>((row - 1) * kCellHeight) * kFrameWidth +
                        static_cast<std::size_t>((col - 1) * kCellWidth);
+  // The glyph's eight columns two at a time: the four pairs a cell's two colours make, by two
+  // bits of the glyph's row (a cell is drawn often, the whole screen at once, and a pixel at a
+  // time it cost a page's first picture most of a millisecond).
+  const std::uint32_t pairs[4][2] = {{bg, bg}, {bg, fg}, {fg, bg}, {fg, fg}};
+  const bool ninth_extends = ExtendsIntoNinthColumn(cell.code);
   for (int y = 0; y < kCellHeight; ++y, out += kFrameWidth) {
     if (cursor_here && y >= kCursorTop && y <= kCursorBottom) {
       for (int x = 0; x < kCellWidth; ++x) out[x] = cursor;
       continue;
     }
     const unsigned bits = glyph_shown ? glyph[static_cast<std::size_t>(y)] : 0u;
-    for (int x = 0; x < kGlyphWidth; ++x) out[x] = (bits >> (7 - x)) & 1u ? fg : bg;
-    out[kGlyphWidth] = ExtendsIntoNinthColumn(cell.code) && (bits & 1u) ? fg : bg;
+    static_assert(kGlyphWidth == 8);
+    std::memcpy(out, pairs[(bits >> 6) & 3u], sizeof pairs[0]);
+    std::memcpy(out + 2, pairs[(bits >> 4) & 3u], sizeof pairs[0]);
+    std::memcpy(out + 4, pairs[(bits >> 2) & 3u], sizeof pairs[0]);
+    std::memcpy(out + 6, pairs[bits & 3u], sizeof pairs[0]);
+    out[kGlyphWidth] = ninth_extends && (bits & 1u) ? fg : bg;
   }
 }
 

@@ -88,9 +88,16 @@ var Module = (() => {
     }
   };
 
+  // Whether the game sleeps in one of its waits (page.wait, page.sessionEnded).
+  let asleep = false;
+  const sleep = (promise) => {
+    asleep = true;
+    return promise.finally(() => { asleep = false; });
+  };
+
   // The program's one sleep: resolved by the timer, or by a key when the game wakes on one.
   let waking = null;
-  page.wait = (ms, wakeOnKey) => new Promise((resolve) => {
+  page.wait = (ms, wakeOnKey) => sleep(new Promise((resolve) => {
     let timer = null;
     const done = () => {
       if (timer !== null) clearTimeout(timer);
@@ -103,7 +110,7 @@ var Module = (() => {
       waking = done;
       page.waitingForKey = true;
     }
-  });
+  }));
 
   // Sound: a band-limited square (odd cosine harmonics, so it starts on a plateau), each tone
   // an oscillator started and stopped at exact times of the audio clock, tied to the game's.
@@ -163,6 +170,12 @@ var Module = (() => {
   // resumes it (resume()).
   page.firstPicture.then(() => requestAnimationFrame(() => setTimeout(() => {
     if (makeAudio() && audio.state === "running") quietLater();
+    // What every key asks the game, asked once now with a key that is none, so that the
+    // browser compiles that code here and not in the first key's handler.
+    game.command("Unidentified", 0, false);
+    game.review("Unidentified");
+    game.awaitsAnyKey();
+    game.takesTab();
   }, 0)));
   // The audio context and the node every tone goes through, once made.
   page.audio = () => (audio ? { context: audio, output: master } : null);
@@ -346,7 +359,7 @@ var Module = (() => {
   });
 
   // The end of a session: its last screen stays until "play again" starts the next.
-  page.sessionEnded = (status) => new Promise((resolve) => {
+  page.sessionEnded = (status) => sleep(new Promise((resolve) => {
     page.ended = status;
     playAgain.hidden = false;
     playAgain.focus();
@@ -355,7 +368,16 @@ var Module = (() => {
       page.ended = null;
       resolve();
     };
-  });
+  }));
+
+  // The game's first sleep ends `main` (the game's stack kept for its waking), and emscripten
+  // then ends the program by throwing a status nobody needs; a page's first throw costs about a
+  // millisecond, on the way to the first picture, so that one passes without a throw. Every
+  // other end throws as it would.
+  function quit(status, toThrow) {
+    if (asleep && toThrow && toThrow.name === "ExitStatus") return;
+    throw toThrow;
+  }
 
   // The module the page's first lines began to compile as it arrived (index.html): instantiated
   // once the document is parsed (the game speaks into the live region as it starts) at once if
@@ -382,5 +404,5 @@ var Module = (() => {
     return {};
   }
 
-  return { page, print: console.log, printErr: console.error, ...(compiling ? { instantiateWasm } : {}) };
+  return { page, print: console.log, printErr: console.error, quit, ...(compiling ? { instantiateWasm } : {}) };
 })();

@@ -40,6 +40,8 @@ mergeInto(LibraryManager.library, {
       stopBlinking: function (stopped) { _quintaro_stop_blinking(stopped ? 1 : 0); },
       // The page's setting: the game said in brief words, or in full.
       briefWords: function (brief) { _quintaro_brief_words(brief ? 1 : 0); },
+      // The first picture is on the screen: the game's words, held until then, are said.
+      pictureShown: function () { _quintaro_picture_shown(); },
     });
   },
 

@@ -63,6 +63,11 @@ EMSCRIPTEN_KEEPALIVE int quintaro_takes_tab() {
   return page_words && page_words->EntryOpen() ? 1 : 0;
 }
 
+// The page's first picture is on the screen: the words held until then are said.
+EMSCRIPTEN_KEEPALIVE void quintaro_picture_shown() {
+  if (page_words) page_words->PictureShown();
+}
+
 // The page's setting: nonzero shows blinking cells steady.
 EMSCRIPTEN_KEEPALIVE void quintaro_stop_blinking(int stopped) {
   if (page_display) {

@@ -4,6 +4,7 @@
 #include "platform/web/web_words.h"
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,26 @@ void SayKeyNames(const told::Prompt& prompt) {
 
 }  // namespace
 
+void WebWords::SayOrHold(std::function<void()> say) {
+  if (picture_shown_) {
+    say();
+  } else {
+    held_.push_back(std::move(say));
+  }
+}
+
+void WebWords::PictureShown() {
+  if (picture_shown_) return;
+  picture_shown_ = true;
+  for (const std::function<void()>& say : held_) say();
+  held_.clear();
+}
+
 void WebWords::Tell(const NarrationEvent& event) {
+  SayOrHold([this, event] { Speak(event); });
+}
+
+void WebWords::Speak(const NarrationEvent& event) {
   over_ = false;
   if (const auto* entry = std::get_if<told::Entry>(&event)) {
     // The bet as it stands after each edit: the page has no line to echo it on.
@@ -70,10 +90,20 @@ void WebWords::Say(const words::Line& line) {
 }
 
 void WebWords::Introduce() {
-  page_say(std::string(kIntroduction).c_str());
+  SayOrHold([] { page_say(std::string(kIntroduction).c_str()); });
+}
+
+bool WebWords::EntryOpen() {
+  PictureShown();
+  return entry_open_;
+}
+
+void WebWords::SetWording(words::Wording wording) {
+  SayOrHold([this, wording] { narrator_.SetWording(wording); });
 }
 
 bool WebWords::Review(std::string_view key_name) {
+  PictureShown();
   for (const ReviewKey& key : kReviewKeys) {
     if (key.key_name != key_name) continue;
     switch (key.review) {
@@ -98,6 +128,7 @@ bool WebWords::Review(std::string_view key_name) {
 }
 
 void WebWords::EndSession() {
+  PictureShown();
   Flush();
   page_say(std::string(kGameOver).c_str());
   page_step_said();
@@ -108,7 +139,9 @@ void WebWords::EndSession() {
 }
 
 void WebWords::Flush() {
-  if (std::optional<std::string> held = narrator_.Flush()) page_say(held->c_str());
+  SayOrHold([this] {
+    if (std::optional<std::string> held = narrator_.Flush()) page_say(held->c_str());
+  });
 }
 
 }  // namespace quintaro::web
