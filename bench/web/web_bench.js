@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The web page's figures in headless Chromium: the weight of everything the page loads (raw
 // and gzip), on a first visit everything the server sends (the service worker's fetches for
-// play offline included), the time from navigation to the title drawn on a first visit and on
-// a second (from the service worker) beside a bare page with one canvas in the same run, the
+// play offline included), the time from navigation to the title drawn and on the screen on a
+// first visit and on a second (from the service worker) beside a bare page with one canvas in
+// the same run, the
 // first key to canvas updated beside later ones, key to canvas updated, the CPU of all the
 // browser's processes idle at a still screen after a tone and at a blinking screen, each beside
 // a bare page's floor, and Lighthouse's audits (when QUINTARO_LIGHTHOUSE names its command);
@@ -146,12 +147,23 @@ async function engineFigures(engine, testUrl, bareUrl) {
   }
 }
 
-// The shipped page has no probes: the time of its last copy to the canvas, noted in the page.
+// The shipped page has no probes: the time of its last copy to the canvas, noted in the page,
+// and when that copy is on the screen: once the main thread has done the work of the next frame
+// (a task posted from its animation frame callback runs after the frame's style, layout and
+// paint), for the last copy before it.
 function noteDraws() {
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (...args) {
     put.apply(this, args);
-    window.lastDraw = performance.now();
+    const drawn = performance.now();
+    window.lastDraw = drawn;
+    requestAnimationFrame(() => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => {
+        if (window.lastDraw === drawn) window.lastShown = performance.now();
+      };
+      channel.port2.postMessage(null);
+    });
   };
 }
 
@@ -170,7 +182,8 @@ document.querySelector("canvas").getContext("2d", { alpha: false }).putImageData
 }
 
 // Navigation to the first picture (the title, for the game: its last copy before it waits for a
-// key), in ms, on a first visit in a new profile and on the second visit there.
+// key) drawn and on the screen, in ms, on a first visit in a new profile and on the second visit
+// there.
 async function firstPictureTimes(browser, url, isGame) {
   const context = await browser.createBrowserContext();
   const visit = async () => {
@@ -180,18 +193,18 @@ async function firstPictureTimes(browser, url, isGame) {
     await page.goto(url);
     if (isGame) await page.waitForFunction(() => Module.page.waitingForKey, { timeout: 20000 });
     else await page.waitForFunction(() => window.lastDraw !== undefined, { timeout: 20000 });
-    return page;
+    await page.waitForFunction(() => window.lastShown !== undefined, { timeout: 20000 });
+    const times = await page.evaluate(() => ({ drawn: window.lastDraw, shown: window.lastShown }));
+    return { page, times };
   };
-  const first = await visit();
-  const cold = await first.evaluate(() => window.lastDraw);
+  const { page: first, times: cold } = await visit();
   if (isGame) {
     await first.waitForFunction(() => navigator.serviceWorker.controller !== null ||
                                       !document.querySelector('script[src="offline.js"]'),
                                 { timeout: 20000 });
   }
   await first.close();
-  const second = await visit();
-  const warm = await second.evaluate(() => window.lastDraw);
+  const { times: warm } = await visit();
   await context.close();
   return { cold, warm };
 }
@@ -414,13 +427,15 @@ async function main() {
           `< 1.5x bare flips (${(1.5 * flipShare.all).toPrecision(3)})`, blinkShare.all < 1.5 * flipShare.all);
     bench("web browser, all processes, bare page flipping the same cells", flipShare.all, "% core", "-", true);
 
-    // Navigation to the title drawn on a first visit and a second, each in a new profile, beside
-    // the bare page served as the site is, run for run in turn. After the idle figures, which
-    // the profiles' and browsers' processes ending would disturb.
+    // Navigation to the title drawn and on the screen on a first visit and a second, each in a
+    // new profile, beside the bare page served as the site is, run for run in turn. After the
+    // idle figures, which the profiles' and browsers' processes ending would disturb. The goal is
+    // the picture on the screen, what a player sees: the copy to the canvas alone can be had
+    // sooner by holding back the page's first layout, which then only comes after it.
     const bare = await new SiteServer(barePageFolder()).start();
     const served = await new SiteServer(root).start();
     const pictured = { cold: [], warm: [] }, floor = { cold: [], warm: [] };
-    for (let run = 0; run < 7; ++run) {
+    for (let run = 0; run < 11; ++run) {
       for (const [times, address, isGame] of [[pictured, served.url, true], [floor, bare.url, false]]) {
         const { cold, warm } = await firstPictureTimes(browser, address + "?run=" + run, isGame);
         times.cold.push(cold);
@@ -429,10 +444,13 @@ async function main() {
     }
     for (const visit of ["cold", "warm"]) {
       const name = visit === "cold" ? "a first visit" : "a second visit";
-      const ratio = median(pictured[visit]) / median(floor[visit]);
-      bench(`web navigation to title drawn, ${name}, median`, median(pictured[visit]), "ms",
-            `< 2x bare (${(2 * median(floor[visit])).toPrecision(3)})`, ratio <= 2);
-      bench(`web navigation to the bare page's canvas drawn, ${name}, median`, median(floor[visit]), "ms", "-", true);
+      const of = (times, figure) => median(times[visit].map((time) => time[figure]));
+      const shown = of(pictured, "shown"), bareShown = of(floor, "shown");
+      bench(`web navigation to the title on the screen, ${name}, median`, shown, "ms",
+            `< 2x bare (${(2 * bareShown).toPrecision(3)})`, shown <= 2 * bareShown);
+      bench(`web navigation to the bare page's canvas on the screen, ${name}, median`, bareShown, "ms", "-", true);
+      bench(`web navigation to the title drawn, ${name}, median`, of(pictured, "drawn"), "ms",
+            `- (bare page ${of(floor, "drawn").toPrecision(3)})`, true);
     }
     await served.stop();
     fs.rmSync(bare.root, { recursive: true, force: true });

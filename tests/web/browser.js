@@ -384,9 +384,11 @@ function watchRequests(page) {
   return async () => requested;
 }
 
-// Waits until the page's game waits for its first key.
+// Waits until the page's game waits for its first key and, on the test site, has given the page
+// its words (the frame after its first picture).
 function untilStarted(page) {
-  return page.waitForFunction(() => typeof Module !== "undefined" && Module.page && Module.page.waitingForKey,
+  return page.waitForFunction(() => typeof Module !== "undefined" && Module.page && Module.page.waitingForKey &&
+                                    (!Module.probes || Module.probes.firstWords !== null),
                               { timeout: 20000 });
 }
 

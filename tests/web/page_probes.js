@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quintaro developers
 // SPDX-License-Identifier: MIT
 // What the browser tests read of the page, added by the test site after page.js: the game's grid
-// and its rows as text, the picture's scale, the sessions begun, the sentences said and the
-// script errors always, and with ?record in the address a log of draws, tones and rendered sound.
+// and its rows as text, the picture's scale, the sessions begun, the sentences said (and when the
+// first words came) and the script errors always, and with ?record in the address a log of draws, tones and rendered sound.
 "use strict";
 
 (() => {
@@ -16,6 +16,7 @@
     sampleRate: 0,
     lastDraw: null,  // performance.now() of the last copy to the canvas
     firstDraw: null,  // and of the first
+    firstWords: null,  // performance.now() when the game first gave the page words
     sessions: 0,     // sessions begun after the first, by "play again"
     said: [],        // every sentence of the live region, in order
     errors: [],      // the page's script errors, for a driver that does not report them
@@ -35,11 +36,22 @@
 
   const sessionEnded = page.sessionEnded;
   page.sessionEnded = (status) => sessionEnded(status).then(() => { ++probes.sessions; });
+  const said = () => {
+    if (probes.firstWords === null) probes.firstWords = performance.now();
+  };
   const say = page.say;
   page.say = (sentence) => {
+    said();
     probes.said.push(sentence);
     say(sentence);
   };
+  for (const name of ["nameScreen", "nameKeys"]) {
+    const given = page[name];
+    page[name] = (...words) => {
+      said();
+      given(...words);
+    };
+  }
 
   // The grid's bytes as the game lays them out (grid_bytes.h).
   probes.grid = () => {

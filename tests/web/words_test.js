@@ -159,6 +159,14 @@ web.inEachEngine(describe, "the page in words and by keys", (engine) => {
     await page.close();
   });
 
+  it("gives its words only once its first picture is drawn", async () => {
+    const page = await web.open(env.browser, env.url);
+    const { firstDraw, firstWords } = await page.evaluate(() => Module.probes);
+    assert.ok(firstDraw !== null && firstWords > firstDraw, `drawn at ${firstDraw} ms, words at ${firstWords} ms`);
+    assert.deepEqual(await page.$eval("#screen", (c) => c.getAttribute("aria-label")), "The game's screen: Quintaro");
+    await page.close();
+  });
+
   it("says brief words once their button is pressed, and an emptied bet as empty", async () => {
     const page = await web.open(env.browser, env.url);
     // The button takes no room until the focus reaches it, beside "Blinking".

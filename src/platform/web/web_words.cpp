@@ -4,7 +4,6 @@
 #include "platform/web/web_words.h"
 
 #include <optional>
-#include <utility>
 #include <string>
 #include <vector>
 
@@ -43,23 +42,31 @@ void SayKeyNames(const told::Prompt& prompt) {
 
 }  // namespace
 
-void WebWords::SayOrHold(std::function<void()> say) {
-  if (picture_shown_) {
-    say();
-  } else {
-    held_.push_back(std::move(say));
-  }
-}
-
 void WebWords::PictureShown() {
   if (picture_shown_) return;
   picture_shown_ = true;
-  for (const std::function<void()>& say : held_) say();
+  if (introduction_held_) Introduce();
+  std::size_t told = 0;
+  auto shown = shown_after_.begin();
+  const auto say_panels = [&] {
+    for (; shown != shown_after_.end() && *shown == told; ++shown) SayHeldPanel();
+  };
+  for (const NarrationEvent& event : held_) {
+    say_panels();
+    Speak(event);
+    ++told;
+  }
+  say_panels();
   held_.clear();
+  shown_after_.clear();
 }
 
 void WebWords::Tell(const NarrationEvent& event) {
-  SayOrHold([this, event] { Speak(event); });
+  if (picture_shown_) {
+    Speak(event);
+  } else {
+    held_.push_back(event);
+  }
 }
 
 void WebWords::Speak(const NarrationEvent& event) {
@@ -90,16 +97,13 @@ void WebWords::Say(const words::Line& line) {
 }
 
 void WebWords::Introduce() {
-  SayOrHold([] { page_say(std::string(kIntroduction).c_str()); });
+  introduction_held_ = !picture_shown_;
+  if (picture_shown_) page_say(std::string(kIntroduction).c_str());
 }
 
 bool WebWords::EntryOpen() {
   PictureShown();
   return entry_open_;
-}
-
-void WebWords::SetWording(words::Wording wording) {
-  SayOrHold([this, wording] { narrator_.SetWording(wording); });
 }
 
 bool WebWords::Review(std::string_view key_name) {
@@ -139,9 +143,15 @@ void WebWords::EndSession() {
 }
 
 void WebWords::Flush() {
-  SayOrHold([this] {
-    if (std::optional<std::string> held = narrator_.Flush()) page_say(held->c_str());
-  });
+  if (picture_shown_) {
+    SayHeldPanel();
+  } else {
+    shown_after_.push_back(held_.size());
+  }
+}
+
+void WebWords::SayHeldPanel() {
+  if (std::optional<std::string> held = narrator_.Flush()) page_say(held->c_str());
 }
 
 }  // namespace quintaro::web
