@@ -11,6 +11,7 @@ const emscripten = Object.fromEntries([
   "mergeInto", "LibraryManager", "Asyncify", "HEAPU8", "lengthBytesUTF8", "stringToUTF8", "UTF8ToString",
   "_malloc", "_free", "_quintaro_key", "_quintaro_key_command", "_quintaro_awaits_any_key",
   "_quintaro_takes_tab", "_quintaro_stop_blinking", "_quintaro_review", "_quintaro_brief_words",
+  "_quintaro_picture_shown",
 ].map((name) => [name, "readonly"]));
 
 module.exports = [

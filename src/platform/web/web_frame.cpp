@@ -16,10 +16,10 @@ WebFrame::WebFrame()
       raster_(text_screen::kVgaPaletteRgbaBytes) {}
 
 std::vector<text_screen::PixelRect> WebFrame::Update(const Grid& grid, BlinkPhase phase,
-                                                const text_screen::CodePageFont& font) {
-  return text_screen::ChangedRects(
-      raster_.Update(grid, phase, font,
-                     std::span<std::uint32_t, text_screen::kFramePixels>(rgba_.get(), text_screen::kFramePixels)));
+                                                     const text_screen::CodePageFont& font) {
+  return text_screen::ChangedRects(raster_.Update(
+      grid, phase, font,
+      std::span<std::uint32_t, text_screen::kFramePixels>(rgba_.get(), text_screen::kFramePixels)));
 }
 
 }  // namespace quintaro::web

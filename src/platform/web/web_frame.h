@@ -23,7 +23,8 @@ class WebFrame {
                                              const text_screen::CodePageFont& font);
   // The frame as bytes red, green, blue, alpha, as a canvas takes them.
   std::span<const std::uint32_t, text_screen::kFramePixels> rgba() const {
-    return std::span<const std::uint32_t, text_screen::kFramePixels>(rgba_.get(), text_screen::kFramePixels);
+    return std::span<const std::uint32_t, text_screen::kFramePixels>(rgba_.get(),
+                                                                     text_screen::kFramePixels);
   }
 
  private:
