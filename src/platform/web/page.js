@@ -87,6 +87,13 @@ var Module = (() => {
       pictured = null;
     }
   };
+  // `work` once the first picture is on the screen (the frame after it was drawn) and the page
+  // has nothing else to do: what can wait for it never stands in the way of the picture, nor of
+  // a key.
+  page.afterFirstPicture = (work) => page.firstPicture.then(() => requestAnimationFrame(() => {
+    if (window.requestIdleCallback) requestIdleCallback(work, { timeout: 100 });
+    else setTimeout(work, 0);
+  }));
 
   // Whether the game sleeps in one of its waits (page.wait, page.sessionEnded).
   let asleep = false;
@@ -168,7 +175,7 @@ var Module = (() => {
   // is made once the first picture has been shown rather than in the first key's handler,
   // which then only draws. Made before any gesture it may stand suspended; the first tone
   // resumes it (resume()).
-  page.firstPicture.then(() => requestAnimationFrame(() => setTimeout(() => {
+  page.afterFirstPicture(() => {
     if (makeAudio() && audio.state === "running") quietLater();
     // What every key asks the game, asked once now with a key that is none, so that the
     // browser compiles that code here and not in the first key's handler.
@@ -176,7 +183,7 @@ var Module = (() => {
     game.review("Unidentified");
     game.awaitsAnyKey();
     game.takesTab();
-  }, 0)));
+  });
   // The audio context and the node every tone goes through, once made.
   page.audio = () => (audio ? { context: audio, output: master } : null);
   function wave(hz) {

@@ -58,9 +58,9 @@
     briefWords = entry.briefWords;
     briefWords(brief);
     start(numbers, entry);
-    // The game holds its words until its first picture is on the screen: given the frame
-    // after the picture was drawn, building them never puts off the first picture.
-    page.firstPicture.then(() => requestAnimationFrame(() => setTimeout(entry.pictureShown, 0)));
+    // The game holds its words until its first picture is on the screen: building them never
+    // puts off the first picture.
+    page.afterFirstPicture(entry.pictureShown);
   };
   briefButton.addEventListener("pointerdown", (event) => event.preventDefault());  // keeps focus
   // Shown while it has the focus, also where the window itself has none (:focus then matches
