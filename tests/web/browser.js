@@ -314,10 +314,15 @@ class WebKitPage {
       selector, ...args);
   }
 
+  // A poll the driver fails with no word of why (now and then, while the page loads or its
+  // worker takes over) is one that saw nothing yet.
   async waitForFunction(fn, { timeout = 30000 } = {}, ...args) {
     const until = Date.now() + timeout;
     for (;;) {
-      const value = await this.evaluate(fn, ...args);
+      const value = await this.evaluate(fn, ...args).catch((error) => {
+        if (error.name !== "WebDriverError" || error.message !== "") throw error;
+        return null;
+      });
       if (value) return value;
       if (Date.now() > until) throw new Error("waited in vain for " + fn);
       await new Promise((resolve) => setTimeout(resolve, 20));

@@ -27,17 +27,19 @@
   navigator.serviceWorker.addEventListener("controllerchange", () => {
     if (returning && !begun) location.reload();
   });
-  // Registered once the page has loaded and the game's first picture is on the screen (the
-  // frame after it drawn), so that the worker's fetches (the icons, the licence) never stand in
-  // the way of the page's own, nor come before the browser's own asking for the page's icon,
-  // which the worker then finds in the browser's cache.
+  // Registered a moment after the page has loaded and the game's first picture is on the
+  // screen, so that the worker's fetches (the icons, the licence) never stand in the way of the
+  // page's own, nor come while the browser itself asks for an icon (the page's, or the
+  // manifest's when it looks whether the page can be installed): the worker then finds it in
+  // the browser's cache rather than asking the server for it a second time.
+  const kAfterLoadMs = 1000;
   const loaded = new Promise((resolve) => {
     if (document.readyState === "complete") resolve();
     else window.addEventListener("load", resolve, { once: true });
   });
-  Promise.all([loaded, Module.page.firstPicture]).then(() => requestAnimationFrame(() => setTimeout(() => {
+  Promise.all([loaded, Module.page.firstPicture]).then(() => setTimeout(() => {
     navigator.serviceWorker.register("service_worker.js").catch((error) => {
       console.warn("The game cannot be kept for play offline:", error.message);
     });
-  }, 0)));
+  }, kAfterLoadMs));
 })();
